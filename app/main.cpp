@@ -41,6 +41,7 @@ int main(int argc, char** argv)
 
     selvantar::ui::pasangEscMenutupDialog();
     selvantar::ui::pasangEnterMenekanTombol();
+    selvantar::ui::pasangJagaDiLayar();
     selvantar::platform::laporan::pasangPenantiBaca();
     QWidget* login = selvantar::ui::buatJendela(QStringLiteral("frmuser"), {});
     if (!login) {

@@ -140,9 +140,10 @@ INSERT INTO hpenjualan (ID, nomor, tanggal, keterangan, kode_pelanggan, pelangga
   FROM nomor n JOIN jual j ON j.g = n.g JOIN jual_total t ON t.g = n.g JOIN pelanggan p ON p.kode = j.pelanggan
   WHERE n.jenis = 'jual' ORDER BY n.id;
 INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, Disc, hargaasli, jml_kembali,
-                        sisa, konversi, harga_bersih)
+                        sisa, konversi, harga_bersih, ppn, hpp, ppn_terpisah)
   SELECT (SELECT COALESCE(MAX(ID), 0) FROM dpenjualan) + ROW_NUMBER() OVER (ORDER BY n.id, b.k), n.nomor, i.kode, i.nama,
-         b.jumlah, 'PCS', 'PCS', 'PCS', i.jual, b.jumlah * i.jual, NULL, i.jual, 0, b.jumlah, 1, i.jual
+         b.jumlah, 'PCS', 'PCS', 'PCS', i.jual, b.jumlah * i.jual, NULL, i.jual, 0, b.jumlah, 1, i.jual, 0,
+         b.jumlah * i.pokok, 'y'
   FROM nomor n JOIN baris b ON b.g = n.g JOIN item i ON i.i = b.item WHERE n.jenis = 'jual' ORDER BY n.id, b.k;
 
 -- Receivables and payables, each settled in full by its receipt or payment when that day is in the file.

@@ -33,7 +33,7 @@ BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const 
     lp::DataLaporan q = lp::DataLaporan::dariPerintahPerPeriode(
         db,
         QStringLiteral("SELECT j.ID, j.nomor, j.tanggal, h.no_ref, h.keterangan, h.kode, "
-                       "j.deskripsi, j.debet, j.kredit, j.saldo "
+                       "j.deskripsi, j.debet, j.kredit "
                        "FROM djurnal j JOIN hjurnal h ON h.rowid = "
                        "(SELECT rowid FROM hjurnal WHERE nomor = j.nomor ORDER BY rowid LIMIT 1) "
                        "WHERE j.perkiraan = ? AND j.tanggal >= ? AND j.tanggal < ? "
@@ -68,7 +68,6 @@ BarisBukuBantu BukuBantu::baris(int i) const
     r.deskripsi = q.nilai(i, 6).toString();
     r.debet = q.nilai(i, kDebet).toDouble();
     r.kredit = q.nilai(i, kKredit).toDouble();
-    r.saldo = q.nilai(i, 9).toDouble();
     return r;
 }
 
@@ -85,11 +84,12 @@ platform::laporan::Laporan laporanBukuBantu(const QSqlDatabase& db, const BukuBa
                           QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit"),
                           QStringLiteral("saldo"), QStringLiteral("mutasi"), QStringLiteral("keterangan"),
                           QStringLiteral("no_ref"), QStringLiteral("kode")});
+    SaldoBerjalan saldo = buku.saldoBerjalan();
     for (int i = 0; i < buku.jumlahBaris(); ++i) {
         const BarisBukuBantu r = buku.baris(i);
         const double mutasi = cetak.mutasiMenurutSisi ? buku.gerak(r) : r.debet - r.kredit;
-        data.tambah({r.nomor, r.tanggal.toString(Qt::ISODate), buku.perkiraan, r.deskripsi, r.debet, r.kredit, r.saldo,
-                     mutasi, r.keterangan, r.noRef, r.kode});
+        data.tambah({r.nomor, r.tanggal.toString(Qt::ISODate), buku.perkiraan, r.deskripsi, r.debet, r.kredit,
+                     saldo.tambah(r.debet, r.kredit), mutasi, r.keterangan, r.noRef, r.kode});
     }
     data.setBerubahSaatDibaca(buku.berubahSaatDibaca);
     const Perusahaan p = bacaPerusahaan(db);

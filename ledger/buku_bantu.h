@@ -8,9 +8,29 @@
 #include <QString>
 #include <QVector>
 
+#include "core/angka.h"
 #include "platform/report/laporan.h"
 
 namespace selvantar::ledger {
+
+// A ledger's running balance, read down its lines in the order they are printed: each line's
+// balance is the one above plus the line's movement on the account's side, starting from the
+// balance before the range, so the last one is the balance at the range's end whatever order the
+// lines were posted in (a line's stored `saldo` follows posting order, not the printed one).
+class SaldoBerjalan {
+public:
+    SaldoBerjalan(bool sisiDebet, double awal) : sisiDebet_(sisiDebet), saldo_(awal) {}
+    // The balance after a line of that debit and credit.
+    double tambah(double debet, double kredit)
+    {
+        saldo_ += sisiDebet_ ? debet - kredit : kredit - debet;
+        return saldo_;
+    }
+
+private:
+    bool sisiDebet_;
+    double saldo_;
+};
 
 struct BarisBukuBantu {
     qint64 id = 0;
@@ -22,7 +42,6 @@ struct BarisBukuBantu {
     QString deskripsi;   // the line's account name
     double debet = 0.0;
     double kredit = 0.0;
-    double saldo = 0.0;  // the line's stored running balance (`djurnal.saldo`)
 };
 
 struct BukuBantu {
@@ -30,7 +49,7 @@ struct BukuBantu {
     bool sisiDebet = true;  // by the number's prefix
     double awal = 0.0;      // balance of every line dated before the range
     // The lines in the range, by date and entry, kept as they were read (ID, nomor, tanggal,
-    // no_ref, keterangan, kode, deskripsi, debet, kredit, saldo): a ledger of years is not held
+    // no_ref, keterangan, kode, deskripsi, debet, kredit): a ledger of years is not held
     // twice, and a line is made from them when it is shown.
     platform::laporan::DataLaporan terbaca;
     int jumlahBaris() const { return terbaca.jumlahBaris(); }
@@ -46,6 +65,8 @@ struct BukuBantu {
     double akhir() const;
     // How a line moves the balance on the account's side.
     double gerak(const BarisBukuBantu& b) const { return sisiDebet ? b.debet - b.kredit : b.kredit - b.debet; }
+    // The running balance of the listed lines, from the opening balance as shown.
+    SaldoBerjalan saldoBerjalan() const { return {sisiDebet, angka::bulat2(awal)}; }
 };
 
 // The ledger of `perkiraan` from `mulai` to `sampai` (both included): the sums before the range
@@ -62,7 +83,7 @@ struct CetakBukuBantu {
     QString mulai, sampai;  // the range as shown
     QString namaPerkiraan;
     QString saldoAwal, saldoAkhir;  // as shown
-    bool saldoPerBaris = false;     // the column of each line's stored running balance
+    bool saldoPerBaris = false;     // the column of each line's running balance
     // The movement column on the account's side; else debit − credit whatever the account.
     bool mutasiMenurutSisi = false;
 };

@@ -1,8 +1,14 @@
 #include "reports/buku_besar.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
+#include <optional>
+
+#include "core/angka.h"
 #include "core/sql.h"
+#include "ledger/akun.h"
+#include "ledger/buku_bantu.h"
 #include "reports/bingkai.h"
 
 namespace selvantar::reports {
@@ -24,6 +30,33 @@ QString layoutJurnal(LaporanJurnal jenis)
     case LaporanJurnal::BukuBantu: return QStringLiteral("rbbantu");
     }
     return {};
+}
+
+// Each line's "saldo": the account's balance before the period carried down its lines as printed,
+// so every balance follows from the one above and the account's last is its balance at the
+// period's end. `awal` holds each account's debit and credit sums before the period.
+void isiSaldoBerjalan(lp::DataLaporan& data, const lp::DataLaporan& awal)
+{
+    QHash<QString, std::pair<double, double>> sebelum;
+    for (int r = 0; r < awal.jumlahBaris(); ++r)
+        sebelum.insert(akun::kunciPerkiraan(awal.nilai(r, 0).toString()),
+                       {awal.nilai(r, 1).toDouble(), awal.nilai(r, 2).toDouble()});
+    const int kPerkiraan = data.indeks(QStringLiteral("perkiraan"));
+    const int kDebet = data.indeks(QStringLiteral("debet"));
+    const int kKredit = data.indeks(QStringLiteral("kredit"));
+    const int kSaldo = data.tambahKolom(QStringLiteral("saldo"));
+    std::optional<ledger::SaldoBerjalan> saldo;
+    QString akunIni;
+    for (int r = 0; r < data.jumlahBaris(); ++r) {
+        const QString perkiraan = akun::kunciPerkiraan(data.nilai(r, kPerkiraan).toString());
+        if (!saldo || perkiraan != akunIni) {
+            const bool sisiDebet = akun::debetMenurutNomor(perkiraan);
+            const auto [debet, kredit] = sebelum.value(perkiraan);
+            saldo.emplace(sisiDebet, angka::bulat2(sisiDebet ? debet - kredit : kredit - debet));
+            akunIni = perkiraan;
+        }
+        data.setNilai(r, kSaldo, saldo->tambah(data.nilai(r, kDebet).toDouble(), data.nilai(r, kKredit).toDouble()));
+    }
 }
 
 }  // namespace
@@ -84,17 +117,23 @@ lp::DataLaporan barisLaporanJurnal(const QSqlDatabase& db, LaporanJurnal jenis, 
         return data;
     }
     case LaporanJurnal::BukuBantu: {
-        // Every account's lines: read by date stretches, then grouped by account and description
+        // Every account's lines: read by date stretches, with each account's sums before the
+        // period in the same read as the first stretch, then grouped by account and description
         // here, each group's lines left in the order of their dates.
+        lp::DataLaporan awal;
         lp::DataLaporan data = lp::DataLaporan::dariPerintahPerPeriode(
             db, QStringLiteral("SELECT j.nomor AS nomor, j.tanggal AS tanggal, j.perkiraan AS perkiraan, "
                                "j.deskripsi AS deskripsi, j.debet AS debet, j.kredit AS kredit, "
-                               "j.debet - j.kredit AS mutasi, j.saldo AS saldo, h.keterangan AS keterangan, "
+                               "j.debet - j.kredit AS mutasi, h.keterangan AS keterangan, "
                                "h.kode AS kode, h.no_ref AS no_ref "
                                "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
                                "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.tanggal, j.nomor, j.ID"),
-            {}, dari, sebelum);
+            {}, dari, sebelum,
+            QStringLiteral("SELECT perkiraan, TOTAL(debet), TOTAL(kredit) FROM djurnal INDEXED BY ix_djurnal_saldo "
+                           "WHERE tanggal < ? GROUP BY perkiraan"),
+            {dari.toString(Qt::ISODate)}, awal);
         data.urutkan({{data.indeks(QStringLiteral("perkiraan")), true}, {data.indeks(QStringLiteral("deskripsi")), false}});
+        isiSaldoBerjalan(data, awal);
         return data;
     }
     }

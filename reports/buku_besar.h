@@ -1,7 +1,7 @@
 #pragma once
 // The ledger reports over a date range (both days included): of one account, the general ledger
 // by day and the flow to its counter accounts; of every account, the journal, the journal recap
-// and the ledgers with each line's stored running balance. They only read the journal: each is one
+// and the ledgers with each line's running balance. They only read the journal: each is one
 // query whose rows the layout groups, computed per run so that no user's report touches another's.
 #include <QDate>
 #include <QMap>
@@ -25,7 +25,7 @@ enum class LaporanJurnal {
     Harian,     // `rjurnal`: every line with a header, grouped per journal
     Rekap,      // `rekapjurnal`: the lines summed per account and line description
     BukuBantu,  // `rbbantu`: every line with a header under its account and description, by
-                // date and journal number, with its stored running balance
+                // date and journal number, with the account's balance carried down them
 };
 
 // The rows the layout binds. Throws GalatDatabase.

@@ -93,6 +93,16 @@ QString namaJenisBkp(JenisBkp jenis)
     return QStringLiteral("Semua");
 }
 
+namespace {
+
+// Small units in one unit of a sales line `d` of item `b`: a line in the item's big unit counts the
+// box size it was sold with; its small unit, or a unit the item no longer knows, counts one.
+const QString kSatuanKecilBaris = QStringLiteral(
+    "CASE WHEN d.satuan = b.bunit AND NOT d.satuan = IFNULL(b.nunit, '') "
+    "THEN CASE WHEN d.konversi > 0 THEN d.konversi ELSE MAX(b.konversi, 1) END ELSE 1 END");
+
+}  // namespace
+
 lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QDate& dari, const QDate& sampai)
 {
     QString pajak;
@@ -100,14 +110,17 @@ lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QD
         pajak = QStringLiteral("d.ppn <> 0 AND ");
     else if (jenis == JenisBkp::NonBkp)
         pajak = QStringLiteral("d.ppn = 0 AND ");
-    // Each stretch of days summed per item by the engine, the stretches' sums added up here.
+    // Each stretch of days summed per item by the engine, the stretches' sums added up here. A
+    // line's VAT comes off its profit only where its total holds it (the cashier's lines).
     lp::DataLaporan data = barisPeriodeUrutTanggal(
         db,
-        QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah) AS jumlah, SUM(d.ppn) AS ppn, SUM(d.hpp) AS hpp, "
-                       "SUM(d.total) AS total, SUM(d.total - d.hpp - d.ppn) AS laba "
+        QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah * %2) AS jumlah, SUM(d.ppn) AS ppn, SUM(d.hpp) AS hpp, "
+                       "SUM(d.total) AS total, "
+                       "SUM(d.total - d.hpp - CASE WHEN d.ppn_terpisah = 'y' THEN 0 ELSE d.ppn END) AS laba "
                        "FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor "
+                       "LEFT JOIN barang b ON b.kode = d.kode "
                        "WHERE %1h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama")
-            .arg(pajak),
+            .arg(pajak, kSatuanKecilBaris),
         dari, sampai);
     const QList<lp::DataLaporan::KunciUrut> kunci{{0, true}, {1, false}};
     data.urutkan(kunci);

@@ -53,7 +53,8 @@ enum class JenisBkp { Semua, Bkp, NonBkp };  // every line, lines with tax, line
 // "Semua", "BKP", "Non BKP".
 QString namaJenisBkp(JenisBkp jenis);
 
-// Per item of the period's sale lines (kode, nama, jumlah, ppn, hpp, total, laba), by code.
+// Per item of the period's sale lines (kode, nama, jumlah, ppn, hpp, total, laba), by code; the
+// quantity in the item's small unit.
 // Throws GalatDatabase.
 platform::laporan::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QDate& dari,
                                                const QDate& sampai);

@@ -513,10 +513,11 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
                            "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan WHERE h.nomor = ? "
                            "ORDER BY h.ID IS NULL, h.ID, h.rowid"),
         {});
+    // A line's own VAT counts here only where its total holds it (the cashier's lines); an
+    // invoice's lines carry their share of the header's VAT on top of their totals.
     sql::Pernyataan baris(db, QStringLiteral("SELECT kode, nama, IFNULL(harga, 0), IFNULL(jumlah, 0), "
-                                             "IFNULL(total, 0), IFNULL(ppn, 0), IFNULL(hargaasli, 0) FROM dpenjualan "
-                                             "WHERE nomor = ? "
-                                             "ORDER BY rowid"),
+                                             "IFNULL(total, 0), CASE WHEN ppn_terpisah = 'y' THEN 0 ELSE IFNULL(ppn, 0) END, "
+                                             "IFNULL(hargaasli, 0) FROM dpenjualan WHERE nomor = ? ORDER BY rowid"),
                           {});
     QVector<BarisOf> of;
     QByteArray selOf;  // the KODE_OBJEK and NAMA cells of the invoice's OF rows

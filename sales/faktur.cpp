@@ -137,19 +137,43 @@ void tulisKepala(Simpanan& s, const Faktur& f, const QString& nomor, double hpp)
                    teksCaraBayar(f), kodeJenis(f.jenis), noRef, dariOrder ? QVariant(f.nomorOrder) : QVariant(), hpp});
 }
 
+// What a line carries of its invoice's VAT and cost, so that reports summing lines agree with
+// the invoice.
+struct NilaiBaris {
+    double ppn = 0;  // its share of the invoice's VAT, charged on top of its total
+    double hpp = 0;  // the cost it took out of stock
+};
+
+// Each line's share of the invoice's VAT, by its total, to the cent; the last line takes what the
+// others leave, so the lines add up to the invoice's VAT.
+QVector<double> ppnPerBaris(const Faktur& f)
+{
+    double barang = 0;
+    for (const BarisFaktur& b : f.baris)
+        barang += b.total;
+    QVector<double> hasil;
+    double dibagi = 0;
+    for (qsizetype i = 0; i < f.baris.size(); ++i) {
+        hasil << (i + 1 == f.baris.size() ? angka::bulat2(f.ppn - dibagi) : angka::bagian(f.ppn, f.baris[i].total, barang));
+        dibagi += hasil.last();
+    }
+    return hasil;
+}
+
 // The line's row, its stock-log row, and the item's issued and warehouse quantities.
 // The line keeps the box size it was priced with (checked against the item under the lock) and
 // its net price, which is its price: an invoice has no discount of its own beyond its lines'.
 void tulisBaris(Simpanan& s, kartu::Pencatat& kartu, const Faktur& f, const QString& nomor, const QString& waktu,
-                const BarisFaktur& b, const barang::Barang& item, const barang::JumlahKecil& kecil)
+                const BarisFaktur& b, const barang::Barang& item, const barang::JumlahKecil& kecil, const NilaiBaris& nilai)
 {
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
-                                 "harga, total, Disc, hargaasli, jml_kembali, sisa, konversi, harga_bersih) "
+                                 "harga, total, Disc, hargaasli, jml_kembali, sisa, konversi, harga_bersih, ppn, hpp, "
+                                 "ppn_terpisah) "
                                  "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM dpenjualan), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?, 0, ?, ?, ?)"),
+                                 "?, ?, 0, ?, ?, ?, ?, ?, 'y')"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.diskon,
-                   b.hargaAsli, b.jumlah, item.konversi, b.harga});
+                   b.hargaAsli, b.jumlah, item.konversi, b.harga, nilai.ppn, nilai.hpp});
     kartu::Gerak g;
     g.kode = b.kode;
     g.nama = b.nama;
@@ -167,6 +191,7 @@ void tulisBaris(Simpanan& s, kartu::Pencatat& kartu, const Faktur& f, const QStr
 struct Jurnal2 {
     ledger::Jurnal jual;
     ledger::Jurnal hpp;
+    QVector<double> pokokBaris;  // each line's cost, in the lines' order
 };
 
 // The credit side of the sales journal (freight, VAT, revenue per account) and the whole cost
@@ -189,6 +214,7 @@ void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, 
         const double c = pokok.keluar(item.barang, keKecil(item, b).jumlah);
         biaya.tambah(item.hpp.perkiraan, item.hpp.deskripsi, c, 0);
         persediaan.tambah(item.persediaan.perkiraan, item.persediaan.deskripsi, 0, c);
+        j.pokokBaris << c;
         hpp += c;
     }
     j.jual.baris << pendapatan.baris();
@@ -288,10 +314,13 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     kartu::Pencatat kartu(s);
     // An order's lines are delivered line by line; what remains of all of them decides whether
     // the order is done.
-    for (const BarisFaktur& b : f.baris) {
+    const QVector<double> ppnBaris = ppnPerBaris(f);
+    for (qsizetype i = 0; i < f.baris.size(); ++i) {
+        const BarisFaktur& b = f.baris[i];
         if (dariOrder)
             order_jual::kirimBaris(s, f.nomorOrder, daftar[b.kode].barang, b.satuan, b.jumlah);
-        tulisBaris(s, kartu, f, t.nomor, waktu, b, daftar[b.kode].barang, keKecil(daftar[b.kode], b));
+        tulisBaris(s, kartu, f, t.nomor, waktu, b, daftar[b.kode].barang, keKecil(daftar[b.kode], b),
+                   {ppnBaris[i], j.pokokBaris[i]});
         // A correction downwards lowers what can still be returned of the sale it corrects.
         if (f.jenis == Jenis::Penyesuaian && b.jumlah < 0)
             retur_baris::kurangiSisaDokumen(s, retur_baris::Sisi::Penjualan, f.dariNomor, daftar[b.kode].barang,

@@ -4,8 +4,9 @@
 //
 // An invoice as the sales window holds it is saved in one `Simpanan`: its number, the customer
 // marked as used, the receivable for what is left on credit, the sales journal "pj" (payment,
-// receivable, freight, VAT, revenue per account), the giro row, the header, per line its row,
-// its stock-log row and the item's issued and warehouse quantities, and the cost journal "hpp"
+// receivable, freight, VAT, revenue per account), the giro row, the header, per line its row
+// (with its share of the VAT by its total, the last line taking the rest, and its cost), its
+// stock-log row and the item's issued and warehouse quantities, and the cost journal "hpp"
 // (cost per account, then inventory per account) at the items' average cost.
 //
 // An invoice of a sales order ("Dari Order") takes the order's down payments as one advance: its

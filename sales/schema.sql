@@ -144,8 +144,11 @@ CREATE UNIQUE INDEX IF NOT EXISTS ix_hpenjualan_id ON hpenjualan (ID);
 -- line's unit `satuan`; returns raise jml_kembali (counted in satuan2) and lower sisa (in satuan3);
 -- all three units are the line's own when it is saved, and a small-unit return of a big-unit line
 -- moves the two counts to the small unit. Disc is the line's chain of discounts as typed
--- ("10:5"), hargaasli the price before them. ppn and konsinyasi come from the cashier import; hpp
--- is filled by no save but that import (a consignment line's: the supplier's share). What the line was made with stays as it was saved: konversi, the item's
+-- ("10:5"), hargaasli the price before them. ppn is the line's VAT and hpp its cost (a cashier
+-- consignment line's: the supplier's share): an invoice line's VAT is its share of the invoice's,
+-- charged on top of its total (ppn_terpisah 'y'); a cashier line's VAT is inside its total, as the
+-- till's prices hold it ('n'). konsinyasi comes from the cashier import. What the line was made
+-- with stays as it was saved: konversi, the item's
 -- small units in its big unit then; harga, the unit price printed; harga_bersih, the unit price
 -- after the line's discounts and its share of the sale's discount (`Disc`), which returns give back.
 CREATE TABLE IF NOT EXISTS dpenjualan (
@@ -173,7 +176,8 @@ CREATE TABLE IF NOT EXISTS dpenjualan (
     nilai_kembali REAL DEFAULT NULL,
     -- A cashier consignment line's supplier, whose share (`hpp`) a return takes back off what the
     -- shop owes it; NULL on lines imported by an older version (the history line tells it then).
-    kd_pemasok TEXT COLLATE NOCASE DEFAULT NULL
+    kd_pemasok TEXT COLLATE NOCASE DEFAULT NULL,
+    ppn_terpisah TEXT COLLATE NOCASE DEFAULT 'n'
 );
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dpenjualan_id ON dpenjualan (ID);

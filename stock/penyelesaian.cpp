@@ -4,7 +4,6 @@
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/hak.h"
-#include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/daftar_akun.h"
@@ -29,7 +28,28 @@ void periksaAkun(const QSqlDatabase& db, const QString& perkiraan, const QString
         throw GalatData(QStringLiteral("Perkiraan %1 \"%2\" tidak ada dalam daftar perkiraan.").arg(peran, perkiraan));
 }
 
+// Refused when the finish is dated before the job's own work.
+void periksaTanggal(const QSqlDatabase& db, const job::Job& j, const QDate& tanggal)
+{
+    if (!tanggal.isValid())
+        throw GalatData(QStringLiteral("Tanggal transaksi belum diisi !"));
+    const QDate awal = tanggalPalingAwal(db, j);
+    if (awal.isValid() && tanggal < awal)
+        throw GalatData(QStringLiteral("Tanggal transaksi tidak boleh sebelum %1, tanggal pekerjaan job %2 !")
+                            .arg(awal.toString(QStringLiteral("dd/MM/yyyy")), j.kode.trimmed()));
+}
+
 }  // namespace
+
+QDate tanggalPalingAwal(const QSqlDatabase& db, const job::Job& j)
+{
+    const auto biaya =
+        sql::satuNilai(db, QStringLiteral("SELECT MAX(tanggal) FROM jobcosting WHERE kode = ?"), {j.kode.trimmed()});
+    const QDate terakhir = biaya ? QDate::fromString(biaya->toString().left(10), Qt::ISODate) : QDate();
+    if (!terakhir.isValid())
+        return j.tanggalmulai;
+    return j.tanggalmulai.isValid() ? std::max(j.tanggalmulai, terakhir) : terakhir;
+}
 
 double NilaiPekerjaan::total() const { return angka::bulat2(bahan + biaya); }
 
@@ -64,6 +84,7 @@ void periksa(const QSqlDatabase& db, const Selesai& s)
     if (angka::sama(b.stokDiTangan() + s.jumlah, 0))
         throw GalatData(QStringLiteral(" Penyelesaian menghasilkan barang jadi dengan jumlah akhir = 0, silahkan "
                                        "ulangi... "));
+    periksaTanggal(db, *j, s.tanggal);
     periksaAkun(db, b.perkiraanBarang, QStringLiteral("persediaan barang"));
     periksaAkun(db, j->kdperkiraan, QStringLiteral("barang dalam proses"));
 }
@@ -88,21 +109,24 @@ Hasil selesaikan(Simpanan& simpanan, const Selesai& s)
     if (!angka::sama(nilai, s.nilai))
         throw dokumen::sudahBerubah(QStringLiteral("Nilai job %1 sudah berubah (%2, sekarang %3)")
                                         .arg(j.kode.trimmed(), angka::standar(s.nilai), angka::standar(nilai)));
+    // A cost charged since the window opened may lie after the date typed.
+    periksaTanggal(db, j, s.tanggal);
     const barang::Barang b = barang::bacaWajib(db, s.kodeBarang);
-    const QDate hariIni = jam::hariIni();
     Hasil h;
     h.total = nilai;
     h.harga = hargaSatuan(h.total, s.jumlah);
 
     // The column lists are the fixed ones above; the code is bound.
     sql::jalankan(db, QStringLiteral("INSERT INTO jobhis (%1) SELECT %1 FROM job WHERE kode = ?").arg(kKolomJob), {j.kode});
+    sql::jalankan(db, QStringLiteral("UPDATE jobhis SET tgltrans = ? WHERE rowid = last_insert_rowid()"),
+                  {sql::teksTanggal(s.tanggal)});
     sql::jalankan(db,
                   QStringLiteral("INSERT INTO jobcostinghis (%1) SELECT %1 FROM jobcosting WHERE kode = ? ORDER BY rowid")
                       .arg(kKolomBiaya),
                   {j.kode});
 
     ledger::Jurnal jurnal;
-    jurnal.tanggal = hariIni;
+    jurnal.tanggal = s.tanggal;
     jurnal.noRef = QStringLiteral("Job");
     jurnal.keterangan = QStringLiteral("Penyelesaian Job ") + j.nama;
     jurnal.jumlah = h.total;
@@ -112,7 +136,7 @@ Hasil selesaikan(Simpanan& simpanan, const Selesai& s)
 
     kartu::Gerak g;
     g.kode = b.kode;
-    g.tanggal = hariIni;
+    g.tanggal = s.tanggal;
     g.noRef = QStringLiteral("Job");
     g.nomor = j.kode;
     g.nama = b.nama;

@@ -44,7 +44,12 @@ struct Selesai {
     double jumlah = 0;   // q, in the item's small unit
     QString waktu;       // kartu::teksWaktu of the window's clock
     double nilai = 0;    // nilaiPekerjaan's total as the window read it, its unit cost worked from it
+    QDate tanggal;       // the finish's date, the window's "Transaksi"
 };
+
+// The first day a job can be finished on: its start, or its latest cost line when that is later.
+// A finish dated before it would take work in progress out before the work put it there.
+QDate tanggalPalingAwal(const QSqlDatabase& db, const job::Job& j);
 
 // The active job of that code, read inside a save that relies on the job a window picked or
 // showed; refused (dokumen::Ditolak naming the job, the save rolls back) when it was finished or
@@ -52,9 +57,9 @@ struct Selesai {
 job::Job jobMasihAktif(const QSqlDatabase& db, const QString& kode);
 
 // Refusals before anything is written (GalatData): no item chosen, a quantity that is not
-// positive, a job or item that is not there, an item whose stock on hand plus q is 0 (the
-// average has no value there), and an inventory or work-in-progress account that is empty or not
-// in the chart.
+// positive, a job or item that is not there, a date missing or before tanggalPalingAwal, an item
+// whose stock on hand plus q is 0 (the average has no value there), and an inventory or
+// work-in-progress account that is empty or not in the chart.
 void periksa(const QSqlDatabase& db, const Selesai& s);
 
 struct Hasil {
@@ -64,14 +69,15 @@ struct Hasil {
     double hppBaru = 0;  // the item's new average cost
 };
 
-// Inside the save: the `jobhis` row copied from the job as it stands, its cost lines into
-// `jobcostinghis`; the "hpp" journal dated today (reference "Job", "Penyelesaian Job " + the
-// job's name, Dr the item's inventory account T, Cr the job's work-in-progress account T, T the
-// total of nilaiPekerjaan); one stock-log row (`nomor` the job code, reference "Job", `masuk` q
-// at c = T ÷ q, `namaP` the customer's name) with the warehouse raised by q; the average cost
-// over the stock on hand before, taking T; then the job's `job` and `jobcosting` rows deleted
-// (its estimate lines stay). Refused (dokumen::Ditolak, nothing written) when the job was
-// finished meanwhile (jobMasihAktif) or its value is no longer the one the window showed.
+// Inside the save, all on the finish's date: the `jobhis` row copied from the job as it stands
+// with `tgltrans` that date, its cost lines into `jobcostinghis`; the "hpp" journal (reference
+// "Job", "Penyelesaian Job " + the job's name, Dr the item's inventory account T, Cr the job's
+// work-in-progress account T, T the total of nilaiPekerjaan); one stock-log row (`nomor` the job
+// code, reference "Job", `masuk` q at c = T ÷ q, `namaP` the customer's name) with the warehouse
+// raised by q; the average cost over the stock on hand before, taking T; then the job's `job` and
+// `jobcosting` rows deleted (its estimate lines stay). Refused, nothing written, when the job was
+// finished meanwhile (jobMasihAktif) or its value is no longer the one the window showed
+// (dokumen::Ditolak), or a cost line dated after the finish was charged since (GalatData).
 Hasil selesaikan(Simpanan& simpanan, const Selesai& s);
 
 }  // namespace selvantar::penyelesaian

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStyle>
 #include <QTabBar>
 #include <QGuiApplication>
@@ -641,6 +642,70 @@ void tengahkanDiLayar(QWidget* jendela)
     const QSize ukuran = jendela->testAttribute(Qt::WA_Resized) ? jendela->size() : jendela->sizeHint();
     const QRect area = layar->availableGeometry();
     jendela->move(area.center() - QPoint(ukuran.width() / 2, ukuran.height() / 2));
+}
+
+namespace {
+
+// The room of a window of the program's area (in its area's coordinates) or of a window of its
+// own (in the screen's); empty for one with no such room.
+QRect ruangUntuk(const QWidget* jendela)
+{
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(jendela))
+        return sub->mdiArea() ? sub->mdiArea()->viewport()->rect() : QRect();
+    if (!jendela->isWindow())
+        return {};
+    const QScreen* layar = jendela->screen() ? jendela->screen() : QGuiApplication::primaryScreen();
+    return layar ? layar->availableGeometry() : QRect();
+}
+
+class JagaDiLayar : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* peristiwa) override
+    {
+        if (peristiwa->type() != QEvent::Show && peristiwa->type() != QEvent::Resize)
+            return false;
+        auto* w = qobject_cast<QWidget*>(objek);
+        // A resize before the window shows is followed by its showing.
+        if (!w || !(w->isVisible() || peristiwa->type() == QEvent::Show) ||
+            !(w->isWindow() || qobject_cast<QMdiSubWindow*>(w)))
+            return false;
+        masukkanKeLayar(w);
+        // A window's frame is known only once the window system has shown it: looked at again then.
+        if (peristiwa->type() == QEvent::Show && w->isWindow())
+            QTimer::singleShot(0, w, [w] { masukkanKeLayar(w); });
+        return false;
+    }
+};
+
+}  // namespace
+
+void masukkanKeLayar(QWidget* jendela)
+{
+    const Qt::WindowType jenis = jendela->windowType();
+    if (jendela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized) ||
+        jenis == Qt::Popup || jenis == Qt::ToolTip || jenis == Qt::SplashScreen)
+        return;
+    const QRect ruang = ruangUntuk(jendela);
+    if (ruang.isEmpty())
+        return;
+    // A window's position is its frame's; the frame is what must stay in sight.
+    const QRect bingkai = jendela->isWindow() ? jendela->frameGeometry() : jendela->geometry();
+    const int x = std::max(ruang.left(), std::min(bingkai.left(), ruang.right() + 1 - bingkai.width()));
+    const int y = std::max(ruang.top(), std::min(bingkai.top(), ruang.bottom() + 1 - bingkai.height()));
+    if (x != bingkai.left() || y != bingkai.top())
+        jendela->move(jendela->pos() + QPoint(x - bingkai.left(), y - bingkai.top()));
+}
+
+void pasangJagaDiLayar()
+{
+    static QPointer<JagaDiLayar> penjaga;
+    if (penjaga || !QCoreApplication::instance())
+        return;
+    penjaga = new JagaDiLayar(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(penjaga);
 }
 
 }  // namespace selvantar::ui

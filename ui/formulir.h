@@ -146,6 +146,17 @@ void pasangPilihSemua(QWidget* kotak);
 // Places a top-level window in the middle of its screen, at its current or preferred size.
 void tengahkanDiLayar(QWidget* jendela);
 
+// Moves `jendela` back inside the room it has, keeping its size: a window of the program's area
+// inside that area, any other window inside its screen's available area (the taskbar left
+// free). One larger than its room stands at the room's top left corner. A maximized, full-screen
+// or pop-up window is left alone.
+void masukkanKeLayar(QWidget* jendela);
+
+// From now on every window, and every window of the program's area, is moved back inside its
+// room (masukkanKeLayar) as it shows and whenever it grows, so that no control of a window that
+// opened low on the screen and then grew ends below the screen's edge. Once for the program.
+void pasangJagaDiLayar();
+
 // The room a window has for its contents: inside the MDI area that holds it (less a window
 // frame and title), otherwise on its screen; a window's preferred size stays within it.
 QSize ruangJendela(const QWidget* jendela);

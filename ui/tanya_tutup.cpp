@@ -1,9 +1,15 @@
 #include "ui/tanya_tutup.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -31,8 +37,18 @@ public:
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override
     {
+        // The window that opened this one (a list opening its entry) closing takes this one with
+        // it: this one is asked first, and its "Tidak" keeps both open.
+        if (objek == pembuka_) {
+            if (peristiwa->type() != QEvent::Close || !jendela_->isVisible() || jendela_->close())
+                return false;
+            peristiwa->ignore();
+            return true;
+        }
         if (objek != jendela_)
             return false;
+        if (peristiwa->type() == QEvent::Show)
+            awasiPembuka();
         // Esc that no field or open cell took for itself closes the window, by the same question.
         if (peristiwa->type() == QEvent::KeyPress) {
             const auto* tombol = static_cast<QKeyEvent*>(peristiwa);
@@ -48,8 +64,22 @@ protected:
     }
 
 private:
+    // A window of its own inside another (made a dialog once built) watches that other's close.
+    void awasiPembuka()
+    {
+        QWidget* induk = jendela_->isWindow() ? jendela_->parentWidget() : nullptr;
+        if (induk == pembuka_)
+            return;
+        if (pembuka_)
+            pembuka_->removeEventFilter(this);
+        pembuka_ = induk;
+        if (pembuka_)
+            pembuka_->installEventFilter(this);
+    }
+
     QWidget* jendela_;
     std::function<bool()> belumDisimpan_;
+    QPointer<QWidget> pembuka_;
 };
 
 // Esc that reached a picker or an entry dialog itself, taken by none of its fields, closes it
@@ -91,6 +121,39 @@ QString teksBelumDisimpan() { return QStringLiteral("Data belum disimpan. Keluar
 void tanyaSebelumTutup(QWidget* jendela, std::function<bool()> belumDisimpan)
 {
     new PenjagaTutup(jendela, std::move(belumDisimpan));
+}
+
+IsianTercatat::IsianTercatat(QWidget* jendela) : jendela_(jendela)
+{
+    tanyaSebelumTutup(jendela, [this] { return berubah(); });
+}
+
+void IsianTercatat::catat() { tercatat_ = isian(); }
+
+bool IsianTercatat::berubah() const { return tercatat_ && isian() != *tercatat_; }
+
+QStringList IsianTercatat::isian() const
+{
+    QStringList hasil;
+    for (QWidget* w : jendela_->findChildren<QWidget*>()) {
+        // A picker or another entry it opened keeps its own boxes; a spin box's own line edit
+        // is read through the spin box.
+        if (w->window() != jendela_->window() || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            hasil << e->text();
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+            hasil << t->toPlainText();
+        else if (auto* t = qobject_cast<QTextEdit*>(w))
+            hasil << t->toPlainText();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            hasil << c->currentText();
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+            hasil << s->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+            hasil << QString::number(b->isChecked());
+    }
+    return hasil;
 }
 
 bool bolehBuangIsian(QWidget* jendela)

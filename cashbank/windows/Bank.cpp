@@ -125,7 +125,10 @@ Isibank* Bank::bukaIsian()
 void Bank::isiBaru()
 {
     Isibank* w = bukaIsian();
-    w->modeBaru();
+    if (!w->modeBaru()) {
+        kendali::tampilkanJendela(w);  // its unsaved bank kept, in front
+        return;
+    }
     bingkai()->hide();
     kendali::tampilkanJendela(w);
     w->kode->setFocus();
@@ -137,7 +140,10 @@ void Bank::edit()
     if (!b)
         return;
     Isibank* w = bukaIsian();
-    w->modeEdit(*b);
+    if (!w->modeEdit(*b)) {
+        kendali::tampilkanJendela(w);
+        return;
+    }
     kendali::tampilkanJendela(w);
     w->nama->setFocus();
 }

@@ -85,18 +85,24 @@ QList<QLineEdit*> Isibank::kotak() const
     return {kode, nama, perkiraan, deskripsi, penabung, no_rek, alamat, telepon, fax};
 }
 
-void Isibank::modeBaru()
+bool Isibank::modeBaru()
 {
+    if (!ui::bolehBuangIsian(this))
+        return false;
     for (QLineEdit* k : kotak())
         k->clear();
     kode->setReadOnly(false);
     cmdsimpan->show();
     cmdupdate->hide();
     kode->setFocus();
+    tercatat_.catat();
+    return true;
 }
 
-void Isibank::modeEdit(const bank::Bank& b)
+bool Isibank::modeEdit(const bank::Bank& b)
 {
+    if (!ui::bolehBuangIsian(this))
+        return false;
     dibaca_ = b;
     const QString isi[] = {b.kode, b.nama, b.perkiraan, b.deskripsi, b.penabung, b.noRek, b.alamat, b.telepon, b.fax};
     const QList<QLineEdit*> k = kotak();
@@ -108,6 +114,8 @@ void Isibank::modeEdit(const bank::Bank& b)
     cmdsimpan->hide();
     cmdupdate->show();
     nama->setFocus();
+    tercatat_.catat();
+    return true;
 }
 
 bank::Bank Isibank::isian() const
@@ -162,6 +170,7 @@ void Isibank::simpan()
                             bank::pesanSimpanGagal()))
         return;
     // Ready for the next bank.
+    tercatat_.catat();
     modeBaru();
     emit disimpan();
 }
@@ -174,6 +183,7 @@ void Isibank::update()
     if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { bank::ubah(s, b, dibaca_); }, ui::teksSudahDisimpan(),
                             bank::pesanUpdateGagal()))
         return;
+    tercatat_.catat();
     emit disimpan();
     close();
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "cashbank/bank.h"
+#include "ui/tanya_tutup.h"
 
 class QLineEdit;
 class QPushButton;
@@ -17,9 +18,11 @@ public:
     Isibank(const QSqlDatabase& db, const QString& userId, QWidget* induk = nullptr);
 
     // A new bank: "Simpan" shown, the boxes empty, the focus on the code.
-    void modeBaru();
     // The bank `b` to change: "Update" shown, the code locked, the focus on the name.
-    void modeEdit(const bank::Bank& b);
+    // Either gives up a bank typed and not saved only after the closing question's Yes; false
+    // when it is kept.
+    bool modeBaru();
+    bool modeEdit(const bank::Bank& b);
 
     void simpan();
     void update();
@@ -63,6 +66,8 @@ private:
     QSqlDatabase db_;
     QString userId_;
     bank::Bank dibaca_;  // the bank being edited, as the list showed it
+    // What the boxes held when emptied, loaded or saved.
+    ui::IsianTercatat tercatat_{this};
 };
 
 }  // namespace selvantar

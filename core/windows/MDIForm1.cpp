@@ -181,6 +181,8 @@ MDIForm1::MDIForm1(const QSqlDatabase& db, const QString& namaUser, QWidget* ind
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QString::fromLatin1(namaProduk));
+    // Every window opened under this one stays within reach as it shows and grows.
+    ui::pasangJagaDiLayar();
     setWindowIcon(QIcon(lukisan::logo(64)));
     sesi_.namaUser = namaUser;
 

@@ -382,11 +382,10 @@ lb::Lembar Bbantu::lembarEkspor(bool formatOtomatis) const
         l.tulis(5, k + 1, QString::fromLatin1(judul[k]));
 
     // The running balance is carried at full precision and shown to two decimals.
-    double saldo = buku_.awal;
+    ledger::SaldoBerjalan saldo = buku_.saldoBerjalan();
     int r = 6;
     for (int i = 0; i < buku_.jumlahBaris(); ++i) {
         const ledger::BarisBukuBantu b = buku_.baris(i);
-        saldo += buku_.gerak(b);
         l.tulis(r, 1, buku_.perkiraan);
         l.tulis(r, 2, b.nomor);
         l.tulisTanggal(r, 3, b.tanggal);
@@ -394,7 +393,7 @@ lb::Lembar Bbantu::lembarEkspor(bool formatOtomatis) const
         l.tulis(r, 5, b.keterangan);
         l.tulisAngka(r, 6, b.debet);
         l.tulisAngka(r, 7, b.kredit);
-        l.tulisAngka(r, 8, angka::bulat2(saldo));
+        l.tulisAngka(r, 8, angka::bulat2(saldo.tambah(b.debet, b.kredit)));
         ++r;
     }
     if (formatOtomatis && r > 6)

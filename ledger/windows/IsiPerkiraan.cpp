@@ -227,8 +227,10 @@ void IsiPerkiraan::pilihTingkat()
         ledger_ui::tumbuhkanKeIsi(this);
 }
 
-void IsiPerkiraan::modeBaru()
+bool IsiPerkiraan::modeBaru()
 {
+    if (!ui::bolehBuangIsian(this))
+        return false;
     edit_ = false;
     txtnomor->clear();
     txtnama->clear();
@@ -246,10 +248,14 @@ void IsiPerkiraan::modeBaru()
     Combo2->clear();
     Combo3->clear();
     Option1->setFocus();
+    tercatat_.catat();
+    return true;
 }
 
-void IsiPerkiraan::modeEdit(const ledger::AkunBagan& akun, int k)
+bool IsiPerkiraan::modeEdit(const ledger::AkunBagan& akun, int k)
 {
+    if (!ui::bolehBuangIsian(this))
+        return false;
     edit_ = true;
     dimuat_ = akun;
     txtnomor->setMaxLength(32767);
@@ -282,6 +288,8 @@ void IsiPerkiraan::modeEdit(const ledger::AkunBagan& akun, int k)
     txtnomor->setReadOnly(true);
     Frame1->setEnabled(false);
     txtnama->setFocus();
+    tercatat_.catat();
+    return true;
 }
 
 bool IsiPerkiraan::eventFilter(QObject* objek, QEvent* event)
@@ -368,6 +376,7 @@ void IsiPerkiraan::simpan()
     if (!jadi)
         return;
     // Ready for the next account; the consolidation number stays.
+    tercatat_.catat();
     modeBaru();
     emit tersimpan();
 }
@@ -385,6 +394,7 @@ void IsiPerkiraan::perbarui()
         QString(), QStringLiteral("Proses update data tidak berhasil!"));
     if (!jadi)
         return;
+    tercatat_.catat();
     emit tersimpan();
     close();
 }

@@ -7,6 +7,7 @@
 
 #include "core/sesi.h"
 #include "ledger/kelola_akun.h"
+#include "ui/tanya_tutup.h"
 
 class QComboBox;
 class QGroupBox;
@@ -23,9 +24,11 @@ public:
     IsiPerkiraan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     // New mode: "Simpan", the number editable after its prefix, the first class and "Grup".
-    void modeBaru();
     // Edit mode for an account of class `kelas` (the list's tab): "Update", the number fixed.
-    void modeEdit(const ledger::AkunBagan& akun, int kelas);
+    // Either gives up an account typed and not saved only after the closing question's Yes;
+    // false when it is kept.
+    bool modeBaru();
+    bool modeEdit(const ledger::AkunBagan& akun, int kelas);
     bool modeUbah() const { return edit_; }
 
     QRadioButton* Option1;  // the six classes
@@ -72,6 +75,8 @@ private:
     bool edit_ = false;
     ledger::AkunBagan dimuat_;  // the account as loaded for edit: "Update" checks it again
     bool memeriksa_ = false;
+    // What the boxes and options held when emptied, loaded or saved.
+    ui::IsianTercatat tercatat_{this};
     QList<QRadioButton*> opsiKelas_;
     QList<QRadioButton*> opsiTingkat_;
     QLabel* labelCombo1_;

@@ -54,6 +54,9 @@ Dsales* Dsales::buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const Q
     }
     for (Pilih j : semuaJenis)
         p->tombolPilih(j)->setVisible(j == jenis);
+    // A customer or a sale that needs a salesman not yet entered gets one here, without leaving
+    // what is typed; a report's filter only chooses among those there are.
+    p->Command3->setVisible(jenis != Pilih::Laporan && !userId.isEmpty());
     p->penerima_ = std::move(penerima);
     p->userIdPembuka_ = userId;
     p->show();
@@ -210,11 +213,23 @@ void Dsales::isiBaru()
     isian_->txtkode->setFocus();
 }
 
-void Dsales::setelahSimpan()
+void Dsales::setelahSimpan(const QString& kode)
 {
     if (!Command5->isHidden())
         Command5->setEnabled(true);
     isi_data();
+    if (sesi_)
+        return;  // the list: its entry stays open for the next salesman
+    // The picker: the salesman saved is the one it was opened for, so it stands chosen and the
+    // entry closes.
+    for (int r = 0; r < daftar_.size(); ++r)
+        if (daftar_[r].kodes.compare(kode, Qt::CaseInsensitive) == 0) {
+            ListView1->setCurrentIndex(model_->index(r, 0));
+            pindahKe(r);
+        }
+    if (isian_)
+        std::exchange(isian_, nullptr)->close();
+    ListView1->setFocus();
 }
 
 void Dsales::hapus()

@@ -8,7 +8,8 @@
 // `langkahSetupSelesai()` for the wizard's checklist, as closing the list does while it is shown.
 //
 // As a picker it is opened with `buka`, naming the kind of pick; only that kind's "Pilih" acts,
-// for the receiver given at this opening. The customer and invoice picks hide the picker, which
+// for the receiver given at this opening. Picking for a customer or a sale it offers "Isi baru":
+// the salesman saved there stands chosen and its entry closes. The customer and invoice picks hide the picker, which
 // keeps its rows and place for the next opening; the report's pick closes it.
 #include <functional>
 #include <QPointer>
@@ -92,7 +93,7 @@ private:
     void jalankan(Pilih jenis);
     void isiBaru();
     void hapus();
-    void setelahSimpan();
+    void setelahSimpan(const QString& kode);
     // Whom the saves are made as: the list's login, or the picker's opener's user.
     QString userId() const { return sesi_ ? sesi_->userId : userIdPembuka_; }
 

@@ -146,6 +146,7 @@ void Isibarang::clear()
     konversi->setText(QStringLiteral("1"));
     ui::jalankanAtauLapor(this, [this] { Text1->setText(barang::kodeTerakhir(db_)); });
     txtkode->setFocus();
+    tercatat_.catat();
 }
 
 barang::BarangBaru Isibarang::dariLayar() const
@@ -205,8 +206,8 @@ void Isibarang::simpan()
                                       "proses penyimpanan untuk etalase ?"),
                        QStringLiteral("Konfirmasi"))) {
         lanjutEtalase(baru);
-        clear();
         chkChkKonsi->setChecked(false);
+        clear();
         if (etalase_)
             etalase_->txtbarcode->setFocus();
         return;

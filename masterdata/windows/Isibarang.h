@@ -6,6 +6,7 @@
 
 #include "masterdata/barang.h"
 #include "masterdata/windows/isi_barang_bersama.h"
+#include "ui/tanya_tutup.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -23,6 +24,7 @@ public:
     Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup = false, QWidget* induk = nullptr);
 
     // Empties the window for the next item; the accounts, the supplier and "Konsinyasi" stay.
+    // Closing asks while a box holds what was typed since.
     void clear();
     // "Simpan".
     void simpan();
@@ -63,6 +65,8 @@ private:
 
     bool setup_;
     QPointer<Isibarang2> etalase_;
+    // What the boxes held when the window was last emptied.
+    ui::IsianTercatat tercatat_{this};
 };
 
 }  // namespace selvantar

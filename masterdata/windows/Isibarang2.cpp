@@ -257,6 +257,7 @@ void Isibarang2::bukaBaru(const QString& kode, const QString& nama, double konve
     Command1->hide();
     setWindowTitle(QStringLiteral("Isi Barang untuk Etalase"));
     txtbarcode->setFocus();
+    tercatat_.catat();
 }
 
 void Isibarang2::bukaBaru(const QString& kode)
@@ -313,6 +314,7 @@ void Isibarang2::bukaEdit(const barang::DataBarang& b)
     setWindowTitle(QStringLiteral("Edit Barang untuk Etalase"));
     Frame1->setTitle(QStringLiteral("Edit Data Barang"));
     txtbarcode->setFocus();
+    tercatat_.catat();
 }
 
 barang::Etalase Isibarang2::dariLayar() const
@@ -350,6 +352,7 @@ void Isibarang2::simpan()
     if (!kendali::simpanBarang(this, db_, sesi_.userId, [&](Simpanan& s) { barang::simpanEtalase(s, e); },
                                QStringLiteral("Proses penyimpanan gagal!")))
         return;
+    tercatat_.catat();
     const bool lagi = ui::konfirmasi(this,
                                      QStringLiteral("Data barang untuk etalase sudah disimpan.\n"
                                                     "Apakah Anda ingin menyimpan barang baru ?"),
@@ -370,6 +373,7 @@ void Isibarang2::perbarui()
             [&](Simpanan& s) { barang::perbaruiEtalase(s, e, dimuat_, sesi_.namaUser, waktu); },
             QStringLiteral("Proses penyimpanan gagal!")))
         return;
+    tercatat_.catat();
     close();
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/sesi.h"
 #include "masterdata/barang_ubah.h"
+#include "ui/tanya_tutup.h"
 
 class QComboBox;
 class QGroupBox;
@@ -95,6 +96,8 @@ private:
     QVector<barang::Kelompok> group_;
     QVector<barang::Kelompok> dept_;
     barang::Dimuat dimuat_;
+    // What the boxes held when the item was loaded or saved.
+    ui::IsianTercatat tercatat_{this};
 };
 
 }  // namespace selvantar

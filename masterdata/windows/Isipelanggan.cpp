@@ -139,19 +139,22 @@ void Isipelanggan::tampilkanVoucherBox(bool tampil)
 void Isipelanggan::modeBaru()
 {
     IsiMitra::modeBaru();
-    tampilkanVoucherBox(false);
+    // Still in edit mode when its unsaved changes were kept.
+    tampilkanVoucherBox(modeEditAktif() && sesi_.kasir);
 }
 
 void Isipelanggan::modeEdit(const pelanggan::Pelanggan& p)
 {
+    if (!tampilkanEdit(p))
+        return;
     dimuatPelanggan_ = p;
-    tampilkanEdit(p);
     kodes->setText(p.kodeSales);
     namas->setText(p.namaSales);
     txtNPWP->setText(p.npwp);
     txtbarcode->setText(p.barcode);
     txtvoucher->setText(angka::standar(p.voucher));
     tampilkanVoucherBox(sesi_.kasir);
+    tercatat_.catat();
 }
 
 pelanggan::Pelanggan Isipelanggan::pelangganDiLayar() const
@@ -165,7 +168,14 @@ pelanggan::Pelanggan Isipelanggan::pelangganDiLayar() const
     return p;
 }
 
-void Isipelanggan::tampilkanVoucher(double saldo) { txtvoucher->setText(angka::standar(saldo)); }
+void Isipelanggan::tampilkanVoucher(double saldo)
+{
+    // The top-up is stored by its own window: the balance shown is no change of this one's.
+    const bool bersih = !tercatat_.berubah();
+    txtvoucher->setText(angka::standar(saldo));
+    if (bersih)
+        tercatat_.catat();
+}
 
 bool Isipelanggan::bolehSimpan()
 {

@@ -67,6 +67,7 @@ Isisales::Isisales(const QSqlDatabase& db, const QString& userId, QWidget* induk
     txtkode->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &Isisales::simpan);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    tercatat_.catat();
 }
 
 void Isisales::simpan()
@@ -86,7 +87,8 @@ void Isisales::simpan()
     for (QLineEdit* k : {txtkode, txtnama, txtalamat, txttelepon, txtfax})
         k->clear();
     txtkode->setFocus();
-    emit disimpan();
+    tercatat_.catat();
+    emit disimpan(baru.kodes);
 }
 
 bool Isisales::eventFilter(QObject* objek, QEvent* event)

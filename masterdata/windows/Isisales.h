@@ -1,7 +1,10 @@
 #pragma once
-// "Data Salesman": enters new salesmen one after the other; the window stays open after a save.
+// "Data Salesman": enters new salesmen one after the other; the window stays open after a save,
+// and asks before it closes on one typed and not saved.
 #include <QSqlDatabase>
 #include <QWidget>
+
+#include "ui/tanya_tutup.h"
 
 class QLineEdit;
 class QPushButton;
@@ -25,7 +28,7 @@ public:
     QPushButton* Command2;  // "Keluar"
 
 signals:
-    void disimpan();
+    void disimpan(const QString& kode);  // the new salesman's
     void ditutup();
 
 protected:
@@ -35,6 +38,8 @@ protected:
 private:
     QSqlDatabase db_;
     QString userId_;
+    // What the boxes held when the window was opened or last saved.
+    ui::IsianTercatat tercatat_{this};
 };
 
 }  // namespace selvantar

@@ -178,6 +178,7 @@ void Kbarang::bukaBarang(const barang::DataBarang& b)
     Text2->setText(angka::kuantitas(b.stokDiTangan(), 6));
     Text3->setText(angka::standar(b.hpp));
     txtnama->setFocus();
+    tercatat_.catat();
 }
 
 barang::Koreksi Kbarang::dariLayar() const
@@ -213,6 +214,7 @@ void Kbarang::perbarui()
             QStringLiteral("Proses penyimpanan gagal!")))
         return;
     // As every other save of the item does, so that "Update" is not taken for a click that did nothing.
+    tercatat_.catat();
     ui::pesan(this, ui::teksSudahDisimpan());
     close();
     BeritaBarang::berubah();

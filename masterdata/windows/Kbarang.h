@@ -4,6 +4,7 @@
 // A hand-edited warehouse quantity is logged in the stock log. "Update" closes the window.
 #include "masterdata/barang_ubah.h"
 #include "masterdata/windows/isi_barang_bersama.h"
+#include "ui/tanya_tutup.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -58,6 +59,8 @@ protected:
 
 private:
     barang::Dimuat dimuat_;
+    // What the boxes held when the item was loaded or saved.
+    ui::IsianTercatat tercatat_{this};
 };
 
 }  // namespace selvantar

@@ -171,6 +171,7 @@ void IsiMitra::selesaiDibangun(const QList<QWidget*>& sendiri)
     ui::jalankanAtauLapor(this, [this] { Text1->setText(mitra::kodeTerakhir(db_, jenis_.mitra)); });
     kosongkan();
     modeBaru();
+    tercatat_.catat();
 }
 
 void IsiMitra::kosongkan()
@@ -186,8 +187,12 @@ void IsiMitra::kosongkan()
 
 void IsiMitra::modeBaru()
 {
-    if (edit_)
+    if (edit_) {
+        if (!ui::bolehBuangIsian(this))
+            return;
         kosongkan();
+        tercatat_.catat();
+    }
     edit_ = false;
     cmdupdate->hide();
     Frame1->hide();
@@ -196,8 +201,10 @@ void IsiMitra::modeBaru()
     txtkode->setFocus();
 }
 
-void IsiMitra::tampilkanEdit(const mitra::Mitra& m)
+bool IsiMitra::tampilkanEdit(const mitra::Mitra& m)
 {
+    if (!ui::bolehBuangIsian(this))
+        return false;
     edit_ = true;
     dimuat_ = m;
     txtkode->setText(m.kode);
@@ -226,6 +233,8 @@ void IsiMitra::tampilkanEdit(const mitra::Mitra& m)
     Frame1->show();
     txtkode->setReadOnly(true);
     txtnama->setFocus();
+    tercatat_.catat();
+    return true;
 }
 
 mitra::Mitra IsiMitra::dariLayar() const
@@ -312,6 +321,7 @@ void IsiMitra::simpan()
         return;
     kosongkan();
     Text1->setText(m.kode);
+    tercatat_.catat();
     ui::pesan(this, ui::teksSudahDisimpan(), QStringLiteral("Pesan"));
     // Ready for the next partner, whose code is typed first.
     txtkode->setFocus();
@@ -340,6 +350,7 @@ void IsiMitra::perbarui()
     if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { tulisUbah(s); }, QString(),
                             QStringLiteral("Proses update data tidak berhasil!")))
         return;
+    tercatat_.catat();
     emit diubah();
     close();
 }

@@ -11,6 +11,7 @@
 #include "ledger/daftar_akun.h"
 #include "masterdata/mitra.h"
 #include "masterdata/windows/kendali.h"
+#include "ui/tanya_tutup.h"
 
 class QDateEdit;
 class QGridLayout;
@@ -28,7 +29,7 @@ class IsiMitra : public QWidget {
     Q_OBJECT
 public:
     // New mode: "Simpan" shown, the code open for typing, "Update" and the Status frame hidden.
-    // A window coming from edit mode is emptied first.
+    // A window coming from edit mode is emptied first, once unsaved changes may go.
     virtual void modeBaru();
     bool modeEditAktif() const { return edit_; }
 
@@ -112,8 +113,9 @@ protected:
     void selesaiDibangun(const QList<QWidget*>& sendiri = {});
 
     // Edit mode for the partner: the common fields, "Update" and the Status frame shown, the
-    // code locked and the focus on the name.
-    void tampilkanEdit(const mitra::Mitra& m);
+    // code locked and the focus on the name. Unsaved work in the window is given up only after
+    // the closing question's Yes; false when it is kept.
+    bool tampilkanEdit(const mitra::Mitra& m);
     // The partner as edit mode loaded it: "Update" is refused when it changed since.
     const mitra::Mitra& dimuat() const { return dimuat_; }
     virtual void kosongkan();
@@ -129,6 +131,8 @@ protected:
 
     QSqlDatabase db_;
     Sesi sesi_;
+    // What the boxes held when the window was last emptied, loaded or saved.
+    ui::IsianTercatat tercatat_{this};
 
 private:
     template <class T>

@@ -289,10 +289,15 @@ void Tpenjualan::clear1()
     nolkan({txtbiaya1, txtsisa1, txttotal1, totals1, txtuangmuka1, txtKurang});
     List11->clear();
     List11->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{txtkode1, txtnama1, txtref1, Text61, DTPicker21, Command41})
+    // Whatever the last command left (a further down payment's pick locks the customer and the
+    // line; an order opened for editing swaps "Simpan" for "Update"), a new order is typed afresh.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtkode1, txtnama1, txtref1, Text61, DTPicker21, Command41,
+                                                      tkode1, jual0, txtjumlah1, Text11, List11})
         w->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtKurang, lblTerbayar, cmdUpdateUM, cmdDaftarTransaksi})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtKurang, lblTerbayar, cmdUpdateUM, cmdDaftarTransaksi, cmdupdate})
         w->hide();
+    cmdsimpan1->show();
+    txtuangmuka1->setReadOnly(false);
     Combo2->setCurrentIndex(0);
     optkas1->setChecked(true);
     pilihKas(Halaman::Order);

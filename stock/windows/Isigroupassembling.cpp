@@ -70,6 +70,7 @@ void Isigroupassembling::modeBaru()
     cmdupdate->hide();
     cmdsimpan->show();
     Text1->setFocus();
+    tercatat_.catat();
 }
 
 void Isigroupassembling::modeEdit(const assembling::Grup& g)
@@ -82,6 +83,7 @@ void Isigroupassembling::modeEdit(const assembling::Grup& g)
     cmdsimpan->hide();
     cmdupdate->show();
     Text1->setFocus();
+    tercatat_.catat();
 }
 
 void Isigroupassembling::simpan()
@@ -98,6 +100,7 @@ void Isigroupassembling::simpan()
     }
     Text1->clear();
     Text1->setFocus();
+    tercatat_.catat();
     grup_assembling::segarkanDaftar();
     ui::pesan(this, QStringLiteral("Data berhasil disimpan!"));
 }
@@ -110,6 +113,7 @@ void Isigroupassembling::update()
         ui::pesan(this, QStringLiteral("Proses update data tidak berhasil!"));
         return;
     }
+    tercatat_.catat();
     grup_assembling::segarkanDaftar();
     ui::pesan(this, QStringLiteral("Update data berhasil!"));
     close();

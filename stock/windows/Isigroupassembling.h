@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "stock/assembling.h"
+#include "ui/tanya_tutup.h"
 
 class QCheckBox;
 class QLabel;
@@ -35,6 +36,8 @@ public:
 private:
     QSqlDatabase db_;
     QString userId_;
+    // What the boxes held when emptied, loaded or saved.
+    ui::IsianTercatat tercatat_{this};
 };
 
 }  // namespace selvantar

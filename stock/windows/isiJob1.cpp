@@ -202,11 +202,12 @@ void isiJob1::aturMode(Mode mode)
         t->setEnabled(!selesai);
     // A stored job prints its work order.
     CmdCetak->setEnabled(mode == Mode::Edit || mode == Mode::Lihat);
+    // Every mode starts from what the window now holds: the job loaded, or an empty one.
+    tercatat_.catat();
 }
 
 void isiJob1::modeBaru()
 {
-    aturMode(Mode::Baru);
     for (QLineEdit* k : {txtkode, txtNama, txtGroup, tkode, tnama, txtKdJawab, txtJawab, txtKodeProses, txtNamaProses})
         k->clear();
     for (QLineEdit* k : {txtestbahan, txtRealbahan, txtestbiaya, txtRealbiaya})
@@ -216,6 +217,7 @@ void isiJob1::modeBaru()
         p->setDate(jam::hariIni());
         emit p->dateChanged(p->date());  // the box shows today even when the picker held it already
     }
+    aturMode(Mode::Baru);
 }
 
 bool isiJob1::modeEdit(const QString& kode)
@@ -242,6 +244,9 @@ bool isiJob1::modeSelesai(const QString& kode)
     if (!ui::jalankanAtauLapor(this, [&] { nilaiSelesai_ = penyelesaian::nilaiPekerjaan(db_, *dimuat_).total(); }))
         return false;
     aturMode(Mode::Selesai);
+    // The finish is booked on the date this box shows: today until the user picks another.
+    DTPicker3->setDate(jam::hariIni());
+    txtTglTrans->setText(ui::teksTanggal(DTPicker3->date()));
     txtNama->setFocus();
     return true;
 }
@@ -317,6 +322,7 @@ void isiJob1::simpan()
         return;
     cmdsimpan->setEnabled(false);
     CmdCetak->setEnabled(true);
+    tercatat_.catat();
 }
 
 void isiJob1::update()
@@ -326,6 +332,7 @@ void isiJob1::update()
     const job::Job j = isian();
     if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { job::ubah(s, j, *dimuat_); }, QString()))
         return;
+    tercatat_.catat();
     emit diubah();
     close();
 }
@@ -387,6 +394,8 @@ void isiJob1::selesai()
         return;
     }
     if (!ui::konfirmasi(this, QStringLiteral("Project : ") + txtNama->text() + QStringLiteral(" Selesai ?"))) {
+        // Answered already: the finish is not wanted, so nothing is left to ask about.
+        tercatat_.catat();
         close();
         return;
     }
@@ -396,6 +405,7 @@ void isiJob1::selesai()
     s.jumlah = jumlah;
     s.waktu = kartu::teksWaktu(jam::sekarang().time());
     s.nilai = nilaiSelesai_;
+    s.tanggal = DTPicker3->date();
     const bool tersimpan = ui::jalankanSimpan(
         this,
         [&] {
@@ -407,6 +417,7 @@ void isiJob1::selesai()
         QString(), {}, QStringLiteral("Tulis pesan dibawah ini !!"));
     if (!tersimpan)
         return;
+    tercatat_.catat();
     emit diubah();
     pesanProgram(this, penyelesaian::pesanBerhasil());
     close();

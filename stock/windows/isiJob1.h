@@ -11,6 +11,7 @@
 
 #include "masterdata/job.h"
 #include "core/sesi.h"
+#include "ui/tanya_tutup.h"
 
 class QDateEdit;
 class QLabel;
@@ -112,6 +113,8 @@ private:
     Sesi sesi_;  // who is logged in: the saves' user and the item picker's columns
     Mode mode_ = Mode::Baru;
     QLabel* judul_ = nullptr;
+    // What the boxes held when the mode was set or the job saved.
+    ui::IsianTercatat tercatat_{this};
 };
 
 }  // namespace selvantar

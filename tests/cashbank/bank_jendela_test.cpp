@@ -30,6 +30,7 @@
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "ui/pesan.h"
+#include "ui/tanya_tutup.h"
 
 using namespace selvantar;
 
@@ -285,12 +286,13 @@ TEST_F(JendelaBank, KunciTerpakaiTidakMenulisApaPun)
     isi.kode->setText(QStringLiteral("BNI"));
     isi.perkiraan->setText(QStringLiteral("01.112"));
     isi.cmdsimpan->click();
+    // The bank typed was not stored: another bank loaded over it asks first.
     isi.modeEdit({QStringLiteral("BCA"), QStringLiteral("Baru"), QStringLiteral("01.112")});
     isi.cmdupdate->click();
     w.ListView1->selectRow(0);
     w.cmdhapus->click();
-    EXPECT_EQ(perekam.teks(), (QStringList{pesanKunci, pesanKunci, QStringLiteral("Anda yakin ingin menghapus data ini?"),
-                                           pesanKunci}));
+    EXPECT_EQ(perekam.teks(), (QStringList{pesanKunci, ui::teksBelumDisimpan(), pesanKunci,
+                                           QStringLiteral("Anda yakin ingin menghapus data ini?"), pesanKunci}));
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode || ' ' || nama FROM bank ORDER BY rowid")),
               (QStringList{"MDR Bank Mandiri", "BCA Bank BCA", "ONL Bank O'Neil"}));
 }

@@ -62,6 +62,23 @@ TEST_F(BukuBantu, AkunSisiKreditDenganSaldoAwal)
     EXPECT_EQ(angka::standar(b.akhir()), QStringLiteral("1,550.00"));
 }
 
+// The printed balance of each line is the one above plus the line on the account's side, from
+// the opening balance, ending on the closing one: not the line's stored balance, which here is
+// stale and would count the line without a header.
+TEST_F(BukuBantu, SaldoPerBarisMengikutiBarisYangDicetak)
+{
+    d.jalankan(QStringLiteral("UPDATE djurnal SET saldo = 9"));
+    const ledger::BukuBantu b = ledger::bacaBukuBantu(d.db(), QStringLiteral("02.111"), QDate(2026, 2, 1), QDate(2026, 2, 28));
+    ledger::CetakBukuBantu cetak;
+    cetak.saldoPerBaris = true;
+    const platform::laporan::Laporan l = ledger::laporanBukuBantu(d.db(), b, cetak);
+    QStringList saldo;
+    for (int r = 0; r < l.data().jumlahBaris(); ++r)
+        saldo << angka::standar(l.data().nilai(r, QStringLiteral("saldo")).toDouble());
+    EXPECT_EQ(saldo, (QStringList{QStringLiteral("800.00"), QStringLiteral("1,500.00"), QStringLiteral("1,550.00")}));
+    EXPECT_EQ(saldo.last(), angka::standar(b.akhir()));
+}
+
 TEST_F(BukuBantu, RentangTanpaBarisTetapMenunjukkanSaldoAwal)
 {
     const ledger::BukuBantu b = ledger::bacaBukuBantu(d.db(), QStringLiteral("01.111"), QDate(2026, 3, 1), QDate(2026, 3, 31));

@@ -34,6 +34,7 @@
 #include "masterdata/windows/Dpelanggan2.h"
 #include "masterdata/windows/Dsales.h"
 #include "masterdata/windows/Isipelanggan.h"
+#include "masterdata/windows/Isisales.h"
 #include "tests/support/dua_pengguna.h"
 #include "tests/support/fokus_uji.h"
 #include "masterdata/windows/PLGTA.h"
@@ -69,6 +70,12 @@ protected:
     void TearDown() override { jam::setel({}); }
 
     std::unique_ptr<Dpelanggan> bukaDaftar() { return std::make_unique<Dpelanggan>(d.db(), &sesi); }
+    // "Isi baru" of the list: its entry window, empty.
+    static Isipelanggan* isiBaru(Dpelanggan& w)
+    {
+        w.Command1->click();
+        return w.isian();
+    }
 
     QString nilai(const QString& perintah) const { return uji::nilai(d.db(), perintah); }
     void piutang(const QString& kode, const QString& tanggal, const QString& jatuhTempo, const QString& nomor,
@@ -192,7 +199,7 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
     Dsales* sales = Dsales::pemilih();
     ASSERT_TRUE(sales);
     EXPECT_TRUE(sales->Command1->isVisibleTo(sales));
-    EXPECT_FALSE(sales->Command3->isVisibleTo(sales));
+    EXPECT_TRUE(sales->Command3->isVisibleTo(sales));
     EXPECT_FALSE(sales->Command5->isVisibleTo(sales));
     emit sales->ListView1->doubleClicked(sales->ListView1->model()->index(0, 0));
     EXPECT_EQ(isi->kodes->text(), QStringLiteral("SL01"));
@@ -224,6 +231,47 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
     EXPECT_EQ(isi->Text1->text(), QStringLiteral("C10"));
     EXPECT_TRUE(uji::kolomGrid(w->flexgrid, 1).contains(QStringLiteral("C10")));
     EXPECT_TRUE(w->Command5->isEnabled());
+}
+
+// A customer needs a salesman: with none that fits in the list, the salesman picker's "Isi baru"
+// enters one while the customer stays as typed; the salesman saved stands chosen, its entry
+// closes, and Enter hands it to the customer.
+TEST_F(JendelaPelanggan, PemilihSalesmanIsiBaru)
+{
+    ui::PerekamPesan perekam;
+    auto w = bukaDaftar();
+    Isipelanggan* isi = isiBaru(*w);
+    ASSERT_TRUE(isi);
+    isi->txtkode->setText(QStringLiteral("C10"));
+    isi->txtnama->setText(QStringLiteral("Toko Baru"));
+    isi->Command2->click();
+    Dsales* sales = Dsales::pemilih();
+    ASSERT_TRUE(sales);
+    ASSERT_TRUE(sales->Command3->isVisibleTo(sales));
+    EXPECT_EQ(sales->Command3->text(), QStringLiteral("Isi baru"));
+    sales->Command3->click();
+    QPointer<Isisales> baru = sales->isian();
+    ASSERT_TRUE(baru);
+    QApplication::setActiveWindow(baru);
+    baru->txtkode->setFocus();
+    QTest::keyClicks(baru->txtkode, QStringLiteral("SL02"));
+    QTest::keyClick(baru->txtkode, Qt::Key_Return);
+    QTest::keyClicks(baru->txtnama, QStringLiteral("Sari Dewi"));
+    baru->Command1->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_TRUE(!baru || !baru->isVisible());
+    EXPECT_EQ(sales->Text1->text(), QStringLiteral("SL02"));
+    QTest::keyClick(sales->ListView1, Qt::Key_Return);
+    EXPECT_EQ(isi->kodes->text(), QStringLiteral("SL02"));
+    EXPECT_EQ(isi->namas->text(), QStringLiteral("Sari Dewi"));
+    EXPECT_EQ(isi->txtnama->text(), QStringLiteral("Toko Baru"));
+    isi->Command1->click();
+    ASSERT_NO_FATAL_FAILURE(uji::pilihAkunDiPemilih(QStringLiteral("01.121")));
+    perekam.bersihkan();
+    isi->cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Data sudah disimpan !")});
+    EXPECT_EQ(nilai(QStringLiteral("SELECT kode_sales || '/' || nama_sales FROM pelanggan WHERE kode = 'C10'")),
+              QStringLiteral("SL02/Sari Dewi"));
 }
 
 // Enter in the address moves on, as in every other box (and as the supplier's does): typed by
@@ -800,8 +848,7 @@ TEST_F(JendelaPelanggan, PemilihPerkiraanTidakMembukaDiKas)
 {
     ui::PerekamPesan perekam;
     auto w = bukaDaftar();
-    w->Command1->click();
-    Isipelanggan* isi = w->isian();
+    Isipelanggan* isi = isiBaru(*w);
     ASSERT_TRUE(isi);
     // Enter from the credit limit reaches the account's "...", and Enter there opens the picker.
     const QList<QWidget*> jalur = uji::jalurEnter(isi->txtbataskredit, isi->Command1, 2);

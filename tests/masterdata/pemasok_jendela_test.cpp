@@ -41,6 +41,7 @@
 #include "tests/support/database_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
+#include "ui/tanya_tutup.h"
 #include "ui/registri.h"
 
 using namespace selvantar;
@@ -224,12 +225,15 @@ TEST_F(JendelaPemasok, KodeTerpakaiDitolakSaatKeluarKotakDanSaatSimpan)
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("PESAN"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT nama FROM pemasok WHERE kode = 'P03'")), QStringLiteral("UD Lama"));
 
-    // In edit mode the code is locked and not tested.
+    // In edit mode the code is locked and not tested. The supplier typed and not saved goes
+    // only after the closing question's Yes.
     perekam.bersihkan();
     uji::pilihBaris(w->flexgrid, 0);
     w->cmdkoreksi->click();
+    EXPECT_EQ(perekam.teks(), QStringList{ui::teksBelumDisimpan()});
     EXPECT_EQ(w->isian(), isi);  // one entry window
     EXPECT_TRUE(isi->txtkode->isReadOnly());
+    perekam.bersihkan();
     uji::tinggalkan(isi->txtkode);
     EXPECT_TRUE(perekam.semua().isEmpty());
 }

@@ -143,7 +143,7 @@ TEST_F(JendelaSalesman, PemilihBertindakHanyaUntukPembukaTerakhir)
         diterima << QStringLiteral("pelanggan:") + t.kodes + QLatin1Char('/') + t.namas;
     }, sesi.userId, d.db());
     EXPECT_TRUE(p->Command1->isVisibleTo(p));
-    EXPECT_FALSE(p->Command3->isVisibleTo(p));
+    EXPECT_TRUE(p->Command3->isVisibleTo(p));  // "Isi baru": a customer needs a salesman
     emit p->ListView1->doubleClicked(p->ListView1->model()->index(0, 0));
     EXPECT_EQ(diterima, QStringList{QStringLiteral("pelanggan:S1/Ani")});
     EXPECT_FALSE(p->isVisible());  // hidden, still loaded
@@ -172,6 +172,7 @@ TEST_F(JendelaSalesman, PemilihBertindakHanyaUntukPembukaTerakhir)
         diterima << QStringLiteral("laporan:") + t.kodes;
     }, sesi.userId, d.db());
     QPointer<Dsales> tutup(r);
+    EXPECT_FALSE(r->Command3->isVisibleTo(r));  // a report only filters by the salesmen there are
     r->pilih();
     EXPECT_EQ(diterima.last(), QStringLiteral("laporan:S2"));  // the place kept from before
     EXPECT_FALSE(Dsales::pemilih());

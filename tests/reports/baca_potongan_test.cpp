@@ -116,9 +116,14 @@ TEST_F(BacaPotongan, LaporanBerkelompokSamaDenganSatuPerintah)
     EXPECT_EQ(teks(reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::BukuBantu, kAwal, kAkhir)),
               satuPerintah(QStringLiteral(
                                "SELECT j.nomor, j.tanggal, j.perkiraan, j.deskripsi, j.debet, j.kredit, j.debet - j.kredit, "
-                               "j.saldo, h.keterangan, h.kode, h.no_ref FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
+                               "h.keterangan, h.kode, h.no_ref, "
+                               "CASE WHEN substr(j.perkiraan, 1, 2) IN ('01', '05', '06') THEN 1 ELSE -1 END * ("
+                               "(SELECT TOTAL(debet - kredit) FROM djurnal WHERE perkiraan = j.perkiraan AND tanggal < ?) + "
+                               "SUM(j.debet - j.kredit) OVER (PARTITION BY j.perkiraan ORDER BY j.deskripsi, j.tanggal, "
+                               "j.nomor, j.ID ROWS UNBOUNDED PRECEDING)) "
+                               "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
                                "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.perkiraan, j.deskripsi, j.tanggal, j.nomor, j.ID"),
-                           kPeriode));
+                           QVariantList{kAwal.toString(Qt::ISODate)} + kPeriode));
     const QStringList rekap = teks(reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::Rekap, kAwal, kAkhir));
     EXPECT_EQ(rekap, satuPerintah(QStringLiteral("SELECT perkiraan, deskripsi, TOTAL(debet), TOTAL(kredit), "
                                                  "TOTAL(debet - kredit) FROM djurnal WHERE tanggal >= ? AND tanggal < ? "

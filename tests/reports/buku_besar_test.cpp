@@ -247,6 +247,37 @@ TEST_F(BukuBesar, BukuBantuSemuaAkunSaldoTersimpan)
     EXPECT_TRUE(dok.halaman[0].ada(QStringLiteral("Laporan Buku Bantu")));
 }
 
+// Two journals of one day whose numbers run against the order they were posted in (two users'
+// number sequences): the lines print by number, and each "Saldo" follows from the line above it,
+// on the account's side, the last one the account's balance at the period's end.
+TEST_F(BukuBesar, BukuBantuSaldoMengikutiBarisYangDicetak)
+{
+    jurnal(QDate(2024, 2, 5), {{kKas, {}, 500, 0}, {kModal, {}, 0, 500}});
+    const QString dulu = jurnal(QDate(2024, 3, 5), {{kKas, {}, 100, 0}, {kPenjualan, {}, 0, 100}});
+    const QString kemudian = jurnal(QDate(2024, 3, 5), {{kHutang, {}, 30, 0}, {kKas, {}, 0, 30}});
+    d.jalankan(QStringLiteral(
+        "UPDATE hjurnal SET nomor = 'X' WHERE nomor = '%1'; UPDATE djurnal SET nomor = 'X' WHERE nomor = '%1';"
+        "UPDATE hjurnal SET nomor = '%1' WHERE nomor = '%2'; UPDATE djurnal SET nomor = '%1' WHERE nomor = '%2';"
+        "UPDATE hjurnal SET nomor = '%2' WHERE nomor = 'X'; UPDATE djurnal SET nomor = '%2' WHERE nomor = 'X'")
+                   .arg(dulu, kemudian));
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        ledger::hitungUlangPenuh(s);
+        s.selesai();
+    }
+
+    const lp::DataLaporan data = reports::barisLaporanJurnal(d.db(), LaporanJurnal::BukuBantu, kMaret1, kMaret31);
+    EXPECT_EQ(teks(data, {QStringLiteral("perkiraan"), QStringLiteral("nomor"), QStringLiteral("debet"),
+                          QStringLiteral("kredit"), QStringLiteral("saldo")}),
+              (QStringList{
+                         kKas + QStringLiteral("|%1|0.00|30.00|470.00").arg(dulu),
+                         kKas + QStringLiteral("|%1|100.00|0.00|570.00").arg(kemudian),
+                         kHutang + QStringLiteral("|%1|30.00|0.00|-30.00").arg(dulu),
+                         kPenjualan + QStringLiteral("|%1|0.00|100.00|100.00").arg(kemudian),
+                     }));
+    EXPECT_TRUE(angka::sama(570, uji::total(d.db(), kKas).saldo1));
+}
+
 TEST_F(BukuBesar, RugiLabaHarian)
 {
     const QString kPendapatanLain = QStringLiteral("04.211");

@@ -508,3 +508,20 @@ TEST_F(GrafikUji, CetakGambarJendelaDitempatkanDiHalaman)
 }
 
 }  // namespace
+
+// Invoice lines carry their VAT on top of their totals: it shows in "PPN" and leaves the profit
+// alone, and the item's quantity adds boxes and pieces in its small unit.
+TEST_F(LabaJualUji, PerBarangPpnFakturDanSatuanKecil)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO barang (kode, nama, nunit, bunit, konversi) VALUES ('B3', 'Bata', 'BTG', 'IKAT', 12);"
+        "INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, pelanggan, total, hpp, ppn, totals, tipe) VALUES "
+        "('ST0325010009', '2025-03-12', 'C3', 'Eko', 1510000, 1365000, 166100, 1676100, 'jl');"
+        "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, konversi, total, ppn, hpp, ppn_terpisah) VALUES "
+        "('ST0325010009', 'B3', 'Bata', 2, 'IKAT', 10, 1200000, 132000, 1092000, 'y'),"
+        "('ST0325010009', 'B3', 'Bata', 5, 'btg', 10, 310000, 34100, 273000, 'y')"));
+    EXPECT_EQ(teksData(reports::barisLabaBarang(d.db(), reports::JenisBkp::Bkp, kMaret1, kMaret31),
+                       {"kode", "jumlah", "ppn", "hpp", "total", "laba"}),
+              (QStringList{"B1|1.00|11000.00|80000.00|111000.00|20000.00",
+                           "B3|25.00|166100.00|1365000.00|1510000.00|145000.00"}));
+}

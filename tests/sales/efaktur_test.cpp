@@ -165,6 +165,12 @@ TEST_F(EFaktur, PpnFakturDibagiKeBarisnyaMenurutDpp)
     EXPECT_EQ(b.mid(4), (QStringList{"OF,A1,Gula,333,1,333,0,333,33.3,0,0,,,,,,,,",
                                      "OF,A2,Kopi,333,1,333,0,333,33.3,0,0,,,,,,,,",
                                      "OF,A3,Teh,167,2,334,0,334,33.4,0,0,,,,,,,,"}));
+
+    // The same invoice whose lines keep their VAT share on top of their totals, as the sales
+    // window now stores them: the same rows.
+    d.jalankan(QStringLiteral("UPDATE dpenjualan SET ppn_terpisah = 'y', ppn = CASE ID WHEN 7 THEN 33.34 ELSE 33.33 END "
+                              "WHERE nomor = 'ST4'"));
+    EXPECT_EQ(baris(efaktur::susun(d.db(), daftar({{"ST4", true}}), 1)), b);
 }
 
 // The importer takes an invoice only when its OF rows add up to its FK row, DPP and VAT alike,

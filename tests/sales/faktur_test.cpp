@@ -326,6 +326,42 @@ TEST_F(Penjualan, BarisDigabungPerAkunDanSatuanBesar)
     uji::harapHitungUlangTetap(d.db());
 }
 
+// Each line keeps its share of the invoice's VAT (by its total, the last line the rest) and the
+// cost it took out of stock, so that reports summing lines agree with the invoice.
+TEST_F(Penjualan, BarisMenyimpanPpnDanBiayaPokoknya)
+{
+    penjualan::Faktur f = denganBaris({{"A1", "Gula", 2, "DUS", 120000, 240000, "", 120000},
+                                       {"B1", "Kopi", 4, "PCS", 7000, 28000, "", 7000},
+                                       {"A1", "Gula", 5, "PCS", 11000, 55000, "", 11000}});
+    f.ppn = 35530.01;
+    f.totals = f.bayar = f.total + f.ppn;
+    const penjualan::Tersimpan t = simpan(f);
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, printf('%.2f', ppn), printf('%.2f', hpp), ppn_terpisah "
+                                                "FROM dpenjualan ORDER BY ID")),
+              (QStringList{"A1|26400.01|1440000.00|y", "B1|3080.00|20000.00|y", "A1|6050.00|300000.00|y"}));
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT SUM(hpp) FROM dpenjualan")).toDouble(), t.hpp);
+    EXPECT_NEAR(nilai(QStringLiteral("SELECT SUM(ppn) FROM dpenjualan")).toDouble(), f.ppn, 1e-6);
+}
+
+// Invoice lines of an older file take their invoice's VAT and cost once it is opened: each line
+// its share by total, the last line the rest. The cashier import's lines, which carry their own,
+// stay as they are.
+TEST(SkemaPenjualan, BarisLamaMengambilPpnDanBiayaPokokFaktur)
+{
+    uji::DatabaseUji d;
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (nomor, total, ppn, hpp) VALUES ('ST1', 300, 33, 200), ('KS1', 110, 10, 70);"
+        "INSERT INTO dpenjualan (nomor, kode, total, ppn, hpp, ppn_terpisah) VALUES"
+        " ('ST1', 'A', 100, 0, 0, 'n'), ('ST1', 'B', 100, 0, 0, 'n'), ('ST1', 'C', 100, 0, 0, 'n'),"
+        " ('KS1', 'A', 110, 10, 70, 'n');"
+        "DELETE FROM migrasi_terpasang WHERE nama = '20261217-ppn-hpp-baris-jual.sql'"));
+    skema::terapkan(d.db());
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT nomor, kode, printf('%.2f', ppn), printf('%.2f', hpp), "
+                                                "ppn_terpisah FROM dpenjualan ORDER BY rowid")),
+              (QStringList{"ST1|A|11.00|66.67|y", "ST1|B|11.00|66.67|y", "ST1|C|11.00|66.66|y",
+                           "KS1|A|10.00|70.00|n"}));
+}
+
 // An average cost with more decimals than money: each invoice's cost is booked to the cent, as
 // the change of the item's stock value (50 at 3,333.33… is 166,666.67, 49 of them 163,333.33, 48
 // of them 160,000.00), so two invoices leave the running totals where a recompute from the
@@ -619,7 +655,7 @@ TEST(SkemaPenjualan, FileLamaMendapatKolomBaru)
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT name FROM pragma_table_info('dpenjualan')")),
               (QStringList{"nomor", "kode", "jumlah", "satuan", "satuan3", "harga", "total", "ID", "nama", "satuan2",
                            "Disc", "hargaasli", "jml_kembali", "sisa", "ppn", "konsinyasi", "hpp", "konversi",
-                           "harga_bersih", "nilai_kembali", "kd_pemasok"}));
+                           "harga_bersih", "nilai_kembali", "kd_pemasok", "ppn_terpisah"}));
 }
 
 // Rows stored without their number (sales the cashier import wrote, rows of files from before

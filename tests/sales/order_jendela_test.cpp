@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -636,6 +638,94 @@ TEST_F(JendelaOrder, PilihUntukUangMukaLagi)
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), QStringLiteral("SO0326010001")), 1000000);
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = ?"), {terbuka}), QStringList{"p"});
+}
+
+// After every command of the order page ("Update" of a further down payment, an order opened for
+// editing, another page and back), "Transaksi Baru" gives a page a new order can be typed into:
+// the line's boxes take the keyboard again and "Simpan" saves it.
+TEST_F(JendelaOrder, HalamanOrderBisaDiketikLagiSetelahSetiapPerintah)
+{
+    Tpenjualan& t = buka();
+    QApplication::setActiveWindow(&t);
+    const QString terbuka = rantai(kHariIni);
+    t.Combo1->setCurrentIndex(1);
+    Q_EMIT t.Combo1->activated(1);
+    const auto pilihUntukUangMuka = [&] {
+        Hopenjualan& h = bukaDaftar();
+        h.tampilkanPilihOrder();
+        pilihBaris(h.ListView1, terbuka);
+        h.cmdPilihOrder->click();
+        daftar.reset();
+        ASSERT_FALSE(t.tkode1->isEnabled());
+    };
+    const QString diedit = order(kHariIni.addDays(3), 0, QStringLiteral("SO0326010003"));
+    const auto sesudah = std::vector<std::pair<const char*, std::function<void()>>>{
+        {"uang muka lagi, lalu Transaksi Baru",
+         [&] {
+             pilihUntukUangMuka();
+             t.cmdbaru1->click();
+         }},
+        {"uang muka lagi, lalu halaman lain",
+         [&] {
+             pilihUntukUangMuka();
+             t.Combo1->setCurrentIndex(0);
+             Q_EMIT t.Combo1->activated(0);
+             t.Combo1->setCurrentIndex(1);
+             Q_EMIT t.Combo1->activated(1);
+         }},
+        {"edit, lalu Transaksi Baru",
+         [&] {
+             Hopenjualan& h = bukaDaftar();
+             h.DTPicker2->setDate(kHariIni.addDays(5));
+             pilihBaris(h.ListView1, diedit);
+             h.cmdkoreksi->click();
+             daftar.reset();
+             ASSERT_TRUE(t.cmdupdate->isVisibleTo(&t));
+             t.cmdbaru1->click();
+         }},
+        {"Update uang muka lagi, lalu Transaksi Baru",
+         [&] {
+             pilihUntukUangMuka();
+             t.txtuangmuka1->setText(QStringLiteral("100,000.00"));
+             t.cmdUpdateUM->click();
+             ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+             t.cmdbaru1->click();
+         }},
+    };
+    for (const auto& [nama, perintah] : sesudah) {
+        SCOPED_TRACE(nama);
+        rekam.bersihkan();
+        rekam.jawabBerikut(true);
+        perintah();
+        QApplication::setActiveWindow(&t);
+        for (QWidget* k : std::initializer_list<QWidget*>{t.tkode1, t.txtjumlah1, t.Text11, t.jual0, t.txtkode1,
+                                                          t.Command41, t.cmdsimpan1})
+            EXPECT_TRUE(k->isEnabled() && k->isVisible()) << k->objectName().toStdString();
+        EXPECT_FALSE(t.cmdupdate->isVisibleTo(&t));
+        EXPECT_FALSE(t.txtuangmuka1->isReadOnly());
+        EXPECT_EQ(t.Text10->text(), QString());
+
+        // A new order typed by keyboard: the customer, a line, and saved.
+        t.txtkode1->setText(QStringLiteral("C01"));
+        t.txtnama1->setText(QStringLiteral("Toko Abadi"));
+        t.tkode1->setFocus();
+        QTest::keyClicks(t.tkode1, QStringLiteral("A1"));
+        QTest::keyClick(t.tkode1, Qt::Key_Return);
+        ASSERT_EQ(t.focusWidget(), t.txtjumlah1);
+        t.txtjumlah1->selectAll();
+        QTest::keyClicks(t.txtjumlah1, QStringLiteral("2"));
+        QTest::keyClick(t.txtjumlah1, Qt::Key_Return);
+        QTest::keyClick(t.Text11, Qt::Key_Return);
+        QTest::keyClick(t.jual0, Qt::Key_Return);
+        EXPECT_EQ(sel(1, Tpenjualan::KKode, H::Order), QStringLiteral("A1"));
+        const QString nomor = t.txtnomor1->text();
+        rekam.bersihkan();
+        t.cmdsimpan1->click();
+        EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+        EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM dorjual WHERE no_so = ?"), {nomor}),
+                  QStringList{"1"});
+        t.cmdbaru1->click();
+    }
 }
 
 TEST_F(JendelaOrder, EditLaluUpdate)

@@ -306,7 +306,7 @@ TEST_F(JendelaCosting, JobSelesaiSementaraDitolakDenganNamanya)
     // Another window finishes the job: it leaves the active jobs.
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        penyelesaian::selesaikan(s, {QStringLiteral("J-01"), QStringLiteral("A"), 1, QStringLiteral("10:00:00"), 0});
+        penyelesaian::selesaikan(s, {QStringLiteral("J-01"), QStringLiteral("A"), 1, QStringLiteral("10:00:00"), 0, jam::hariIni()});
         s.selesai();
     }
     ASSERT_FALSE(job::baca(d.db(), QStringLiteral("J-01")));

@@ -25,7 +25,8 @@ penyelesaian::Selesai bacaSelesai(const QSqlDatabase& db)
 {
     const auto j = job::baca(db, QStringLiteral("J-01"));
     EXPECT_TRUE(j.has_value());
-    return {QStringLiteral("J-01"), QStringLiteral("A"), 2, QStringLiteral("10:00:00"), j ? j->realbahan : 0};
+    return {QStringLiteral("J-01"), QStringLiteral("A"), 2, QStringLiteral("10:00:00"), j ? j->realbahan : 0,
+            jam::hariIni()};
 }
 
 void selesaikan(const QSqlDatabase& db, const penyelesaian::Selesai& s)

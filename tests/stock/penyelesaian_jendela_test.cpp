@@ -2,6 +2,7 @@
 // list's and window's prints, offscreen.
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,6 +115,48 @@ TEST_F(JendelaSelesai, SelesaiDariDaftarPekerjaan)
     EXPECT_EQ(angka(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'B'")), 8);
     EXPECT_TRUE(kolomGrid(l.flexgrid, 1).isEmpty());  // the active jobs again: none left
     EXPECT_TRUE(l.Option2->isChecked());
+}
+
+// The finish window offers today as its "Transaksi" date; another day typed there is the day the
+// finish is booked on, and a day before the job's work is refused with the reason.
+TEST_F(JendelaSelesai, TanggalTransaksiYangDiketikDipakai)
+{
+    d.jalankan(QStringLiteral(
+        "UPDATE job SET tgltrans = '2026-02-27', tanggalmulai = '2026-03-01' WHERE kode = 'J-01';"
+        "INSERT INTO jobcosting (tanggal, nomor, jenis, kode, noreff, total) VALUES"
+        " ('2026-03-02', 'JC0326010001', 'CT', 'J-01', 'CT0326010001', 100)"));
+    DaftarPekerjaan l(d.db(), sesi);
+    l.show();
+    l.cmdhapus->click();
+    isiJob1* w = l.jendelaJob();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->txtTglTrans->text(), QStringLiteral("05/03/2026"));
+    w->txtKodeBrg->setText(QStringLiteral("B"));
+    w->lblQty->setText(QStringLiteral("1"));
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto ketikTanggal = [&](const QString& teks) {
+        w->DTPicker3->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w->DTPicker3, teks);
+        enter(w->DTPicker3);
+    };
+    ketikTanggal(QStringLiteral("01032026"));
+    perekam.jawabBerikut(true);
+    w->cmdhapus->click();
+    EXPECT_EQ(perekam.terakhir(),
+              QStringLiteral("Tanggal transaksi tidak boleh sebelum 02/03/2026, tanggal pekerjaan job J-01 !"));
+    EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM jobhis")), 0);
+
+    ketikTanggal(QStringLiteral("03032026"));
+    EXPECT_EQ(w->txtTglTrans->text(), QStringLiteral("03/03/2026"));
+    perekam.jawabBerikut(true);
+    w->cmdhapus->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data berhasil disimpan"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT tanggal FROM hjurnal WHERE no_ref = 'Job' UNION ALL"
+                                           " SELECT tanggal FROM keluar_masuk2 WHERE nomor = 'J-01' UNION ALL"
+                                           " SELECT tgltrans FROM jobhis")),
+              QStringList(3, QStringLiteral("2026-03-03")));
 }
 
 // Labour paid onto the job's work-in-progress account counts in the finished good's cost the

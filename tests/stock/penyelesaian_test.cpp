@@ -46,7 +46,7 @@ protected:
     {
         // The material cost as the finish window shows it.
         return {QStringLiteral("J-01"), barang, q, QStringLiteral("10:00:00"),
-                angka(QStringLiteral("SELECT realbahan FROM job WHERE kode = 'J-01'"))};
+                angka(QStringLiteral("SELECT realbahan FROM job WHERE kode = 'J-01'")), jam::hariIni()};
     }
 
     // A payment of labour from cash or the bank, charged to a job.
@@ -63,6 +63,17 @@ protected:
         Simpanan s(d.db(), QStringLiteral("01"));
         kasbank::simpanTransaksi(s, t);
         s.selesai();
+    }
+
+    // What the check before the save says of `s`; empty when it passes.
+    QString pesanPeriksa(const penyelesaian::Selesai& s) const
+    {
+        try {
+            penyelesaian::periksa(d.db(), s);
+        } catch (const GalatData& e) {
+            return e.pesan();
+        }
+        return {};
     }
 
     penyelesaian::Hasil simpan(const penyelesaian::Selesai& s) const
@@ -89,7 +100,7 @@ TEST_F(JobSelesai, PindahKeRiwayatDenganJurnalStokDanHpp)
 
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, realbahan, realbiaya, tanggalmulai, tanggalsampai, tgltrans,"
                                            " catatan, estbahan, nmpelanggan FROM jobhis")),
-              QStringList{QStringLiteral("J-01|100|50|2026-03-01|2026-03-31|2026-02-27|Cat ulang|120|Toko Maju")});
+              QStringList{QStringLiteral("J-01|100|50|2026-03-01|2026-03-31|2026-03-05|Cat ulang|120|Toko Maju")});
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT nomor, jenis, total FROM jobcostinghis ORDER BY rowid")),
               (QStringList{QStringLiteral("JC0326010001|CT|100"), QStringLiteral("JC0326010002|BL|50")}));
     EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM job")), 0);
@@ -161,7 +172,8 @@ TEST_F(JobSelesai, BiayaDiPerkiraanProsesIkutKeBarangJadi)
 
     // The window's value taken before a payment since: refused, nothing written.
     bayar(QStringLiteral("J-02"), kasbank::Buku::Kas, {upah});
-    penyelesaian::Selesai lama{QStringLiteral("J-02"), QStringLiteral("F"), 1, QStringLiteral("10:00:00"), 300};
+    penyelesaian::Selesai lama{QStringLiteral("J-02"), QStringLiteral("F"), 1, QStringLiteral("10:00:00"), 300,
+                               jam::hariIni()};
     EXPECT_THROW(simpan(lama), dokumen::Ditolak);
     EXPECT_TRUE(job::baca(d.db(), QStringLiteral("J-02")));
 }
@@ -205,6 +217,51 @@ TEST_F(JobSelesai, SelesaiSesudahKompresiTetapMengambilBiaya)
     EXPECT_TRUE(dilewati.isEmpty());
 }
 
+// A job finished on a day before today is booked on that day: its journal, its stock-log row and
+// its history row. A day before the job's own work (its start, its last cost line) is refused,
+// before the save and inside it, when a cost line dated later was charged in between.
+TEST_F(JobSelesai, TanggalTransaksiDipakaiDanTidakSebelumPekerjaan)
+{
+    struct Kasus {
+        const char* nama;
+        QDate tanggal;
+        QString pesan;
+    };
+    const QList<Kasus> ditolak = {
+        {"tanpa tanggal", QDate(), QStringLiteral("Tanggal transaksi belum diisi !")},
+        {"sebelum biaya terakhir", QDate(2026, 3, 3),
+         QStringLiteral("Tanggal transaksi tidak boleh sebelum 04/03/2026, tanggal pekerjaan job J-01 !")},
+    };
+    for (const Kasus& k : ditolak) {
+        penyelesaian::Selesai s = selesai(QStringLiteral("F"), 1);
+        s.tanggal = k.tanggal;
+        EXPECT_EQ(pesanPeriksa(s), k.pesan) << k.nama;
+    }
+    // Without cost lines the job's start bounds it.
+    d.jalankan(QStringLiteral("UPDATE jobcosting SET tanggal = '2026-02-20'"));
+    const auto j = job::baca(d.db(), QStringLiteral("J-01"));
+    ASSERT_TRUE(j);
+    EXPECT_EQ(penyelesaian::tanggalPalingAwal(d.db(), *j), QDate(2026, 3, 1));
+
+    // A cost dated the 4th charged after the check of a finish dated the 3rd: the save refuses.
+    penyelesaian::Selesai s = selesai(QStringLiteral("F"), 2);
+    s.tanggal = QDate(2026, 3, 3);
+    penyelesaian::periksa(d.db(), s);
+    d.jalankan(QStringLiteral("UPDATE jobcosting SET tanggal = '2026-03-04' WHERE nomor = 'JC0326010002'"));
+    EXPECT_THROW(simpan(s), GalatData);
+    EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM hjurnal")), 0);
+    EXPECT_TRUE(kunciBebas(d.db()));
+
+    s.tanggal = QDate(2026, 3, 4);
+    const penyelesaian::Hasil h = simpan(s);
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT tanggal FROM hjurnal WHERE nomor = ? UNION ALL"
+                                           " SELECT DISTINCT tanggal FROM djurnal WHERE nomor = ? UNION ALL"
+                                           " SELECT tanggal FROM keluar_masuk2 UNION ALL SELECT tgltrans FROM jobhis"),
+                    {h.nomorJurnal, h.nomorJurnal}),
+              QStringList(4, QStringLiteral("2026-03-04")));
+    harapHitungUlangTetap(d.db());
+}
+
 TEST_F(JobSelesai, TanpaBahanMenurunkanHppDanSatuJurnalNol)
 {
     d.jalankan(QStringLiteral("UPDATE job SET realbahan = 0"));
@@ -243,13 +300,7 @@ TEST_F(JobSelesai, DitolakSebelumMenulisDanGagalDiTengahTidakMeninggalkanApaPun)
     for (const Kasus& k : kasus) {
         if (k.siapkan)
             k.siapkan();
-        QString pesan;
-        try {
-            penyelesaian::periksa(d.db(), k.s);
-        } catch (const GalatData& e) {
-            pesan = e.pesan();
-        }
-        EXPECT_EQ(pesan, k.pesan) << k.nama;
+        EXPECT_EQ(pesanPeriksa(k.s), k.pesan) << k.nama;
     }
 
     // The item gone between the check and the save: nothing of the finish stays.

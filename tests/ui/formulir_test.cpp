@@ -5,6 +5,9 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -681,4 +684,33 @@ TEST(Formulir, KodeDiketikDicariDenganEnter)
     kode->setFocus();
     QTest::keyClick(kode, Qt::Key_Return);
     EXPECT_EQ(dicari.last(), QString());
+}
+
+// A window shown low on the screen and then grown is moved back up so that it lies wholly on the
+// screen; one of the program's area likewise within the area. Its size stays as it grew.
+TEST(Formulir, JendelaTumbuhTetapDiLayar)
+{
+    ui::pasangJagaDiLayar();
+    QWidget w;
+    w.resize(300, 200);
+    const QRect layar = w.screen()->availableGeometry();
+    w.move(layar.right() - 100, layar.bottom() - 100);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(layar.contains(w.frameGeometry()));
+    w.resize(300, 400);
+    EXPECT_EQ(w.size(), QSize(300, 400));
+    EXPECT_TRUE(layar.contains(w.frameGeometry()));
+
+    QMdiArea area;
+    area.resize(700, 500);
+    area.show();
+    QMdiSubWindow* sub = area.addSubWindow(new QWidget);
+    sub->resize(200, 150);
+    sub->show();
+    const QRect ruang = area.viewport()->rect();
+    sub->move(0, ruang.bottom() + 1 - 150);
+    sub->resize(200, 300);
+    EXPECT_EQ(sub->height(), 300);
+    EXPECT_TRUE(ruang.contains(sub->geometry()));
 }

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTableWidget>
@@ -27,6 +29,7 @@
 #include "core/database.h"
 #include "core/lokasi.h"
 #include "core/windows/MDIForm1.h"
+#include "ledger/windows/IsiPerkiraan.h"
 #include "core/windows/daftar_berkas.h"
 #include "core/windows/database.h"
 #include "core/windows/databasebaru.h"
@@ -50,6 +53,26 @@ QString namaKendali(const QWidget* w)
     return n;
 }
 
+// Where a window stands outside the room it has (a window of the program's area outside the area,
+// any other outside its screen's available area), or nothing when it lies wholly inside.
+QString diLuarRuang(const QWidget* w)
+{
+    QRect ruang, letak;
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(w)) {
+        ruang = sub->mdiArea()->viewport()->rect();
+        letak = sub->geometry();
+    } else {
+        ruang = w->screen()->availableGeometry();
+        letak = w->frameGeometry();
+    }
+    if (ruang.contains(letak))
+        return {};
+    const auto teks = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("%1 di %2, di luar %3").arg(w->windowTitle(), teks(letak), teks(ruang));
+}
+
 bool tombolSimpan(const QWidget* w)
 {
     auto* b = qobject_cast<const QAbstractButton*>(w);
@@ -64,6 +87,7 @@ struct Jalan {
     QStringList langkah;
     bool sampaiSimpan = false;
     QStringList bacaSaja;
+    QStringList diLuar;  // pickers and windows Enter opened that stand outside the screen
 };
 
 // Enter from the box that has the focus, step by step, until the save button, a loop or a stop.
@@ -100,6 +124,8 @@ Jalan jalanEnter(QWidget* jendela)
         // A picker or a window opened by Enter: closed, and the walk goes on by Tab.
         if (QWidget* fokus = QApplication::focusWidget(); fokus && hidup && fokus->window() != jendela->window()) {
             j.langkah << QStringLiteral("[buka: %1]").arg(fokus->window()->windowTitle());
+            if (const QString luar = diLuarRuang(fokus->window()); !luar.isEmpty())
+                j.diLuar << luar;
             fokus->window()->close();
             QApplication::processEvents();
             QApplication::setActiveWindow(jendela->window());
@@ -197,7 +223,7 @@ struct Temuan {
     QStringList jalan;
     bool sampaiSimpan = false;
     bool adaSimpan = false;
-    QStringList bacaSaja, nol, potong;
+    QStringList bacaSaja, nol, potong, diLuar;
 };
 
 Temuan periksaJendela(QWidget* w)
@@ -212,6 +238,11 @@ Temuan periksaJendela(QWidget* w)
     t.jalan = j.langkah;
     t.sampaiSimpan = j.sampaiSimpan;
     t.bacaSaja = j.bacaSaja;
+    t.diLuar = j.diLuar;
+    // The window itself, also after whatever the walk made it grow.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        if (const QString luar = diLuarRuang(sub); !luar.isEmpty())
+            t.diLuar << luar;
     return t;
 }
 
@@ -220,7 +251,8 @@ Temuan periksaJendela(QWidget* w)
 // Every window the menu opens, at 1366x768 on the sample company with long names: Enter from
 // its first box never stops in a box that takes no typing and reaches "Simpan" where there is
 // one; every amount shows in the number style ("0,00", never "0" or nothing); every box and
-// column shows its stored value whole.
+// column shows its stored value whole; the window, and every picker Enter opens, lies wholly
+// within the program's area or the screen.
 TEST(JalurJendela, SetiapJendelaMenu)
 {
     uji::GayaUji gaya(angka::GayaAngka::Indonesia);
@@ -264,6 +296,7 @@ TEST(JalurJendela, SetiapJendelaMenu)
         EXPECT_TRUE(t.bacaSaja.isEmpty()) << t.bacaSaja.join(QLatin1String(", ")).toStdString();
         EXPECT_TRUE(t.nol.isEmpty()) << t.nol.join(QLatin1String(", ")).toStdString();
         EXPECT_TRUE(t.potong.isEmpty()) << t.potong.join(QLatin1String(", ")).toStdString();
+        EXPECT_TRUE(t.diLuar.isEmpty()) << t.diLuar.join(QLatin1String(", ")).toStdString();
         if (t.adaSimpan && !simpanLewatJalanLain.contains(t.jendela))
             EXPECT_TRUE(t.sampaiSimpan);
         perekam.bersihkan();
@@ -666,4 +699,190 @@ TEST(JalurJendela, GantiBerkasMenanyaJendelaTerbuka)
     }
     lokasi::setelFolderProgram({});
     JendelaDatabase::setelKeluar({});
+}
+
+// ---- entry windows ----------------------------------------------------------------------------
+
+namespace {
+
+QString teksTombol(const QAbstractButton* b)
+{
+    return b->text().remove(QLatin1Char('&')).remove(QLatin1Char('(')).remove(QLatin1Char(')')).trimmed();
+}
+
+QPushButton* tombolBerteks(QWidget* w, const QStringList& teks)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->window() == w->window() && b->isVisibleTo(w) && b->isEnabled() &&
+            teks.contains(teksTombol(b), Qt::CaseInsensitive))
+            return b;
+    return nullptr;
+}
+
+// What stands open beside the main window: its own windows and the windows of its area.
+QSet<QWidget*> jendelaTerbuka(ProgramUji& p)
+{
+    QSet<QWidget*> hasil;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != p.utama.get() && w->isVisible())
+            hasil.insert(w);
+    for (QMdiSubWindow* sub : p.utama->mdiArea->subWindowList())
+        if (sub->isVisible())
+            hasil.insert(sub->widget());
+    return hasil;
+}
+
+// "Isi baru" of a list: the entry window it opened, or null.
+QWidget* bukaIsian(ProgramUji& p, QPushButton* isiBaru)
+{
+    const QSet<QWidget*> sebelum = jendelaTerbuka(p);
+    isiBaru->click();
+    QApplication::processEvents();
+    for (QWidget* w : jendelaTerbuka(p))
+        if (!sebelum.contains(w))
+            return w;
+    return nullptr;
+}
+
+// The first box of the entry a user types into, in the order Tab goes.
+QLineEdit* kotakPertama(QWidget* isian)
+{
+    QWidget* w = isian;
+    for (int i = 0; i < 400; ++i) {
+        w = w->nextInFocusChain();
+        if (w == isian)
+            break;
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (e && e->window() == isian->window() && e->isVisibleTo(isian) && e->isEnabled() && !e->isReadOnly() &&
+            !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+            return e;
+    }
+    return nullptr;
+}
+
+// Closing an entry as its "Keluar" (or "Exit") does, or its close box where it has none.
+void tutupIsian(QWidget* isian)
+{
+    if (QPushButton* keluar = tombolBerteks(isian, {QStringLiteral("Keluar"), QStringLiteral("Exit")}))
+        keluar->click();
+    else
+        isian->close();
+    QApplication::processEvents();
+}
+
+bool terbuka(const QPointer<QWidget>& w)
+{
+    if (!w)
+        return false;
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    return sub ? sub->isVisible() && w->isVisible() : w->isVisible();
+}
+
+}  // namespace
+
+// Every list the menu opens that has "Isi baru": the entry it opens closes at once while empty;
+// with a code typed, its "Keluar", and the list closing under it, ask what closing a document
+// asks: "Tidak" keeps the entry with what was typed, "Ya" lets it go.
+TEST(JalurJendela, SetiapJendelaIsianMenanyaSebelumTutup)
+{
+    ProgramUji p;
+    ui::PerekamPesan& perekam = p.perekam;
+    QStringList diuji;
+    for (QAction* a : p.utama->findChildren<QAction*>()) {
+        if (a->objectName().isEmpty() || a->menu() || !a->isEnabled() || a->objectName() == QLatin1String("mkel"))
+            continue;
+        static const QSet<QString> bukanJendela = {"mcal", "rol", "m87a", "mnRs", "mrst", "m87"};
+        if (bukanJendela.contains(a->objectName()))
+            continue;
+        QWidget* daftar = p.buka(a);
+        if (!daftar)
+            continue;
+        QPointer<QWidget> daftarHidup(daftar);
+        QPushButton* isiBaru = tombolBerteks(daftar, {QStringLiteral("Isi baru")});
+        if (isiBaru) {
+            const QString nama = namaKelas(daftar);
+            SCOPED_TRACE(nama.toStdString());
+            perekam.bersihkan();
+            QPointer<QWidget> isian = bukaIsian(p, isiBaru);
+            ASSERT_TRUE(isian) << "\"Isi baru\" opened no window";
+            diuji << namaKelas(isian);
+
+            // Nothing typed: closes without a word.
+            tutupIsian(isian);
+            EXPECT_TRUE(perekam.teks().isEmpty()) << teks(perekam.teks());
+            EXPECT_FALSE(terbuka(isian));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+            // A code typed.
+            isian = bukaIsian(p, isiBaru);
+            ASSERT_TRUE(isian);
+            QApplication::setActiveWindow(isian->window());
+            QLineEdit* kotak = kotakPertama(isian);
+            ASSERT_TRUE(kotak) << "no box to type into";
+            kotak->setFocus();
+            QTest::keyClicks(kotak, QStringLiteral("X9"));
+            const QString diketik = kotak->text();
+            perekam.bersihkan();
+            perekam.jawabBerikut(false);
+            tutupIsian(isian);
+            EXPECT_EQ(teks(perekam.teks()), teks({ui::teksBelumDisimpan()}));
+            ASSERT_TRUE(terbuka(isian));
+            EXPECT_EQ(kotak->text(), diketik);
+            // The list it came from closed under it: asked the same, "Tidak" keeps both.
+            if (isian->isWindow() && isian->parentWidget()) {
+                perekam.bersihkan();
+                perekam.jawabBerikut(false);
+                daftar->close();
+                QApplication::processEvents();
+                EXPECT_EQ(teks(perekam.teks()), teks({ui::teksBelumDisimpan()}));
+                EXPECT_TRUE(terbuka(isian));
+                EXPECT_TRUE(terbuka(daftarHidup));
+            }
+            perekam.bersihkan();
+            perekam.jawabBerikut(true);
+            tutupIsian(isian);
+            EXPECT_EQ(teks(perekam.teks()), teks({ui::teksBelumDisimpan()}));
+            EXPECT_FALSE(terbuka(isian));
+        }
+        // Closed with a Yes: the recorder's answer when none is queued.
+        if (daftarHidup)
+            daftarHidup->close();
+        tutupYangTerbuka(p.utama.get());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The entries of items, customers, suppliers, salesmen, banks, accounts, jobs and assembling groups.
+    diuji.sort();
+    EXPECT_EQ(diuji, (QStringList{"IsiPemasok", "IsiPerkiraan", "Isibank", "Isibarang", "Isigroupassembling",
+                                  "Isipelanggan", "Isisales", "isiJob1"}));
+}
+
+// A window that grows (a new account at level "Detail" shows its group lists) stays within the
+// program's area however low it stood: "Simpan" and "Keluar" remain where a click reaches them.
+TEST(JalurJendela, JendelaTumbuhTetapDiLayar)
+{
+    ProgramUji p;
+    QWidget* daftar = p.buka(p.utama->item(QStringLiteral("m13")));
+    ASSERT_TRUE(daftar);
+    QPushButton* isiBaru = tombolBerteks(daftar, {QStringLiteral("Isi baru")});
+    ASSERT_TRUE(isiBaru);
+    auto* isian = qobject_cast<IsiPerkiraan*>(bukaIsian(p, isiBaru));
+    ASSERT_TRUE(isian);
+    auto* sub = qobject_cast<QMdiSubWindow*>(isian->parentWidget());
+    ASSERT_TRUE(sub);
+    // Dragged down to the area's bottom edge, as a window placed beside a list low on the screen stands.
+    const QRect area = p.utama->mdiArea->viewport()->rect();
+    sub->move(sub->x(), area.bottom() + 1 - sub->height());
+    QApplication::processEvents();
+    ASSERT_EQ(diLuarRuang(sub), QString());
+    const int tinggi = sub->height();
+    isian->Option9->setFocus();
+    QTest::keyClick(isian->Option9, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_TRUE(isian->Option9->isChecked());
+    EXPECT_GT(sub->height(), tinggi);
+    EXPECT_EQ(diLuarRuang(sub), QString());
+    for (QWidget* k : std::initializer_list<QWidget*>{isian->cmdsimpan, isian->cmdkeluar, isian->Combo2}) {
+        const QRect diArea(k->mapTo(p.utama->mdiArea->viewport(), QPoint(0, 0)), k->size());
+        EXPECT_TRUE(area.contains(diArea)) << k->objectName().toStdString();
+    }
 }
