@@ -14,6 +14,7 @@
 #include "core/rahasia.h"
 #include "core/windows/buka_database.h"
 #include "platform/report/pratinjau.h"
+#include "reports/windows/cetak_ui.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     selvantar::ui::pasangEnterMenekanTombol();
     selvantar::ui::pasangJagaDiLayar();
     selvantar::platform::laporan::pasangPenantiBaca();
+    selvantar::reports_ui::pasangPengingatPerusahaan();
     QWidget* login = selvantar::ui::buatJendela(QStringLiteral("frmuser"), {});
     if (!login) {
         selvantar::ui::pesan(nullptr, QStringLiteral("Jendela Login belum tersedia."));

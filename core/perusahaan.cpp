@@ -73,6 +73,15 @@ QMap<QString, QString> teksLabel(const QSqlDatabase& db, const QString& labelNam
     return teks;
 }
 
+std::optional<QString> pengingatBelumDiisi(const QSqlDatabase& db)
+{
+    const auto nama = sql::satuNilai(db, QStringLiteral("SELECT nama FROM perusahaan ORDER BY rowid LIMIT 1"));
+    if (nama && !nama->toString().trimmed().isEmpty())
+        return std::nullopt;
+    return QStringLiteral("Data Perusahaan belum diisi, sehingga laporan tercetak tanpa nama perusahaan. Isi dahulu "
+                          "lewat menu Operasional > Lain-Lain > Data Perusahaan.");
+}
+
 void periksa(const Data& d)
 {
     for (const QString* wajib : {&d.kode, &d.nama, &d.alamat, &d.telepon, &d.fax})

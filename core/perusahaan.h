@@ -43,6 +43,10 @@ const QList<QPair<QString, QString>>& labelTandaTangan();
 // layout's design captions print.
 QMap<QString, QString> teksLabel(const QSqlDatabase& db, const QString& labelNama = QStringLiteral("Label2"));
 
+// What a report shown while the company's name is not entered says (every report then prints
+// "Nama Perusahaan :" with nothing after it); none once a name is stored.
+std::optional<QString> pengingatBelumDiisi(const QSqlDatabase& db);
+
 // Code, name, address, telephone and fax must all be filled: GalatData "Data harus dilengkapi !";
 // no text may be longer than its column: GalatData "isian terlalu panjang!".
 void periksa(const Data& data);

@@ -827,8 +827,10 @@ lp::Laporan laporanKomparatif(const BingkaiCetak& bingkai, Komparasi jenis, cons
     for (const QString& nama : {QStringLiteral("label3"), QStringLiteral("label32"), QStringLiteral("Line1"),
                                 QStringLiteral("label30"), totalKanan})
         laporan.setTampil(nama, true);
+    // The footer's sums give way to the two totals above, and so does their caption.
     laporan.setTampil(QStringLiteral("Function1"), false);
     laporan.setTampil(QStringLiteral("Function2"), false);
+    laporan.setTampil(QStringLiteral("Label5"), false);
     return laporan;
 }
 

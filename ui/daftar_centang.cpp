@@ -166,7 +166,7 @@ void DaftarCentang::cariAtauLapor(const QString& teks, int kolom)
     if (jumlahBaris() == 0)
         return;
     if (cari(teks, kolom) != Cari::Ketemu)
-        pesan(this, QStringLiteral("Data tidak ditemukan"), QCoreApplication::applicationName());
+        pesan(this, QStringLiteral("Data tidak ditemukan"), judulBawaan());
 }
 
 QHBoxLayout* barisPilihCari(QCheckBox* pilihSemua, QLineEdit* cari, QWidget* induk)

@@ -41,7 +41,7 @@ QStringList PerekamPesan::teks() const
     return hasil;
 }
 
-QString judulProgram() { return QCoreApplication::applicationName(); }
+QString judulBawaan() { return QStringLiteral("Pesan"); }
 
 void pesan(QWidget* induk, const QString& teks, const QString& judul, Ikon ikon)
 {

@@ -13,8 +13,9 @@ namespace selvantar::ui {
 
 enum class Ikon { Tidak, Informasi, Peringatan, Kritis, Tanya };
 
-// The program's name: the title of the messages that carry no title of their own.
-QString judulProgram();
+// The title of the messages that carry no title of their own: "Pesan", as the others, so that every
+// message of the program comes under one title.
+QString judulBawaan();
 
 // A notice with an OK button; title "Pesan" unless given.
 void pesan(QWidget* induk, const QString& teks, const QString& judul = QStringLiteral("Pesan"),

@@ -73,7 +73,7 @@ bool jalankanSimpanAtau(QWidget* induk, const std::function<void()>& aksi, const
         pesan(induk, d.pesan(), QStringLiteral("Pesan"));
         return false;
     } catch (const Galat&) {
-        pesan(induk, pesanGagal, QCoreApplication::applicationName());
+        pesan(induk, pesanGagal, judulBawaan());
         return false;
     }
     return true;

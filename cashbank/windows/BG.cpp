@@ -323,7 +323,7 @@ void BG::cairkanKeluar()
                             angka::standar(d.jumlah(baris)) + QStringLiteral(" dicairkan?"),
                         QStringLiteral("KONFIRMASI")))
         return;
-    const QString tanpaJudul = QCoreApplication::applicationName();
+    const QString tanpaJudul = ui::judulBawaan();
     if (d.sel(baris, int(d.kolom().indexOf(QStringLiteral("perkiraan")))).toString().isEmpty()) {
         ui::pesan(this, giro::pesanBankGiroKosong(), tanpaJudul);
         return;

@@ -115,7 +115,9 @@ void Dbg::pilih()
     if (!rantai_.pemanggil || r < 0 || r >= daftar_.jumlahBaris())
         return;
     const databg::GiroDaftar g{daftar_.sel(r, 0).toString(), daftar_.sel(r, kolom(daftar_, "no_bg")).toString(),
-                               daftar_.sel(r, kolom(daftar_, "bank")).toString(), daftar_.jumlah(r)};
+                               daftar_.sel(r, kolom(daftar_, "bank")).toString(), daftar_.jumlah(r),
+                               QDate::fromString(daftar_.sel(r, kolom(daftar_, "tgl_cair")).toString().left(10),
+                                                 Qt::ISODate)};
     const RantaiGiro rantai = rantai_;
     close();
     databg::bukaDariDaftar(rantai, g);

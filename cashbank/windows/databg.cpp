@@ -67,10 +67,7 @@ databg::databg(QWidget* induk) : QWidget(induk)
     Label8 = ui::label(QStringLiteral("Pekiraan"), this, QStringLiteral("Label8"));
     txtperkiraan = ui::kotak(QStringLiteral("txtperkiraan"), this, true);
     txtdeskripsi = ui::kotak(QStringLiteral("txtdeskripsi"), this, true);
-    for (QLineEdit* k : {txtnamabank, txtperkiraan, txtdeskripsi})
-        k->setText(QStringLiteral("-"));
-    for (QWidget* w : std::initializer_list<QWidget*>{txtnamabank, Command4, Label8, txtperkiraan, txtdeskripsi})
-        w->hide();
+    aturBankPerusahaan(false);
     // The due date is chosen with its picker; the box shows what was chosen.
     text2 = ui::kotak(QStringLiteral("text2"), this, true);
     DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), this);
@@ -143,9 +140,18 @@ databg::databg(QWidget* induk) : QWidget(induk)
     connect(Command1, &QPushButton::clicked, this, &databg::ok);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 
-    const QDate hariIni = jam::hariIni();
-    DTPicker2->setDate(hariIni);
-    text2->setText(hariIni.toString(ui::formatTanggal()));
+    setelTglCair(jam::hariIni());
+}
+
+void databg::setelTglCair(const QDate& tanggal)
+{
+    DTPicker2->setDate(tanggal);
+    text2->setText(tanggal.toString(ui::formatTanggal()));
+}
+
+QDate databg::tglCairBaru(const RantaiGiro& rantai)
+{
+    return rantai.tanggal.isValid() ? rantai.tanggal : jam::hariIni();
 }
 
 databg* databg::ambil(const RantaiGiro& rantai)
@@ -163,14 +169,24 @@ databg* databg::ambil(const RantaiGiro& rantai)
     return d;
 }
 
+void databg::aturBankPerusahaan(bool tampil)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtnamabank, Command4, Label8, txtperkiraan, txtdeskripsi})
+        w->setVisible(tampil);
+    for (QLineEdit* k : {txtnamabank, txtperkiraan, txtdeskripsi})
+        k->setText(tampil ? QString() : QStringLiteral("-"));
+}
+
 databg* databg::bukaTerima(const RantaiGiro& rantai)
 {
     databg* d = ambil(rantai);
+    d->aturBankPerusahaan(false);
     for (QLineEdit* k : {d->txtnomor, d->txtbank, d->txtkode, d->txtnama})
         k->clear();
     d->nomorDiteruskan_.clear();
     if (rantai.jenis == PemanggilGiro::Penjualan || rantai.jenis == PemanggilGiro::OrderPenjualan)
         d->Label9->hide();
+    d->setelTglCair(tglCairBaru(rantai));
     d->isiJumlah(rantai.jumlahBayar, rantai.jumlahBayar);
     d->tampilkan();
     return d;
@@ -179,14 +195,12 @@ databg* databg::bukaTerima(const RantaiGiro& rantai)
 databg* databg::bukaBaru(const RantaiGiro& rantai)
 {
     databg* d = ambil(rantai);
-    for (QWidget* w : std::initializer_list<QWidget*>{d->txtnamabank, d->Command4, d->txtperkiraan, d->txtdeskripsi,
-                                                      d->Label8})
-        w->show();
-    for (QLineEdit* k : {d->txtnamabank, d->txtperkiraan, d->txtdeskripsi, d->txtnomor, d->txtbank, d->txtkode,
-                         d->txtnama})
+    d->aturBankPerusahaan(true);
+    for (QLineEdit* k : {d->txtnomor, d->txtbank, d->txtkode, d->txtnama})
         k->clear();
     d->nomorDiteruskan_.clear();
     d->Label9->hide();
+    d->setelTglCair(tglCairBaru(rantai));
     d->isiJumlah(rantai.jumlahBayar, rantai.jumlahBayar);
     d->tampilkan();
     return d;
@@ -198,6 +212,9 @@ databg* databg::bukaDariDaftar(const RantaiGiro& rantai, const GiroDaftar& g)
     d->nomorDiteruskan_ = g.nomor;
     d->txtnomor->setText(g.noBg);
     d->txtbank->setText(g.bank);
+    // The drawer's bank is all a received giro has: no bank of the company's list beside it.
+    d->aturBankPerusahaan(false);
+    d->setelTglCair(g.tglCair.isValid() ? g.tglCair : tglCairBaru(rantai));
     if (const auto keterangan = keteranganTransfer(rantai.jenis)) {
         d->Label9->setText(*keterangan);
         d->Label9->show();

@@ -4,6 +4,7 @@
 // such dialog: "OK" checks the giro, hides the dialog and hands the giro to the window that
 // opened it; the fields keep their values for the next opening, which sets only its own.
 // "Batal" closes it and the next opening starts from the defaults. It writes nothing.
+#include <QDate>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,7 @@ public:
         QString noBg;
         QString bank;
         double jumlah = 0;
+        QDate tglCair;  // its own due date
     };
 
     // The dialog as it is now (shown, or hidden after "OK"), or null.
@@ -32,6 +34,9 @@ public:
 
     // The openings. Each takes the dialog (a fresh one when there is none), gives it to the
     // chain's window and shows it.
+    // Every opening shows the giro's own due date, never the one an earlier giro left: a new giro
+    // starts on the document's date (the day when the window gives none), a giro passed on on its
+    // own due date.
     // A new received giro (the document window's giro option): number, bank and rest account
     // emptied, value and amount due = the amount, not passed on; the sales invoice and order
     // also hide `Label9`.
@@ -39,8 +44,9 @@ public:
     // "Buat BG Baru": a new giro of the company's, with the bank's name and account shown and
     // emptied, not passed on, `Label9` hidden.
     static databg* bukaBaru(const RantaiGiro& rantai);
-    // A pick in "Pilih BG": the giro passed on, its number, bank and value from the list, the
-    // rest = amount − value, `Label9` with the window's caption (the payment's left as it was).
+    // A pick in "Pilih BG": the giro passed on, its number, bank, due date and value from the list,
+    // no bank account of an earlier giro of the company's, the rest = amount − value, `Label9` with
+    // the window's caption (the payment's left as it was).
     static databg* bukaDariDaftar(const RantaiGiro& rantai, const GiroDaftar& g);
 
     // A dialog with the defaults and no window to serve.
@@ -85,6 +91,13 @@ private:
     static databg* ambil(const RantaiGiro& rantai);
     // The value and the amount due into their boxes, and the rest.
     void isiJumlah(double nilai, double jumlahBayar);
+    // The company's bank (name, account, its picker) shown and emptied for a giro of the company's,
+    // or hidden and "-" for a received one, whatever the giro before it was.
+    void aturBankPerusahaan(bool tampil);
+    // The due date into its picker and its box.
+    void setelTglCair(const QDate& tanggal);
+    // A new giro's due date: the document's, or the day.
+    static QDate tglCairBaru(const RantaiGiro& rantai);
     void tampilkan();
     // Hidden, with the bank and account pickers it opened closed.
     void sembunyikan();

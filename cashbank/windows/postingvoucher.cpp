@@ -296,7 +296,7 @@ std::function<void(int)> postingvoucher::kemajuan(int semua)
 void postingvoucher::cetakRekap()
 {
     if (ListView1->jumlahBaris() == 0) {
-        ui::pesan(this, pesanTidakAdaData(), ui::judulProgram());
+        ui::pesan(this, pesanTidakAdaData(), ui::judulBawaan());
         return;
     }
     // The rows carry the nominal of the list; a different one in the box would be printed beside
@@ -359,7 +359,7 @@ void postingvoucher::posting()
 void postingvoucher::resetSaldo()
 {
     if (ListView1->jumlahBaris() == 0) {
-        ui::pesan(this, pesanTidakAdaData(), ui::judulProgram());
+        ui::pesan(this, pesanTidakAdaData(), ui::judulBawaan());
         return;
     }
     if (!ui::konfirmasi(this,
@@ -376,7 +376,7 @@ void postingvoucher::resetSaldo()
     if (!berhasil)
         return;
     isi_daftar_voucher();
-    ui::pesan(this, QStringLiteral(" Reset Saldo Selesai.... "), ui::judulProgram());
+    ui::pesan(this, QStringLiteral(" Reset Saldo Selesai.... "), ui::judulBawaan());
 }
 
 lb::Lembar postingvoucher::eksporLembar() const

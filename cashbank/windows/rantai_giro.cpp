@@ -22,10 +22,10 @@ void akhiriRantaiGiro(const QWidget* pemanggil)
 }
 
 QWidget* bukaGiro(QWidget* pemanggil, PemanggilGiro jenis, double jumlahBayar, PenerimaGiro penerima,
-                  const QSqlDatabase& db)
+                  const QSqlDatabase& db, const QDate& tanggal)
 {
     akhiriRantaiGiro();
-    const RantaiGiro rantai{pemanggil, jenis, jumlahBayar, std::move(penerima), db};
+    const RantaiGiro rantai{pemanggil, jenis, jumlahBayar, std::move(penerima), db, tanggal};
     if (memberiGiro(jenis))
         return pbg::buka(rantai);
     return databg::bukaTerima(rantai);

@@ -17,6 +17,7 @@
 // (akhiriRantaiGiro(this)) so a dialog still open gives it nothing later. The dialogs serve only
 // the window that opened them last: opening the chain for another window ends the first one's.
 #include <functional>
+#include <QDate>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
@@ -59,13 +60,14 @@ struct RantaiGiro {
     double jumlahBayar = 0;
     PenerimaGiro penerima;
     QSqlDatabase db;
+    QDate tanggal;  // the document's date: a new giro's due date starts there (the day when invalid)
 };
 
 // Opens the chain for `pemanggil`: "BG" with the window's pair of buttons for a giro given,
 // "Isi BG" for a received giro. Any dialog of the chain open for another window is closed first.
 // Returns the dialog shown.
 QWidget* bukaGiro(QWidget* pemanggil, PemanggilGiro jenis, double jumlahBayar, PenerimaGiro penerima,
-                  const QSqlDatabase& db = database::koneksi());
+                  const QSqlDatabase& db = database::koneksi(), const QDate& tanggal = {});
 
 // Ends the chain of `pemanggil` (of any window when null): "BG" and "Pilih BG" close and a shown
 // "Isi BG" is hidden; the window gets nothing. A window calls it when it turns to cash or a bank

@@ -74,7 +74,7 @@ void tambahvoucher::tambah()
         Text4->setFocus();
         return;
     }
-    const QString judul = QCoreApplication::applicationName();
+    const QString judul = ui::judulBawaan();
     const voucher::TambahVoucher t{Text1->text(), Text2->text(), jumlah, DTPicker1->date()};
     // An amount the save would refuse is said before the question.
     try {

@@ -413,7 +413,7 @@ void MDIForm1::jalankanItem(const QString& nama)
         bukaJendela(QStringLiteral("RegionalSetting"));
     } else if (nama == QLatin1String("rol")) {
         if (!QDesktopServices::openUrl(QUrl(rahasia::alamatRemoteOnline())))
-            ui::pesan(this, QStringLiteral("Program Browser tidak ada"), QCoreApplication::applicationName());
+            ui::pesan(this, QStringLiteral("Program Browser tidak ada"), ui::judulBawaan());
     } else if (nama == QLatin1String("m87a")) {
         infoVersi();
     } else if (nama == QLatin1String("mcal")) {
@@ -433,7 +433,7 @@ void MDIForm1::stockOpname()
         if (utama::adaBarang(db_))
             bukaJendela(QStringLiteral("Penyesuaian"));
         else
-            ui::pesan(this, QStringLiteral("Data Barang Belum Ada !"), QCoreApplication::applicationName());
+            ui::pesan(this, QStringLiteral("Data Barang Belum Ada !"), ui::judulBawaan());
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
     }
@@ -477,7 +477,7 @@ void MDIForm1::mulaiProgram(const QStringList& kandidat, const QString& pesanTid
         if (!path.isEmpty() && QProcess::startDetached(path, {}))
             return;
     }
-    ui::pesan(this, pesanTidakAda, QCoreApplication::applicationName());
+    ui::pesan(this, pesanTidakAda, ui::judulBawaan());
 }
 
 void MDIForm1::infoVersi()

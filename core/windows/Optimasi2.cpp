@@ -153,7 +153,7 @@ void Optimasi2::simpan(Lanjut lanjut)
     try {
         cadangan::periksaBolehDicadangkan(sumber);
     } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), ui::judulProgram(), ui::Ikon::Kritis);
+        ui::pesan(this, g.pesan(), ui::judulBawaan(), ui::Ikon::Kritis);
         return;
     }
     const std::optional<QString> tujuan = tujuanBerkas(this, *berkas, Text1, sumber);

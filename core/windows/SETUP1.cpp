@@ -1,5 +1,6 @@
 #include "core/windows/SETUP1.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -59,6 +60,12 @@ SETUP1::SETUP1(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
     tata->addLayout(tombol);
 
     connect(Command7, &QPushButton::clicked, this, &QWidget::close);
+    // A step done in a window opened outside the wizard (a salesman saved from the launcher's
+    // list) shows as soon as the user comes back to the checklist.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* lama, QWidget* baru) {
+        if (baru && isAncestorOf(baru) && !(lama && isAncestorOf(lama)))
+            muat();
+    });
     muat();
 }
 

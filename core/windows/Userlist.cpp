@@ -94,7 +94,7 @@ void EditHak::tampilkan(int baris)
     // Positions the stored string does not give are shown unticked; saving completes it.
     if (!b.lengkap)
         ui::pesan(this, QStringLiteral(" Data Hak Akses untuk nama ini kurang lengkap "),
-                  QCoreApplication::applicationName(), ui::Ikon::Kritis);
+                  ui::judulBawaan(), ui::Ikon::Kritis);
 }
 
 void EditHak::Command1_Click()

@@ -24,7 +24,7 @@ constexpr int tungguSekali = 300;
 
 enum class Langkah { Selesai, CobaLagi, Contoh, Keluar };
 
-QString judul() { return QCoreApplication::applicationName(); }
+QString judul() { return ui::judulBawaan(); }
 
 // Opens the file "Lokasi.txt" names as `database::buka` does. When the opening owes the file its
 // full integrity check, a window says so while it runs: on a large file it takes minutes, and a

@@ -107,7 +107,7 @@ void TambahUser::tolak(pengguna::Alasan alasan)
         txtuser->setFocus();
         break;
     case Alasan::IdTerlarang:
-        ui::pesan(this, teks, QCoreApplication::applicationName());
+        ui::pesan(this, teks, ui::judulBawaan());
         txtid->clear();
         txtid->setFocus();
         break;

@@ -172,7 +172,8 @@ void JendelaDokumen::tutupBankGiro()
     akhiriRantaiGiro(this);
 }
 
-void JendelaDokumen::bukaGiroBayar(PemanggilGiro jenis, double jumlah, std::function<void(const giro::BayarGiro&)> ok)
+void JendelaDokumen::bukaGiroBayar(PemanggilGiro jenis, double jumlah, const QDate& tanggal,
+                                   std::function<void(const giro::BayarGiro&)> ok)
 {
     Frame12->hide();
     giro_.frame->show();
@@ -187,7 +188,7 @@ void JendelaDokumen::bukaGiroBayar(PemanggilGiro jenis, double jumlah, std::func
                   saya->giro_.nilai->setText(angka::standar(nilai));
                   saya->giro_.sisa->setText(angka::standar(sisa));
               }},
-             db_);
+             db_, tanggal);
 }
 
 bool JendelaDokumen::cekBelumLolos(QPushButton* cek, const QString& pesan)

@@ -192,9 +192,10 @@ protected:
 
     // Cash or a bank chosen: the bank and giro frames hidden, an open giro chain ended.
     void tutupBankGiro();
-    // A giro chosen: the giro frame shown and emptied, the giro dialogs opened for `jumlah`; `ok`
-    // gets the giro of their "OK".
-    void bukaGiroBayar(PemanggilGiro jenis, double jumlah, std::function<void(const giro::BayarGiro&)> ok);
+    // A giro chosen: the giro frame shown and emptied, the giro dialogs opened for `jumlah` on the
+    // document's date `tanggal`; `ok` gets the giro of their "OK".
+    void bukaGiroBayar(PemanggilGiro jenis, double jumlah, const QDate& tanggal,
+                       std::function<void(const giro::BayarGiro&)> ok);
 
     // "Simpan" while the stock check laid over it has not passed (reached by the keyboard): says
     // `pesan` and puts the focus on the check.

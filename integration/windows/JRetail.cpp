@@ -627,7 +627,7 @@ std::optional<kasir::HasilImpor> JRetail::jalankanImpor(const kasir::PermintaanI
         gagal = t.pesan();
         ikon = ui::Ikon::Tidak;
         if (permintaan.pilihan == kasir::Pilihan::HanyaBalance)
-            judul = QCoreApplication::applicationName();
+            judul = ui::judulBawaan();
     } catch (const Galat& g) {
         gagal = g.pesan();
     }

@@ -115,7 +115,7 @@ void DBTA::cari()
     if (!ui::jalankanAtauLapor(this, [&] { hasil = barang::cariTidakAktif(db_, cara, Text2->text()); }))
         return;
     if (hasil.isEmpty()) {
-        ui::pesan(this, QStringLiteral("Data Tidak Ditemukan!"), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral("Data Tidak Ditemukan!"), ui::judulBawaan());
         Text2->setFocus();
         Text2->selectAll();
         return;
@@ -128,7 +128,7 @@ void DBTA::aktifkan()
 {
     const int r = flexgrid->currentIndex().row();
     if (r < 0 || r >= model_->rowCount()) {
-        ui::pesan(this, QStringLiteral("Tidak ada data !"), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral("Tidak ada data !"), ui::judulBawaan());
         return;
     }
     const QString kode = model_->teks(r, 1);

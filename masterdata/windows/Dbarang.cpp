@@ -343,11 +343,10 @@ void Dbarang::muatAwal()
         Command5->show();
 
     const auto langkah = [this]() -> bool {
-        // With no item at all it is the items that are missing, not their groups.
-        if (!daftar_barang::adaBarang(db_)) {
-            ui::pesan(this, QStringLiteral(" Belum ada data barang !"));
+        // With no item at all (a new company) the empty list says all there is to say: nothing is
+        // wrong, so no message.
+        if (!daftar_barang::adaBarang(db_))
             return false;
-        }
         isiPilihan(Combo1, daftar_barang::deskripsi(db_));
         isiPilihan(ComboPemasok, daftar_barang::namaPemasok(db_));
         if (ComboPemasok->count() == 0) {
@@ -563,7 +562,7 @@ void Dbarang::cariDengan(daftar_barang::Cari cara)
     if (baris.isEmpty()) {
         // The rows found so far stay; the count says none was found.
         Text2->setText(QStringLiteral("0"));
-        ui::pesan(this, QStringLiteral("Data Tidak Ditemukan!"), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral("Data Tidak Ditemukan!"), ui::judulBawaan());
         Text1->setFocus();
         Text1->selectAll();
         return;
@@ -681,7 +680,7 @@ void Dbarang::cetak()
     try {
         platform::laporan::tampilkan(this, laporanCetak());
     } catch (const std::exception&) {
-        ui::pesan(this, QStringLiteral(" Preview gagal, Kode : Temporary Report "), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral(" Preview gagal, Kode : Temporary Report "), ui::judulBawaan());
     }
 }
 
@@ -727,7 +726,7 @@ void Dbarang::cekKodeDouble()
     for (const daftar_barang::KodeUrut& k : kode) {
         Label4->setText(k.kode);
         if (k.ganda)
-            ui::pesan(this, QStringLiteral("Cek Kode = ") + k.kode, QCoreApplication::applicationName());
+            ui::pesan(this, QStringLiteral("Cek Kode = ") + k.kode, ui::judulBawaan());
     }
     cmdcekkode->hide();
     Label4->hide();

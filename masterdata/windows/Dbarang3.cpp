@@ -199,7 +199,7 @@ void Dbarang3::cari()
         return;
     // Nothing found: the list and the current item stay as they were.
     if (hasil.isEmpty()) {
-        ui::pesan(this, QStringLiteral("Data Tidak Ditemukan!"), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral("Data Tidak Ditemukan!"), ui::judulBawaan());
         Text2->selectAll();
         Text2->setFocus();
         return;
@@ -261,7 +261,7 @@ void Dbarang3::jalankan(Pilih jenis)
             return;
         if (!b) {
             // Deleted since the list was read.
-            ui::pesan(this, QStringLiteral("Data Tidak Ditemukan!"), QCoreApplication::applicationName());
+            ui::pesan(this, QStringLiteral("Data Tidak Ditemukan!"), ui::judulBawaan());
             return;
         }
         t.barang = *b;
@@ -269,7 +269,7 @@ void Dbarang3::jalankan(Pilih jenis)
     if (jenis == Pilih::Produksi &&
         t.barang.kode.trimmed().compare(kodeProduk_.trimmed(), Qt::CaseInsensitive) == 0) {
         // Nothing reaches the production and the picker stays open for another choice.
-        ui::pesan(this, pesanSamaDenganProduk(), QCoreApplication::applicationName());
+        ui::pesan(this, pesanSamaDenganProduk(), ui::judulBawaan());
         return;
     }
     const Penerima terima = std::exchange(penerima_, nullptr);

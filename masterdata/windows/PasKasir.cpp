@@ -105,7 +105,7 @@ void PasKasir::periksaLama()
     if (!ui::jalankanAtauLapor(this, [&] { cocok = pelanggan::sandiCocok(db_, Text3->text(), Text1->text()); }))
         return;
     if (!cocok) {
-        ui::pesan(this, QStringLiteral(" Password salah... "), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral(" Password salah... "), ui::judulBawaan());
         return;
     }
     cmdsimpan->setEnabled(true);
@@ -117,7 +117,7 @@ void PasKasir::simpan()
 {
     if (!Text2->isEnabled()) {
         ui::pesan(this, QStringLiteral(" Masukkan Password lama terlebih dahulu ... "),
-                  QCoreApplication::applicationName());
+                  ui::judulBawaan());
         Text1->setFocus();
         return;
     }
@@ -130,7 +130,7 @@ void PasKasir::simpan()
     if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { pelanggan::gantiSandi(s, kode, lama, baru); },
                             QString()))
         return;
-    ui::pesan(this, QStringLiteral(" Password baru sudah disimpan... "), QCoreApplication::applicationName());
+    ui::pesan(this, QStringLiteral(" Password baru sudah disimpan... "), ui::judulBawaan());
     close();
 }
 

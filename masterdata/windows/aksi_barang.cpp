@@ -49,7 +49,7 @@ bool simpanBarang(QWidget* induk, const QSqlDatabase& db, const QString& userId,
         },
         QString(), pesanGagal);
     if (!ditolak.isEmpty()) {
-        ui::pesan(induk, ditolak, QCoreApplication::applicationName());
+        ui::pesan(induk, ditolak, ui::judulBawaan());
         return false;
     }
     return jalan;

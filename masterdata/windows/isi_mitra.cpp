@@ -344,7 +344,7 @@ void IsiMitra::perbarui()
         !ui::jalankanAtauLapor(this, [&] { terbuka = mitra::jumlahTerbuka(db_, jenis_.mitra, m.kode); }))
         return;
     if (terbuka > 0) {
-        ui::pesan(this, jenis_.pesanMasihTerbuka, QCoreApplication::applicationName());
+        ui::pesan(this, jenis_.pesanMasihTerbuka, ui::judulBawaan());
         return;
     }
     if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { tulisUbah(s); }, QString(),

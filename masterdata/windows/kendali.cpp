@@ -129,7 +129,7 @@ bool laporTidakDitemukan(QLineEdit* teksCari, bool kosong)
 {
     if (!kosong)
         return false;
-    ui::pesan(teksCari->window(), QStringLiteral("Data Tidak Ditemukan!"), QCoreApplication::applicationName());
+    ui::pesan(teksCari->window(), QStringLiteral("Data Tidak Ditemukan!"), ui::judulBawaan());
     teksCari->selectAll();
     teksCari->setFocus();
     return true;
@@ -257,7 +257,7 @@ void cekKodeGanda(QWidget* w, const QSqlDatabase& db, mitra::Jenis jenis, QPushB
     for (const mitra::KodeUrut& k : kode) {
         label->setText(k.kode);
         if (k.ganda)
-            ui::pesan(w, QStringLiteral("Cek Kode = ") + k.kode, QCoreApplication::applicationName());
+            ui::pesan(w, QStringLiteral("Cek Kode = ") + k.kode, ui::judulBawaan());
     }
     tombol->hide();
     label->hide();

@@ -98,7 +98,7 @@ void DaftarTidakAktif::aktifkan()
 {
     const int r = flexgrid->currentIndex().row();
     if (r < 0 || r >= model_->rowCount()) {
-        ui::pesan(this, QStringLiteral("Tidak ada data !"), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral("Tidak ada data !"), ui::judulBawaan());
         return;
     }
     const QString kode = model_->teks(r, 0);

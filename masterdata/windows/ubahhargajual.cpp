@@ -122,7 +122,7 @@ ubahhargajual::ubahhargajual(const QSqlDatabase& db, const Sesi& sesi, QWidget* 
 ubahhargajual* ubahhargajual::buka(const QSqlDatabase& db, const Sesi& sesi, const QString& kode, QWidget* induk)
 {
     if (!sesi.CEditHpp) {
-        ui::pesan(induk, QStringLiteral(" Tidak bisa edit harga jual... keterbatasan hak akses.."), ui::judulProgram());
+        ui::pesan(induk, QStringLiteral(" Tidak bisa edit harga jual... keterbatasan hak akses.."), ui::judulBawaan());
         return nullptr;
     }
     auto* w = new ubahhargajual(db, sesi, induk);
@@ -212,7 +212,7 @@ void ubahhargajual::simpan()
     h.hargaJualBig3 = angka::baca(Text23->text());
     if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { barang::ubahHargaJual(s, dimuat_, h); }, {}))
         return;
-    ui::pesan(this, QStringLiteral(" Harga Jual baru sudah di simpan ... "), ui::judulProgram());
+    ui::pesan(this, QStringLiteral(" Harga Jual baru sudah di simpan ... "), ui::judulBawaan());
     BeritaBarang::berubah();
     close();
 }

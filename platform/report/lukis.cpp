@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -73,12 +74,17 @@ void lukisHalaman(QPainter& painter, const Halaman& halaman, double skala)
         f.setBold(t.huruf.tebal);
         f.setItalic(t.huruf.miring);
         f.setUnderline(t.huruf.garisBawah);
+        const QRectF kotak = skalakan(t.kotak, skala);
+        // A text wider than its box (a year's total of tens of billions in a column sized for a
+        // month's) is printed smaller to fit, never over its neighbour's text.
+        const double lebar = QFontMetricsF(f, painter.device()).horizontalAdvance(t.isi);
+        if (kotak.width() > 0 && lebar > kotak.width())
+            f.setPointSizeF(f.pointSizeF() * 0.98 * kotak.width() / lebar);
         painter.setFont(f);
         const Qt::Alignment rata = t.rata == Rata::Kanan    ? Qt::AlignRight
                                    : t.rata == Rata::Tengah ? Qt::AlignHCenter
                                                             : Qt::AlignLeft;
-        painter.drawText(skalakan(t.kotak, skala), int(rata | Qt::AlignTop) | Qt::TextSingleLine | Qt::TextDontClip,
-                         t.isi);
+        painter.drawText(kotak, int(rata | Qt::AlignTop) | Qt::TextSingleLine | Qt::TextDontClip, t.isi);
     }
     painter.restore();
 }

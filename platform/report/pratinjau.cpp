@@ -394,6 +394,16 @@ QString namaBerkasPdf(const Dokumen& dokumen)
     return (nama.isEmpty() ? QStringLiteral("Laporan") : nama) + QStringLiteral(".pdf");
 }
 
+namespace {
+std::function<void(QWidget*)>& pengingatLaporan()
+{
+    static std::function<void(QWidget*)> p;
+    return p;
+}
+}  // namespace
+
+void pasangPengingat(std::function<void(QWidget* pratinjau)> pengingat) { pengingatLaporan() = std::move(pengingat); }
+
 Pratinjau* tampilkan(QWidget* induk, const Laporan& laporan)
 {
     SusunanBertahap susunan = susunHalamanPertama(laporan);
@@ -406,6 +416,8 @@ Pratinjau* tampilkan(QWidget* induk, const Laporan& laporan)
     w->show();
     w->raise();
     w->activateWindow();
+    if (pengingatLaporan())
+        pengingatLaporan()(w);
     return w;
 }
 

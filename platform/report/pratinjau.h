@@ -96,6 +96,10 @@ Pratinjau* tampilkan(QWidget* induk, const Laporan& laporan);
 Pratinjau* tampilkan(QWidget* induk, const QString& layout, DataLaporan data,
                      const QMap<QString, QString>& teks = {});
 
+// Called with the preview window each time a report is shown: the program installs one that
+// reminds the user of what the report lacks (the company's data). None by default.
+void pasangPengingat(std::function<void(QWidget* pratinjau)> pengingat);
+
 // Reads report rows off the window's thread from now on (DataLaporan::dariPerintah): while they
 // are read the event loop runs, input to the program's windows is held back, and a read that
 // lasts shows "Membaca data laporan..." with the rows read so far and "Batal". The program

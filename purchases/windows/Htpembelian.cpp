@@ -279,7 +279,7 @@ void Htpembelian::pilihCosting()
                                      {QStringLiteral("sisa"), b.sisa},
                                      {QStringLiteral("satuan3"), b.satuan3}});
     } catch (const Galat&) {
-        ui::pesan(this, pesanKesalahan(), ui::judulProgram());
+        ui::pesan(this, pesanKesalahan(), ui::judulBawaan());
         return;
     }
     Cmd_Costing->hide();
@@ -313,7 +313,7 @@ void Htpembelian::transfEtalase()
             pindah.append(b.baris);
         if (b.keadaan != daftar_beli::Keadaan::Kurang)
             continue;
-        ui::pesan(this, mutasi::pesanKurangDiGudang(b.baris.nama), ui::judulProgram());
+        ui::pesan(this, mutasi::pesanKurangDiGudang(b.baris.nama), ui::judulBawaan());
         if (i + 1 == rencana.size() || !ui::konfirmasi(this, mutasi::pertanyaanLanjut()))
             break;
     }
@@ -344,7 +344,7 @@ bool Htpembelian::tulisSementara(
     const std::function<void(const QVector<dokumen::BarisDetail>&, const std::function<void(int, int)>&)>& tulis)
 {
     if (Label7->text().isEmpty()) {
-        ui::pesan(this, pesanBelumDipilih(), ui::judulProgram());
+        ui::pesan(this, pesanBelumDipilih(), ui::judulBawaan());
         return false;
     }
     P1->setRange(0, std::max(1, int(detail_.baris.size())));
@@ -360,7 +360,7 @@ bool Htpembelian::tulisSementara(
 void Htpembelian::cekHargaJual()
 {
     if (!sesi_.CEditHpp) {
-        ui::pesan(this, QStringLiteral(" Tidak bisa cek harga jual... keterbatasan hak akses.."), ui::judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak bisa cek harga jual... keterbatasan hak akses.."), ui::judulBawaan());
         return;
     }
     const QString userId = sesi_.userId;

@@ -115,7 +115,7 @@ void TPembelian::enterKode(Halaman h)
         brg = barang::cariKunci(db_, kunci,
                                 h == HBeli ? barang::panjangBarcodeDari(barcode_) : barang::panjangBarcodeTetap);
     } catch (const Galat&) {
-        ui::pesan(this, QStringLiteral(" Ada kesalahan Proses, Silahkan di ulangi "), ui::judulProgram(), ui::Ikon::Kritis);
+        ui::pesan(this, QStringLiteral(" Ada kesalahan Proses, Silahkan di ulangi "), ui::judulBawaan(), ui::Ikon::Kritis);
         return;
     }
     if (!brg) {
@@ -176,7 +176,7 @@ bool TPembelian::bacaJumlah(Halaman h, double& jumlah)
         kotak->selectAll();
         return false;
     }
-    ui::pesan(this, pesanJumlahKosong(), ui::judulProgram());
+    ui::pesan(this, pesanJumlahKosong(), ui::judulBawaan());
     if (kotak->text().trimmed().isEmpty())
         kotak->setText(QStringLiteral("0"));
     kotak->setFocus();
@@ -227,9 +227,9 @@ bool TPembelian::harga_satuan(Halaman h)
     }
     if (!brg) {
         if (h == HBeli)
-            ui::pesan(this, QStringLiteral(" -2- Ada kesalahan proses, silahkan ulangi ..."), ui::judulProgram());
+            ui::pesan(this, QStringLiteral(" -2- Ada kesalahan proses, silahkan ulangi ..."), ui::judulBawaan());
         else if (h == HOrder)
-            ui::pesan(this, QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), ui::judulProgram());
+            ui::pesan(this, QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), ui::judulBawaan());
         return false;
     }
     // The line's own rule: a typed line is priced from the last purchase price for its unit; a
@@ -309,13 +309,13 @@ void TPembelian::isi_satuan(Halaman h)
         brg = barang::baca(db_, kode);
     } catch (const Galat&) {
         if (h == HOrder)
-            ui::pesan(this, QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... "), ui::judulProgram());
+            ui::pesan(this, QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... "), ui::judulBawaan());
         return;
     }
     if (brg) {
         b.daftarSatuan->addItems({brg->nunit, brg->bunit});
     } else if (h == HBeli) {
-        ui::pesan(this, QStringLiteral(" kode barang salah ..."), ui::judulProgram());
+        ui::pesan(this, QStringLiteral(" kode barang salah ..."), ui::judulBawaan());
         tkode->clear();
     }
 }
@@ -333,7 +333,7 @@ void TPembelian::enterHarga(Halaman h)
     bool ok = false;
     const double harga = angka::baca(b.harga->text(), &ok);
     if (!ok || b.harga->text().trimmed().isEmpty()) {
-        ui::pesan(this, pesanJumlahKosong(), ui::judulProgram());
+        ui::pesan(this, pesanJumlahKosong(), ui::judulBawaan());
         b.harga->setFocus();
         return;
     }
@@ -400,7 +400,7 @@ void TPembelian::enterTotalBeli(bool lanjut)
     const double jumlah = angka::baca(txtjumlah->text(), &okJumlah);
     const double total = angka::baca(txttotbeli->text(), &okTotal);
     if (!okJumlah || !okTotal || txtjumlah->text().trimmed().isEmpty() || angka::bulat2(jumlah) == 0.0) {
-        ui::pesan(this, pesanJumlahKosong(), ui::judulProgram());
+        ui::pesan(this, pesanJumlahKosong(), ui::judulBawaan());
         return;
     }
     nilaiDariKotak(HBeli);
@@ -435,7 +435,7 @@ void TPembelian::cekStok(Halaman h)
         if (!brg || !pembelian::stokKurang(jenis, *brg, nilai(h, i).satuan, nilai(h, i).jumlah))
             continue;
         ui::pesan(this, QStringLiteral("Jumlah stok ") + sel(h, i, KNama) + QStringLiteral(" di gudang tidak mencukupi"),
-                  ui::judulProgram());
+                  ui::judulBawaan());
         if (i == n ||
             !ui::konfirmasi(this, QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"),
                             QStringLiteral("Konfirmasi"))) {
@@ -446,7 +446,7 @@ void TPembelian::cekStok(Halaman h)
     }
     if (!Check3->isChecked())
         return;
-    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), ui::judulProgram());
+    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), ui::judulBawaan());
     (h == HBeli ? cekjumlah : Cekjumlah2)->hide();
 }
 

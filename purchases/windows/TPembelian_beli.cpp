@@ -308,7 +308,8 @@ void TPembelian::pilihGiro()
     // A return's giro brings the refund, which may be only part of the grand total.
     const double nilai = angka::baca((h == HRetur ? tjumlahR : jumlah)->text());
     QPointer<TPembelian> saya(this);
-    bukaGiroBayar(jenis[h], nilai, [saya, h](const giro::BayarGiro& g) {
+    const QDateEdit* tanggal[] = {DTPicker1, DTPicker10, DTPicker11};
+    bukaGiroBayar(jenis[h], nilai, tanggal[h]->date(), [saya, h](const giro::BayarGiro& g) {
         if (!saya)
             return;
         saya->giro_[h] = g;

@@ -147,7 +147,7 @@ void TPembelian::cek_order(QWidget* berikut)
     } catch (const Galat&) {
     }
     if (!order || !brg) {
-        ui::pesan(this, QStringLiteral(" -3- ada kesalahan proses , silahkan di ulang ... "), ui::judulProgram());
+        ui::pesan(this, QStringLiteral(" -3- ada kesalahan proses , silahkan di ulang ... "), ui::judulBawaan());
         return;
     }
     const pembelian::CekOrder c = pembelian::cekOrder(*brg, {order->sisa, order->satuan3}, jumlah, Text1->text());

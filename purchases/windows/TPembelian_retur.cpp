@@ -75,7 +75,7 @@ bool TPembelian::terimaReturPembelian(const QString& nomor)
         a.reset();
     }
     if (!a || sisa.size() > barisMaks) {
-        ui::pesan(this, QStringLiteral("Ada kesalahan proses, silahkan ulangi .. "), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral("Ada kesalahan proses, silahkan ulangi .. "), ui::judulBawaan());
         return false;
     }
     // The purchase replaces the lines of the page: lines not saved are asked about first.

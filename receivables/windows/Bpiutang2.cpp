@@ -188,7 +188,7 @@ BhutangJT* Bpiutang2::reschedule()
 {
     const int baris = flexgrid->currentRow();
     if (baris < 0 || baris >= flexgrid->rowCount()) {
-        ui::pesan(this, QStringLiteral("Pilih dulu transaksi yang akan di-edit !"), ui::judulProgram());
+        ui::pesan(this, QStringLiteral("Pilih dulu transaksi yang akan di-edit !"), ui::judulBawaan());
         return nullptr;
     }
     auto* jt = new BhutangJT(db_, userId_, this, this);

@@ -140,7 +140,7 @@ bool bhutang::bolehBayar(int baris, double jumlah)
     // older program stored) must not stop the payment of the others.
     if (angka::nol(jumlah) || angka::bulat2(jumlah) <= angka::bulat2(angka::baca(sel(baris, KHutang))))
         return true;
-    ui::pesan(this, pelunasan::pesanBayarLebih(), QCoreApplication::applicationName());
+    ui::pesan(this, pelunasan::pesanBayarLebih(), ui::judulBawaan());
     return false;
 }
 

@@ -192,12 +192,12 @@ void bpiutang::pilihMitra(const QString& kode)
 void bpiutang::muatUlang(bool cari)
 {
     if (txtkode->text().isEmpty()) {
-        ui::pesan(this, QStringLiteral("Pilih dulu kode pelanggan !"), ui::judulProgram());
+        ui::pesan(this, QStringLiteral("Pilih dulu kode pelanggan !"), ui::judulBawaan());
         Command2->setFocus();
         return;
     }
     if (cari && sKet->text().isEmpty()) {
-        ui::pesan(this, QStringLiteral("Kriteria pencarian data harus diisi !"), ui::judulProgram());
+        ui::pesan(this, QStringLiteral("Kriteria pencarian data harus diisi !"), ui::judulBawaan());
         sKet->setFocus();
         return;
     }
@@ -268,7 +268,7 @@ void bpiutang::simpanJangka()
         angs = transaksi_manual::bacaJangka(txtJk->text());
     } catch (const GalatData& g) {
         const bool kosong = g.pesan() == transaksi_manual::pesanBelumDiisi();
-        ui::pesan(this, g.pesan(), kosong ? QStringLiteral("Pesan") : ui::judulProgram());
+        ui::pesan(this, g.pesan(), kosong ? QStringLiteral("Pesan") : ui::judulBawaan());
         return;
     }
     double nilai = 0;
@@ -280,7 +280,7 @@ void bpiutang::simpanJangka()
         ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
         return;
     } catch (const Galat&) {
-        ui::pesan(this, transaksi_manual::pesanDataSalah(), ui::judulProgram());
+        ui::pesan(this, transaksi_manual::pesanDataSalah(), ui::judulBawaan());
         return;
     }
     FrameEditJK->hide();

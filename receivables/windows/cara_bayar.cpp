@@ -1,6 +1,7 @@
 #include "receivables/windows/cara_bayar.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -126,7 +127,7 @@ void CaraBayar::pilihGiro()
                   saya->s_.Text7->setText(g.nomorDiteruskan);
               },
               {}},
-             s_.db);
+             s_.db, s_.tanggal ? s_.tanggal->date() : QDate());
     // A giro received and given up in "Isi BG" ("Batal"): back to cash, as for a bank not picked.
     // Its "OK" hands the giro over and only hides the dialog. (A giro given goes through "BG"
     // first, which closes on the way to "Isi BG", so its closing says nothing.)

@@ -16,6 +16,7 @@
 #include "receivables/pelunasan.h"
 
 class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +43,7 @@ public:
         Dbank::Pilih jenisBank = Dbank::Pilih::Piutang;
         PemanggilGiro jenisGiro = PemanggilGiro::TerimaPiutang;  // the settlement page's giro
         std::function<double()> jumlahBayar;  // the settlement page's amount, as it stands
+        QDateEdit* tanggal = nullptr;         // the settlement page's date: a new giro's due date starts there
         QLineEdit* kodeMitra = nullptr;       // the partner's code: a giro needs the partner first
         QString pesanTanpaMitra;              // what asks for the partner
         QSqlDatabase db;

@@ -407,7 +407,7 @@ bool HalamanManual::pilihGiro()
                       saya->giro_ = g;
               },
               {}},
-             db_);
+             db_, tanggal->date());
     return true;
 }
 
@@ -464,7 +464,7 @@ void HalamanManual::simpan()
 {
     const bool denganJob = frameJob && pilihAlokasi->isChecked();
     if (denganJob && (kosong(kodeJob) || kosong(namaJob))) {
-        ui::pesan(this, QStringLiteral("Silahkan pilih job terlebih dahulu"), ui::judulProgram());
+        ui::pesan(this, QStringLiteral("Silahkan pilih job terlebih dahulu"), ui::judulBawaan());
         pilihJob->setFocus();
         return;
     }

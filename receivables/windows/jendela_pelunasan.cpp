@@ -204,6 +204,7 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
                                    hitungTotal();
                                    return angka::baca(tbayar->text());
                                },
+                           .tanggal = DTPicker1,
                            .kodeMitra = txtkode,
                            .pesanTanpaMitra = sisi == Sisi::Piutang ? QStringLiteral("Pilih dulu kode pelanggan !")
                                                                     : QStringLiteral("Pilih dulu kode pemasok !"),
@@ -482,7 +483,7 @@ bool JendelaPelunasan::adaMitra()
 {
     if (!txtkode->text().trimmed().isEmpty())
         return true;
-    ui::pesan(this, cetak_pos::pesanMitraBelumDipilih(sisi_), ui::judulProgram());
+    ui::pesan(this, cetak_pos::pesanMitraBelumDipilih(sisi_), ui::judulBawaan());
     return false;
 }
 
@@ -548,7 +549,7 @@ void JendelaPelunasan::simpan()
     }
     const bool adaUang = angka::bulat2(pelunasan::jumlah(p)) != 0.0;
     if (adaUang && !cara_->adaPilihan()) {
-        ui::pesan(this, QStringLiteral("Pilih Cara Pembayaran"), ui::judulProgram());
+        ui::pesan(this, QStringLiteral("Pilih Cara Pembayaran"), ui::judulBawaan());
         return;
     }
     cara_->isiUang(p);

@@ -140,7 +140,7 @@ void PemilihPos::pilih()
     // The row checked is the row handed over.
     const Pos& p = daftar_[barisKini()];
     if (angka::bulat2(p.sisa) < angka::bulat2(sisaRetur_)) {
-        ui::pesan(this, bentuk_.pesanKecil, QCoreApplication::applicationName());
+        ui::pesan(this, bentuk_.pesanKecil, ui::judulBawaan());
         return;
     }
     Terpilih dipilih{p.nomor, bentuk_.sisi == pos_terbuka::Sisi::Piutang ? p.tanggal : QDate(), p.sisa, p.noRef};

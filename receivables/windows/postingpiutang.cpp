@@ -545,7 +545,7 @@ void postingpiutang::cariData()
 void postingpiutang::cetakRekap()
 {
     if (ListView1->jumlahBaris() == 0) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulBawaan());
         return;
     }
     QStringList ya, tidak;
@@ -561,7 +561,7 @@ void postingpiutang::cetakRekap()
                                  "* Jika tanggal sistem tidak cocok, betulkan lalu restart program.\r\n"
                                  "* Jika tanggal sistem tidak bermasalah, hubungi Customer Support- Korvendal.\r\n") +
                       g.pesan(),
-                  ui::judulProgram());
+                  ui::judulBawaan());
         return;
     }
     tombolPosting_->setEnabled(true);
@@ -581,7 +581,7 @@ void postingpiutang::posting()
         return;
     }
     if (rekap_.isEmpty()) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulBawaan());
         return;
     }
     const bool angsuran = varian_ == posting_lunas::Varian::Angsuran;
@@ -612,7 +612,7 @@ void postingpiutang::bukaJangka()
     if (!Frame7)
         return;
     if (ListView1->jumlahBaris() == 0) {
-        ui::pesan(this, QStringLiteral("Data belum ada"), ui::judulProgram());
+        ui::pesan(this, QStringLiteral("Data belum ada"), ui::judulBawaan());
         return;
     }
     const QModelIndex i = ListView1->currentIndex();
@@ -637,7 +637,7 @@ void postingpiutang::simpanJangka()
     }
     const auto bulat = [](bool ok, double n) { return ok && n > 0 && n == std::floor(n) && n < 1e6; };
     if (!bulat(okJk, jk) || !bulat(okKe, ke)) {
-        ui::pesan(this, QStringLiteral("Data Salah"), ui::judulProgram());
+        ui::pesan(this, QStringLiteral("Data Salah"), ui::judulBawaan());
         return;
     }
     const QString nomor = lblNoJK->text();

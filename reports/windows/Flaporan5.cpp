@@ -146,7 +146,7 @@ void Flaporan5::Bbantu_Click()
                                                       angka::standar(buku.akhir()), saldoPerBaris, true}));
     } catch (const Dibatalkan&) {
     } catch (const Galat&) {
-        ui::pesan(this, kGagal, QCoreApplication::applicationName());
+        ui::pesan(this, kGagal, ui::judulBawaan());
     }
 }
 

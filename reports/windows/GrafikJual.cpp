@@ -213,7 +213,7 @@ void GrafikJual::buat_grafik()
     }
     P1->hide();
     if (!terbaca) {
-        ui::pesan(this, reports::pesanGrafikGagal(), QCoreApplication::applicationName());
+        ui::pesan(this, reports::pesanGrafikGagal(), ui::judulBawaan());
         return;
     }
     nilai_ = h.nilai;

@@ -1,14 +1,39 @@
 #include "reports/windows/cetak_ui.h"
 
+#include <optional>
+
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/database.h"
+#include "core/galat.h"
+#include "core/perusahaan.h"
 #include "platform/report/pratinjau.h"
 #include "ui/kontrol.h"
+#include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar::reports_ui {
+
+void pasangPengingatPerusahaan()
+{
+    platform::laporan::pasangPengingat([sudah = false](QWidget* pratinjau) mutable {
+        if (sudah)
+            return;
+        std::optional<QString> pengingat;
+        try {
+            pengingat = data_perusahaan::pengingatBelumDiisi(database::koneksi());
+        } catch (const Galat&) {
+            return;  // a file that cannot be read says so where it is read
+        }
+        if (!pengingat)
+            return;
+        // Once a run: the user has been told, and every report after it prints the same way.
+        sudah = true;
+        ui::pesan(pratinjau, *pengingat, QStringLiteral("Pesan"));
+    });
+}
 
 bool tampilkanLaporan(QWidget* induk, const reports::BingkaiCetak& bingkai, const QString& layout,
                       const std::function<platform::laporan::DataLaporan()>& baris,

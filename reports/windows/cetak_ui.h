@@ -16,6 +16,10 @@ class QWidget;
 
 namespace selvantar::reports_ui {
 
+// From now on the first report shown while the company's data are not entered (on the shared
+// connection) says so once, over its preview: each report then prints "Nama Perusahaan :" empty.
+void pasangPengingatPerusahaan();
+
 // `baris` reads the report's rows. True when the preview is shown.
 bool tampilkanLaporan(QWidget* induk, const reports::BingkaiCetak& bingkai, const QString& layout,
                       const std::function<platform::laporan::DataLaporan()>& baris,

@@ -114,7 +114,7 @@ void cetakUmurMitra(Laporan& daftar, reports::Mitra mitra)
     if (!terbaca)
         return;
     if (umur.isEmpty()) {
-        ui::pesan(&daftar, reports::pesanTidakAdaData(), QCoreApplication::applicationName());
+        ui::pesan(&daftar, reports::pesanTidakAdaData(), ui::judulBawaan());
         return;
     }
     ui::jalankanAtauLapor(&daftar, [&] {

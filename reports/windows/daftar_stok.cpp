@@ -33,7 +33,7 @@ void tampilkanPeriode(Flaporan2& w, const reports::PerintahLaporan& p)
 }
 
 // A message with the program's name as its title.
-void beritahu(QWidget* induk, const QString& teks) { ui::pesan(induk, teks, QCoreApplication::applicationName()); }
+void beritahu(QWidget* induk, const QString& teks) { ui::pesan(induk, teks, ui::judulBawaan()); }
 
 void ranking(Flaporan2& w, reports::JenisPeringkat jenis, const QString& userId = {})
 {

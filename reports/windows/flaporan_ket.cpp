@@ -206,7 +206,7 @@ void flaporan_ket::Command1_Click()
                                    {{QStringLiteral("Label16"), Combo1->currentText()}, {QStringLiteral("Label18"), Text3->text()}}));
     } catch (const Dibatalkan&) {
     } catch (const Galat&) {
-        ui::pesan(this, QStringLiteral("Tidak bisa ditampilkan atau tidak ada data"), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral("Tidak bisa ditampilkan atau tidak ada data"), ui::judulBawaan());
     }
 }
 

@@ -26,7 +26,7 @@ namespace lp = platform::laporan;
 using reports::LabaJual;
 
 // A message with the program's name as its title.
-void beritahu(QWidget* induk, const QString& teks) { ui::pesan(induk, teks, QCoreApplication::applicationName()); }
+void beritahu(QWidget* induk, const QString& teks) { ui::pesan(induk, teks, ui::judulBawaan()); }
 
 // Rows read first: none says "Belum ada data !" and shows nothing; a failure is said.
 template <typename Baca, typename Siapkan>

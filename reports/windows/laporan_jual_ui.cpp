@@ -23,7 +23,7 @@ void daftarJual(const char* tombol, LaporanJual jenis)
 {
     Flaporan2::daftarLaporan(QLatin1String(tombol), [jenis](Flaporan2& w) {
         if (reports::perluKodeMitra(jenis) && w.txtkode->text().isEmpty()) {
-            ui::pesan(&w, reports::pesanPilihMitra(pos_terbuka::Sisi::Piutang), QCoreApplication::applicationName());
+            ui::pesan(&w, reports::pesanPilihMitra(pos_terbuka::Sisi::Piutang), ui::judulBawaan());
             return;
         }
         const reports::PilihanJual p{w.Text1->text(), w.Text2->text(), w.txtkode->text(),

@@ -49,7 +49,7 @@ void daftarHistori(const char* tombol, Sisi sisi)
     const LaporanPos jenis = sisi == Sisi::Piutang ? LaporanPos::HistoriPiutang : LaporanPos::HistoriHutang;
     Flaporan2::daftarLaporan(QLatin1String(tombol), [sisi, jenis](Flaporan2& w) {
         if (w.txtkode->text().isEmpty()) {
-            ui::pesan(&w, reports::pesanPilihMitra(sisi), QCoreApplication::applicationName());
+            ui::pesan(&w, reports::pesanPilihMitra(sisi), ui::judulBawaan());
             return;
         }
         const reports::PilihanPos p{w.Text1->text(), w.Text2->text(), w.txtkode->text(), w.txtnama->text(), {}};
@@ -83,7 +83,7 @@ void daftarLaporanPos()
     // The customer's receivables of the period, open and settled; without any, the name typed.
     Flaporan2::daftarLaporan(QStringLiteral("BantuPiutang"), [](Flaporan2& w) {
         if (w.txtkode->text().isEmpty()) {
-            ui::pesan(&w, cetak_pos::pesanMitraBelumDipilih(Sisi::Piutang), QCoreApplication::applicationName());
+            ui::pesan(&w, cetak_pos::pesanMitraBelumDipilih(Sisi::Piutang), ui::judulBawaan());
             return;
         }
         tampilkan(w, [&] {

@@ -285,11 +285,11 @@ void Htpenjualan::terimaMutasi()
     try {
         const transfer::Penerimaan cek = transfer::periksa(db_, nomor);
         if (cek.sudahDiproses) {
-            ui::pesan(this, transfer::pesanSudahDiproses(), ui::judulProgram());
+            ui::pesan(this, transfer::pesanSudahDiproses(), ui::judulBawaan());
         } else {
             for (const transfer::BarangBaru& b : cek.barangBaru)
-                ui::pesan(this, transfer::pesanBarangBaru(b), ui::judulProgram());
-            ui::pesan(this, transfer::pesanBarangLengkap(), ui::judulProgram());
+                ui::pesan(this, transfer::pesanBarangBaru(b), ui::judulBawaan());
+            ui::pesan(this, transfer::pesanBarangLengkap(), ui::judulBawaan());
         }
         const transfer::Penerimaan p = transfer::terima(db_, sesi_.userId, nomor, cek);
         QVariantList baris;
@@ -299,7 +299,7 @@ void Htpenjualan::terimaMutasi()
                                  {QStringLiteral("harga"), b.harga},   {QStringLiteral("total"), b.total}};
         penerimaMutasi_({{QStringLiteral("nomor"), nomor}, {QStringLiteral("baris"), baris}});
     } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), ui::judulProgram());
+        ui::pesan(this, g.pesan(), ui::judulBawaan());
         return;
     }
     close();
@@ -315,7 +315,7 @@ void Htpenjualan::cetak(bool suratJalan)
                                                                : cetak_jual::CetakFaktur::CetakUlang,
                                                     Text3->text(), sesi_.userId, teks));
     } catch (const GalatData&) {
-        ui::pesan(this, cetak_jual::pesanTidakAdaFaktur(), ui::judulProgram());
+        ui::pesan(this, cetak_jual::pesanTidakAdaFaktur(), ui::judulBawaan());
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
     }

@@ -447,7 +447,7 @@ void Tpenjualan::bangunFaktur()
     connect(cmdDaftarTran, &QPushButton::clicked, this, [this] {
         // Right 7: "Daftar Trans. Penjualan", as the menu checks it.
         if (!sesi_.boleh(7)) {
-            ui::pesan(this, teksHakTerbatas(), ui::judulProgram());
+            ui::pesan(this, teksHakTerbatas(), ui::judulBawaan());
             return;
         }
         bukaDaftarJual(QStringLiteral("Command4"));

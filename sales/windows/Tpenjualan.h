@@ -19,6 +19,7 @@
 #include "core/perusahaan.h"
 #include "core/sesi.h"
 #include "documents/windows/JendelaDokumen.h"
+#include "masterdata/pelanggan.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "sales/baris_jual.h"
 #include "sales/cache_barang.h"
@@ -296,6 +297,9 @@ private:
     // The pickers; a code typed in the page's box is searched for (a partner of that code is
     // taken at once).
     void pilihPelanggan(Halaman h, const QString& kode = {});
+    // The invoice page's customer boxes beside the code and name: salesman, credit limit, open and
+    // overdue receivables, as the picker hands them and as an invoice from an order shows them.
+    void isiDataPelangganFaktur(const QString& namaSales, double batasKredit, const pelanggan::TotalPiutang& piutang);
     void pilihBarang(Halaman h, const QString& kode = {});
     std::optional<baris_jual::DasarHarga> dasarHarga() const;
     std::optional<double> hargaBaris(Halaman h, const barang::Barang& b, const QString& satuan) const;

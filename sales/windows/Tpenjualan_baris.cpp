@@ -232,7 +232,7 @@ void Tpenjualan::hargaiSatuan(Halaman h)
     Halamannya& p = hal(h);
     const barang::Barang* b = cache_.kode(p.kode->text().trimmed());
     if (!b) {
-        ui::pesan(this, baris_jual::pesanGagal(pesanNomor[int(h)]), ui::judulProgram());
+        ui::pesan(this, baris_jual::pesanGagal(pesanNomor[int(h)]), ui::judulBawaan());
         return;
     }
     // The line's own rule: a typed line is priced from the price basis for its unit; a line from
@@ -272,7 +272,7 @@ void Tpenjualan::cek_stok()
     if (!ui::jalankanAtauLapor(this, [&] { b = barang::baca(db_, tkode->text().trimmed()); }))
         return;
     if (!b) {
-        ui::pesan(this, baris_jual::pesanGagal(3), ui::judulProgram());
+        ui::pesan(this, baris_jual::pesanGagal(3), ui::judulBawaan());
         return;
     }
     const int r = hal(Halaman::Faktur).editor->aturan().barisAktif();
@@ -299,7 +299,7 @@ void Tpenjualan::cek_order()
     if (!baca)
         return;
     if (!sisa || !b) {
-        ui::pesan(this, baris_jual::pesanGagal(5), ui::judulProgram());
+        ui::pesan(this, baris_jual::pesanGagal(5), ui::judulBawaan());
         return;
     }
     nilaiDariKotak(Halaman::Faktur);
@@ -345,10 +345,10 @@ void Tpenjualan::isiSatuan(Halaman h)
     if (const barang::Barang* b = cache_.kode(kode)) {
         p.daftarSatuan->addItems({b->nunit, b->bunit});
     } else if (h == Halaman::Faktur) {
-        ui::pesan(this, QStringLiteral(" kode barang salah ..."), ui::judulProgram());
+        ui::pesan(this, QStringLiteral(" kode barang salah ..."), ui::judulBawaan());
         p.kode->clear();
     } else {
-        ui::pesan(this, baris_jual::pesanGagal(8), ui::judulProgram());
+        ui::pesan(this, baris_jual::pesanGagal(8), ui::judulBawaan());
     }
 }
 
@@ -547,7 +547,7 @@ void Tpenjualan::cekJumlahStok()
         "Sebelum menyimpan, Anda harus melakukan transaksi untuk menambah jumlah stok barang yang kurang ! ");
     for (int k = 0; k < h.kurang.size(); ++k) {
         ui::pesan(this, QStringLiteral("Jumlah stok %1 di gudang tidak mencukupi").arg(h.namaKurang.at(k)),
-                  ui::judulProgram());
+                  ui::judulBawaan());
         if (h.kurang.at(k) == baris.size() - 1 ||
             !ui::konfirmasi(this, QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"),
                             QStringLiteral("Konfirmasi"))) {
@@ -560,7 +560,7 @@ void Tpenjualan::cekJumlahStok()
         ui::pesan(this, baris_jual::pesanBarangHilang(h.hilang), QStringLiteral("Pesan"));
         return;
     }
-    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), ui::judulProgram());
+    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), ui::judulBawaan());
     if (Check4->isChecked())
         cekjumlah->hide();
 }
@@ -574,14 +574,14 @@ void Tpenjualan::cekBarangRetur()
         ui::pesan(this,
                   QStringLiteral("Barang %1 Kode : %2 sudah tidak aktif, aktifkan terlebih dahulu")
                       .arg(h.namaTidakAktif, h.kodeTidakAktif),
-                  ui::judulProgram());
+                  ui::judulBawaan());
         return;
     }
     if (!h.hilang.isEmpty()) {
         ui::pesan(this, baris_jual::pesanBarangHilang(h.hilang), QStringLiteral("Pesan"));
         return;
     }
-    ui::pesan(this, QStringLiteral("Data barang siap silahkan melakukan retur !"), ui::judulProgram());
+    ui::pesan(this, QStringLiteral("Data barang siap silahkan melakukan retur !"), ui::judulBawaan());
     Command7->hide();
 }
 
@@ -683,7 +683,7 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
             p.daftarSatuan->hide();
         } else if (objek == txtjumlah && txtjumlah->text().isEmpty() && !tkode->text().isEmpty() &&
                    hal(Halaman::Faktur).editor->tampil()) {
-            ui::pesan(this, QStringLiteral("jumlah harus diisi ..."), ui::judulProgram());
+            ui::pesan(this, QStringLiteral("jumlah harus diisi ..."), ui::judulBawaan());
             txtjumlah->setText(QStringLiteral("0"));
             txtjumlah->setFocus();
             txtjumlah->selectAll();
@@ -764,6 +764,15 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
 
 // ---- the customer picker ------------------------------------------------------------------------
 
+void Tpenjualan::isiDataPelangganFaktur(const QString& namaSales, double batasKredit,
+                                        const pelanggan::TotalPiutang& piutang)
+{
+    TxtSales->setText(namaSales);
+    Bkredit->setText(angka::standar(batasKredit));
+    TPiutang->setText(angka::standar(piutang.terbuka));
+    TPiutangJT->setText(angka::standar(piutang.jatuhTempo));
+}
+
 void Tpenjualan::pilihPelanggan(Halaman h, const QString& kode)
 {
     QPointer<Tpenjualan> saya(this);
@@ -775,10 +784,7 @@ void Tpenjualan::pilihPelanggan(Halaman h, const QString& kode)
                     return;
                 saya->txtkode->setText(p.kode);
                 saya->txtnama->setText(p.nama);
-                saya->TxtSales->setText(p.namaSales);
-                saya->Bkredit->setText(angka::standar(p.batasKredit));
-                saya->TPiutang->setText(angka::standar(p.piutang));
-                saya->TPiutangJT->setText(angka::standar(p.piutangJatuhTempo));
+                saya->isiDataPelangganFaktur(p.namaSales, p.batasKredit, {p.piutang, p.piutangJatuhTempo});
                 saya->txtket->setFocus();
             },
             sesi_, db_);

@@ -245,7 +245,8 @@ void Tpenjualan::pilihGiro(Halaman h)
     p.bayar.caraBayar = uang::CaraBayar::BG;
     p.bayar.giro.reset();
     QPointer<Tpenjualan> saya(this);
-    bukaGiroBayar(jenis, jumlah, [saya, h](const giro::BayarGiro& g) {
+    const QDateEdit* tanggal = h == Halaman::Faktur ? DTPicker1 : h == Halaman::Order ? DTPicker11 : DTPicker1R;
+    bukaGiroBayar(jenis, jumlah, tanggal->date(), [saya, h](const giro::BayarGiro& g) {
         if (saya)
             saya->hal(h).bayar.giro = g;
     });

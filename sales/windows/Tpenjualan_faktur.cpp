@@ -134,7 +134,7 @@ void Tpenjualan::bukaDaftarOrder(bool pilihOrder)
 {
     // Right 6: "Melihat Daftar Order".
     if (!sesi_.boleh(6)) {
-        ui::pesan(this, teksHakTerbatas(), ui::judulProgram());
+        ui::pesan(this, teksHakTerbatas(), ui::judulBawaan());
         return;
     }
     ui::KonteksJendela k;
@@ -159,7 +159,7 @@ void Tpenjualan::gudangLain(bool centang)
         Option2->setChecked(true);
     if (hal(Halaman::Faktur).editor->aturan().jumlahBaris() > 0)
         ui::pesan(this, QStringLiteral(" Anda sudah melakukan transaksi, lakukan dari awal untuk merubah opsi ini... "),
-                  ui::judulProgram());
+                  ui::judulBawaan());
 }
 
 // ---- invoice save ------------------------------------------------------------------------------
@@ -305,7 +305,7 @@ void Tpenjualan::pratinjau()
                            QStringLiteral("Konfirmasi"), ui::Ikon::Tanya))
             ambil_preview();
         else
-            ui::pesan(this, QStringLiteral("Belum ada transaksi... "), ui::judulProgram());
+            ui::pesan(this, QStringLiteral("Belum ada transaksi... "), ui::judulBawaan());
         return;
     }
     if (!ui::jalankanSimpan(this, [&] { cetak_jual::simpanPratinjau(db_, sesi_.userId, f); }, QString()))
@@ -322,7 +322,7 @@ void Tpenjualan::ambil_preview()
     if (!ui::jalankanAtauLapor(this, [&] { baris = cetak_jual::ambilPratinjau(db_, sesi_.userId); }))
         return;
     if (baris.isEmpty()) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data preview yang disimpan ..."), ui::judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data preview yang disimpan ..."), ui::judulBawaan());
         return;
     }
     isiGridFaktur(baris);
@@ -363,7 +363,7 @@ void Tpenjualan::gabungBaris()
 {
     const penjualan::Faktur f = fakturDiLayar();
     if (f.baris.isEmpty()) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data yang di refresh .... "), ui::judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data yang di refresh .... "), ui::judulBawaan());
         return;
     }
     QVector<penjualan::BarisFaktur> gabungan;

@@ -13,6 +13,7 @@
 #include "core/galat.h"
 #include "platform/report/pratinjau.h"
 #include "core/jam.h"
+#include "masterdata/pelanggan.h"
 #include "core/nomor_dokumen.h"
 #include "sales/windows/Tpenjualan.h"
 #include "sales/windows/Tpenjualan_bersama.h"
@@ -143,6 +144,8 @@ bool Tpenjualan::pilihOrderFaktur(const QString& noSo)
     QVector<order_jual::BarisOrder> baris;
     double uangMuka = 0;
     double biayaKirim = 0;
+    std::optional<pelanggan::Pelanggan> p;
+    pelanggan::TotalPiutang piutang;
     if (!ui::jalankanAtauLapor(this, [&] {
             k = order_jual::bacaKepala(db_, noSo);
             if (!k)
@@ -150,6 +153,8 @@ bool Tpenjualan::pilihOrderFaktur(const QString& noSo)
             baris = order_jual::bacaBarisBelumDikirim(db_, noSo);
             uangMuka = order_jual::sisaUangMuka(db_, k->kdOrder.isEmpty() ? k->noSo : k->kdOrder);
             biayaKirim = order_jual::sisaBiayaKirim(db_, *k);
+            p = pelanggan::baca(db_, k->kodePelanggan);
+            piutang = pelanggan::totalPiutang(db_, k->kodePelanggan, jam::hariIni());
         }) ||
         !k)
         return false;
@@ -169,6 +174,8 @@ bool Tpenjualan::pilihOrderFaktur(const QString& noSo)
     Text5->setText(k->noSo);
     txtnama->setText(k->namaPelanggan);
     txtkode->setText(k->kodePelanggan);
+    // The customer as the picker would show it (an order's customer that is gone shows none).
+    isiDataPelangganFaktur(p ? p->namaSales : QString(), p ? p->batasKredit : 0, piutang);
     // Only the freight earlier deliveries of the order have not charged.
     txtbiaya->setText(standar(biayaKirim));
     nolkan({tjumlah});
@@ -315,7 +322,7 @@ void Tpenjualan::clear1()
 void Tpenjualan::riwayatBayar()
 {
     if (txtkode1->text().isEmpty()) {
-        ui::pesan(this, QStringLiteral("Pilih pelanggan dulu !"), ui::judulProgram());
+        ui::pesan(this, QStringLiteral("Pilih pelanggan dulu !"), ui::judulBawaan());
         return;
     }
     ui::jalankanAtauLapor(this, [this] {

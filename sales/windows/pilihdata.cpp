@@ -122,7 +122,7 @@ void pilihdata::transfer()
             transfer::kirim(db_, sesi_.userId, lain->db(), tnomor->text(), k);
         }))
         return;
-    ui::pesan(this, QStringLiteral(" Proses Transfer Selesai"), ui::judulProgram());
+    ui::pesan(this, QStringLiteral(" Proses Transfer Selesai"), ui::judulBawaan());
     close();
 }
 
@@ -136,11 +136,11 @@ void pilihdata::ambil()
                         [&](const transfer::Kemajuan&) { jumlah = transfer::ambil(db_, sesi_.userId, lain->db()); }))
         return;
     if (jumlah == 0) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulBawaan());
         return;
     }
     emit diambil();
-    ui::pesan(this, QString::number(jumlah) + QStringLiteral(" data"), ui::judulProgram());
+    ui::pesan(this, QString::number(jumlah) + QStringLiteral(" data"), ui::judulBawaan());
     // The sales are here whatever becomes of the prices: a failed sync is said and passed over.
     if (ui::konfirmasi(this, QStringLiteral(" Syncronisasi Harga Jual ? "), QStringLiteral("PESAN"))) {
         transfer::HasilSinkron sinkron;
@@ -150,9 +150,9 @@ void pilihdata::ambil()
             ui::pesan(this,
                       QStringLiteral("Harga barang ini tidak diambil, nilainya di database lain tidak sah:\n") +
                           sinkron.dilewati.join(QLatin1Char('\n')),
-                      ui::judulProgram());
+                      ui::judulBawaan());
     }
-    ui::pesan(this, QStringLiteral(" Proses Ambil Selesai "), ui::judulProgram());
+    ui::pesan(this, QStringLiteral(" Proses Ambil Selesai "), ui::judulBawaan());
     close();
 }
 

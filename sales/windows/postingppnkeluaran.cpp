@@ -184,13 +184,13 @@ void postingppnkeluaran::simpan()
         ui::pesan(this, efaktur::pesanSimpanGagal(), QStringLiteral("Pesan"));
         return;
     }
-    ui::pesan(this, QStringLiteral(" Berhasil di simpan ... "), ui::judulProgram());
+    ui::pesan(this, QStringLiteral(" Berhasil di simpan ... "), ui::judulBawaan());
 }
 
 void postingppnkeluaran::proses()
 {
     if (ListView1->jumlahBaris() == 0) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulBawaan());
         return;
     }
     const std::optional<qint64> seri = efaktur::bacaSeri(txtNoSeri->text());
@@ -222,7 +222,7 @@ void postingppnkeluaran::proses()
     if (!ekspor.dilewati.isEmpty())
         catatan << QStringLiteral("Faktur ini tidak ditulis:") << ekspor.dilewati;
     if (!catatan.isEmpty())
-        ui::pesan(this, catatan.join(QLatin1Char('\n')), ui::judulProgram());
+        ui::pesan(this, catatan.join(QLatin1Char('\n')), ui::judulBawaan());
 }
 
 }  // namespace selvantar

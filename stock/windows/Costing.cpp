@@ -166,7 +166,6 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
 
     aturMode();
     baru();
-    txtket->setText(QStringLiteral("-"));
 }
 
 void Costing::aturMode()
@@ -210,8 +209,10 @@ void Costing::tulisNomorDanJc()
 void Costing::baru()
 {
     kosongkanDokumen();
-    for (QLineEdit* k : {txtkode, txtnama, txtket})
+    for (QLineEdit* k : {txtkode, txtnama})
         k->clear();
+    // Every new costing starts as the first one does: "-" for no remark, typed over or kept.
+    txtket->setText(QStringLiteral("-"));
     Text3->setText(QStringLiteral("0"));
     cmd_cek->hide();
     tulisNomorDanJc();
@@ -308,13 +309,13 @@ void Costing::cekStock()
             return;
         if (!b || !mutasi::kurangDiGudang(*b, grid->sel(r, GridStok::KSatuan), grid->jumlah(r)))
             continue;
-        ui::pesan(this, mutasi::pesanKurangDiGudang(b->nama), ui::judulProgram());
+        ui::pesan(this, mutasi::pesanKurangDiGudang(b->nama), ui::judulBawaan());
         if (r == jumlah || !ui::konfirmasi(this, mutasi::pertanyaanLanjut())) {
             ui::pesan(this, pesanTambahStok(), QStringLiteral("Pesan"));
             return;
         }
     }
-    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), ui::judulProgram());
+    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), ui::judulBawaan());
     cmd_cek->hide();
 }
 

@@ -391,7 +391,7 @@ void DaftarPekerjaan::cetakTerpakai()
     if (!ui::jalankanAtauLapor(this, [&] { hasil = cetak_job::bahanTerpakai(db_, status(), kode, periode()); }))
         return;
     for (const QString& pesan : hasil.kosong)
-        ui::pesan(this, pesan, QCoreApplication::applicationName());
+        ui::pesan(this, pesan, ui::judulBawaan());
     Command4->hide();
     frameDetail->hide();
     ui::jalankanAtauLapor(this, [&] {

@@ -274,7 +274,7 @@ void GridStok::enterKode()
 {
     if (opsi_.kodeProduk && kodeProduk().isEmpty()) {
         ui::pesan(this, QStringLiteral(" Silahkan pilih Kode Barang yang dihasilkan terlebih dahulu ..."),
-                  QCoreApplication::applicationName());
+                  ui::judulBawaan());
         return;
     }
     const auto b = barang::cariKunci(db_, tkode->text(), panjangBarcode_);
@@ -287,7 +287,7 @@ void GridStok::enterKode()
         return;
     }
     if (opsi_.kodeProduk && b->kode.trimmed().compare(kodeProduk(), Qt::CaseInsensitive) == 0) {
-        ui::pesan(this, Dbarang3::pesanSamaDenganProduk(), QCoreApplication::applicationName());
+        ui::pesan(this, Dbarang3::pesanSamaDenganProduk(), ui::judulBawaan());
         return;
     }
     tkode->setText(b->kode);

@@ -122,7 +122,7 @@ void HCosting::pilihBaris(int baris)
 void HCosting::cetakDetail()
 {
     if (Text3->text().isEmpty()) {
-        ui::pesan(this, QStringLiteral(" Pilih Transaksi terlebih dahulu.. "), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral(" Pilih Transaksi terlebih dahulu.. "), ui::judulBawaan());
         return;
     }
     ui::jalankanAtauLapor(this, [&] {

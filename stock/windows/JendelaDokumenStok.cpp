@@ -50,6 +50,8 @@ void JendelaDokumenStok::ikat(const QList<QWidget*>& kecuali, const QList<QWidge
     for (QWidget* akhir : akhirKepala)
         ui::pasangEnterKeBaris({akhir}, grid->tkode);
     ui::batasiIsian(this, {{txtref, panjang::pendek}});
+    // The "-" standing for no reference is typed over, not after.
+    ui::pasangPilihSemua(txtref);
     connect(cmdsimpan, &QPushButton::clicked, this, &JendelaDokumenStok::simpan);
     // Lines not saved are asked about first; a No keeps them.
     connect(cmdbaru, &QPushButton::clicked, this, [this] {
@@ -74,6 +76,7 @@ void JendelaDokumenStok::siapDiisi()
     cmdsimpan->setEnabled(true);
     CmdCetak->setEnabled(false);
     txtref->setFocus();
+    txtref->selectAll();
 }
 
 void JendelaDokumenStok::tulisNomor(const QString& prefix)

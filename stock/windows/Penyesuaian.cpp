@@ -188,8 +188,12 @@ void Penyesuaian::susun()
     Label25 = ui::label(QString(), this, QStringLiteral("Label25"));
     Timer1 = kendali::pasangJam(Label25, this);
 
+    // A step's frame keeps the height its contents ask for: when the reset or account frame opens
+    // below the steps, the grid gives up the room, never the steps' captions and options.
     const auto langkah = [this](const QString& nama, const QString& judul) {
-        return ledger_ui::buat<QGroupBox>(nama, judul, this);
+        auto* f = ledger_ui::buat<QGroupBox>(nama, judul, this);
+        f->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        return f;
     };
 
     // Step 1: the group and the location.
@@ -208,6 +212,8 @@ void Penyesuaian::susun()
     Option3 = kendali::opsi(QStringLiteral("Option3"), QStringLiteral("Gudang"), Frame11);
     Option4 = kendali::opsi(QStringLiteral("Option4"), QStringLiteral("Etalase"), Frame11);
     Option3->setChecked(true);
+    // Its two options are never cut to half height, whatever the steps' room.
+    Frame11->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto* lokasiLayout = new QHBoxLayout(Frame11);
     lokasiLayout->addWidget(Option3);
     lokasiLayout->addWidget(Option4);
@@ -378,14 +384,26 @@ void Penyesuaian::susun()
     bawah->addWidget(P1, 1);
     bawah->addStretch();
     bawah->addWidget(Command2);
+    // The reset and account panels open as small windows of their own over the grid: on a
+    // 1366×768 screen the steps leave no room for a panel inside the window, which would squeeze
+    // the steps ("Stock Opname di :" with its options cut to half height).
+    for (QGroupBox* panel : {Frame8, Frame3}) {
+        panel->setParent(this, Qt::Tool);
+        panel->setWindowTitle(panel->title().isEmpty() ? QStringLiteral("Pilih Perkiraan") : panel->title());
+    }
     auto* utama = new QVBoxLayout(this);
     utama->addLayout(atas);
     utama->addLayout(langkahLayout);
-    utama->addWidget(Frame8);
-    utama->addWidget(Frame3);
     utama->addWidget(Label2);
     utama->addWidget(flexgrid, 1);
     utama->addLayout(bawah);
+}
+
+void Penyesuaian::bukaPanel(QGroupBox* panel)
+{
+    panel->adjustSize();
+    panel->move(flexgrid->mapToGlobal(QPoint(0, 0)));
+    kendali::tampilkanJendela(panel);
 }
 
 void Penyesuaian::hubungkan()
@@ -408,14 +426,14 @@ void Penyesuaian::hubungkan()
             pilihNilai();
     });
 
-    connect(Command4, &QPushButton::clicked, Frame8, &QWidget::show);
+    connect(Command4, &QPushButton::clicked, this, [this] { bukaPanel(Frame8); });
     connect(Command9, &QPushButton::clicked, Frame8, &QWidget::hide);
     connect(samanol, &QPushButton::clicked, this, [this] { jalankanReset(opname::Reset::Nol); });
     connect(samajumlah, &QPushButton::clicked, this, [this] { jalankanReset(opname::Reset::Jumlah); });
     connect(sama_mobile, &QPushButton::clicked, this, [this] { jalankanReset(opname::Reset::Mobile); });
 
     connect(Command5, &QPushButton::clicked, this, &Penyesuaian::rekap);
-    connect(Command6, &QPushButton::clicked, Frame3, &QWidget::show);
+    connect(Command6, &QPushButton::clicked, this, [this] { bukaPanel(Frame3); });
     connect(Command8, &QPushButton::clicked, this, [this] { pilihAkun(true); });
     connect(Command7, &QPushButton::clicked, this, [this] { pilihAkun(false); });
     connect(cmdsimpan, &QPushButton::clicked, this, &Penyesuaian::periksaAkun);
@@ -611,7 +629,7 @@ void Penyesuaian::rekap()
         return;
     adaRekap_ = jumlah > 0;
     if (jumlah == 0) {
-        ui::pesan(this, QStringLiteral("Tidak ada selisih ! "), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral("Tidak ada selisih ! "), ui::judulBawaan());
         return;
     }
     ui::jalankanAtauLapor(this, [&] {
@@ -643,7 +661,7 @@ void Penyesuaian::pilihAkun(bool pendapatan, const QString& kode)
         db_);
     if (!kode.isEmpty() && !p->pilihNomor(kode))
         ui::pesan(p, QStringLiteral("Perkiraan %1 tidak ada dalam daftar ini, silahkan pilih dari daftar.").arg(kode),
-                  QCoreApplication::applicationName());
+                  ui::judulBawaan());
 }
 
 // Both accounts are needed; their names may be empty. "Proses" opens only for a recap that has
@@ -651,7 +669,7 @@ void Penyesuaian::pilihAkun(bool pendapatan, const QString& kode)
 void Penyesuaian::periksaAkun()
 {
     if (t1->text().isEmpty() || t3->text().isEmpty()) {
-        ui::pesan(this, QStringLiteral("Semua perkiraan harus di-isi ! "), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral("Semua perkiraan harus di-isi ! "), ui::judulBawaan());
         return;
     }
     Frame3->hide();
@@ -672,7 +690,7 @@ void Penyesuaian::proses()
     if (!ui::jalankanAtauLapor(this, [&] { jumlah = opname::jumlahRekap(db_, userId_); }))
         return;
     if (jumlah == 0) {
-        ui::pesan(this, tidakAda, QCoreApplication::applicationName());
+        ui::pesan(this, tidakAda, ui::judulBawaan());
         return;
     }
     opname::PostingSelisih p;
@@ -698,7 +716,7 @@ void Penyesuaian::proses()
     if (!tersimpan)
         return;
     if (!hasil) {
-        ui::pesan(this, tidakAda, QCoreApplication::applicationName());
+        ui::pesan(this, tidakAda, ui::judulBawaan());
         return;
     }
     QString selesai = QStringLiteral("Proses Selesai !");
@@ -724,7 +742,7 @@ void Penyesuaian::tutupStok()
         return;
     if (!ui::jalankanSimpan(this, db_, userId_, [](Simpanan& s) { barang::tutupStok(s); }, QString()))
         return;
-    ui::pesan(this, QStringLiteral(" Tutup Stock Selesai "), QCoreApplication::applicationName());
+    ui::pesan(this, QStringLiteral(" Tutup Stock Selesai "), ui::judulBawaan());
     close();
 }
 
@@ -780,7 +798,7 @@ void Penyesuaian::simpanKotak()
         const double hitungan = opname::simpanHitungan(db_, userId_, model_->baris(r).kode, lokasi(), Text1->text());
         model_->setHitungan(r, hitungan);
     } catch (const Galat& g) {
-        ui::pesan(this, pesanHitunganGagal(g), QCoreApplication::applicationName());
+        ui::pesan(this, pesanHitunganGagal(g), ui::judulBawaan());
         return;
     }
     maju();
@@ -805,7 +823,7 @@ bool Penyesuaian::simpanKetikan()
         model_->setHitungan(r, opname::simpanHitungan(db_, userId_, model_->baris(r).kode, lokasi(), Text1->text()));
     } catch (const Galat& g) {
         QTimer::singleShot(0, this, [this, pesan = pesanHitunganGagal(g)] {
-            ui::pesan(this, pesan, QCoreApplication::applicationName());
+            ui::pesan(this, pesan, ui::judulBawaan());
         });
         return false;
     }

@@ -128,7 +128,7 @@ public:
     QPushButton* Command7;  // chooses t3/t4
     QPushButton* cmdsimpan;  // "OK"
 
-    QGroupBox* Frame8;  // "Reset Jumlah Stock"
+    QGroupBox* Frame8;  // "Reset Jumlah Stock", a small window of its own
     QLabel* Label22;
     QPushButton* samanol;
     QPushButton* samajumlah;
@@ -150,6 +150,8 @@ protected:
 private:
     void susun();
     void hubungkan();
+    // Opens the reset or account panel over the grid, wholly on the screen.
+    void bukaPanel(QGroupBox* panel);
     void buka();
 
     void pilihModus(bool keterangan);

@@ -267,13 +267,13 @@ void Penyesuaian2::reStock()
                                                           : std::nullopt;
     const auto total = selisih ? bacaSel(model_->teks(r, ModelReStock::KolSemua)) : std::nullopt;
     if (!selisih || !total) {
-        ui::pesan(this, QStringLiteral("Proses tidak berhasil"), QCoreApplication::applicationName());
+        ui::pesan(this, QStringLiteral("Proses tidak berhasil"), ui::judulBawaan());
         return;
     }
     if (angka::sama(*selisih, 0)) {
         ui::pesan(this,
                   QStringLiteral("Hasil penghitungan komputer sudah sama dengan\n         hasil penghitungan manual!!"),
-                  QCoreApplication::applicationName());
+                  ui::judulBawaan());
         return;
     }
     Ppenyesuaian::BarangReStock b;

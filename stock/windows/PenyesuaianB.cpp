@@ -193,7 +193,7 @@ void PenyesuaianB::proses()
         return;
     txtnomor->setText(h.nomorJurnal);
     txtnomorrs->setText(h.nomorRs);
-    ui::pesan(this, QStringLiteral(" data sudah di Re-Stock ... "), QCoreApplication::applicationName());
+    ui::pesan(this, QStringLiteral(" data sudah di Re-Stock ... "), ui::judulBawaan());
     cmdsimpan->setEnabled(false);
     CmdCetak->setEnabled(true);
     CmdCetak->setFocus();

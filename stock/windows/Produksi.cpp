@@ -181,7 +181,7 @@ void Produksi::jumlahDariBahan()
 void Produksi::enterJumlah()
 {
     if (angka::sama(ui::bacaKotak(Text5), 0)) {
-        ui::pesan(this, assembling::pesanJumlahSalah(), ui::judulProgram());
+        ui::pesan(this, assembling::pesanJumlahSalah(), ui::judulBawaan());
         Text5->setText(QStringLiteral("0"));
         hitungHargaSatuan();
         Text5->setFocus();
@@ -258,7 +258,7 @@ void Produksi::simpan()
     if (!ui::jalankanAtauLapor(this, [&] { nol = assembling::stokAkhirNol(db_, p); }))
         return;
     if (nol) {
-        ui::pesan(this, assembling::pesanStokAkhirNol(), ui::judulProgram());
+        ui::pesan(this, assembling::pesanStokAkhirNol(), ui::judulBawaan());
         return;
     }
     if (!simpanDokumen({}, [&](Simpanan& s) { return assembling::simpan(s, p).nomor; }))

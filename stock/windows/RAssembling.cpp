@@ -110,21 +110,21 @@ void RAssembling::klik(int baris)
 void RAssembling::ambil()
 {
     if (Text2->text().isEmpty()) {
-        ui::pesan(this, assembling::pesanPilihDulu(), QCoreApplication::applicationName());
+        ui::pesan(this, assembling::pesanPilihDulu(), ui::judulBawaan());
         return;
     }
     assembling::Ambilan a;
     try {
         a = assembling::ambilRecurring(db_, Text2->text());
     } catch (const Galat&) {
-        ui::pesan(this, QStringLiteral(" Ada Kesalahan Proses Silahkan di ulangi"), QCoreApplication::applicationName(),
+        ui::pesan(this, QStringLiteral(" Ada Kesalahan Proses Silahkan di ulangi"), ui::judulBawaan(),
                   ui::Ikon::Kritis);
         return;
     }
     if (penerima_)
         penerima_(a);
     if (a.bahanHilang) {
-        ui::pesan(this, assembling::pesanBahanTidakAda(*a.bahanHilang), QCoreApplication::applicationName());
+        ui::pesan(this, assembling::pesanBahanTidakAda(*a.bahanHilang), ui::judulBawaan());
         return;
     }
     close();
@@ -133,7 +133,7 @@ void RAssembling::ambil()
 void RAssembling::hapus()
 {
     if (Text2->text().isEmpty()) {
-        ui::pesan(this, assembling::pesanPilihDulu(), QCoreApplication::applicationName());
+        ui::pesan(this, assembling::pesanPilihDulu(), ui::judulBawaan());
         return;
     }
     if (!ui::konfirmasi(this, QStringLiteral("Anda Ingin Menghapus data Recurring ini ?")))

@@ -49,7 +49,7 @@ void groupAssTA::isi_data() { grup_assembling::isi(flexgrid, db_, false); }
 
 void groupAssTA::aktifkan()
 {
-    const QString judul = QCoreApplication::applicationName();
+    const QString judul = ui::judulBawaan();
     try {
         const qint64 id = grup_assembling::idTerpilih(flexgrid);
         if (id == 0)

@@ -39,7 +39,7 @@ using ui::tombol;
 namespace {
 
 // The messages the job window gives without a title of their own carry the program's name.
-void pesanProgram(QWidget* w, const QString& teks) { ui::pesan(w, teks, QCoreApplication::applicationName()); }
+void pesanProgram(QWidget* w, const QString& teks) { ui::pesan(w, teks, ui::judulBawaan()); }
 
 }  // namespace
 
@@ -323,6 +323,7 @@ void isiJob1::simpan()
     cmdsimpan->setEnabled(false);
     CmdCetak->setEnabled(true);
     tercatat_.catat();
+    emit diubah();
 }
 
 void isiJob1::update()

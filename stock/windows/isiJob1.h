@@ -90,7 +90,7 @@ public:
     QPushButton* cmdkeluar;
 
 signals:
-    // A job was updated: the job list shows every active job again.
+    // A job was added, updated or finished: the job list shows every active job again.
     void diubah();
 
 protected:

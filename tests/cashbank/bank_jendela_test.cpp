@@ -340,7 +340,7 @@ TEST_F(JendelaBank, PemilihMengambilBankPertamaDanMencari)
     QTest::keyClick(p->Text7, Qt::Key_Return);
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Data Tidak Ditemukan!"));
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua()[0].judul, ui::judulBawaan());
     EXPECT_EQ(kolomDaftar(p->ListView1), (QStringList{"MDR", "BCA", "ONL"}));
     EXPECT_TRUE(p->Text7->text().isEmpty());
 

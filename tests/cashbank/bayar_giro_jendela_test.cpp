@@ -38,7 +38,7 @@ struct JendelaDokumen {
         Text9 = new QLineEdit(&w);
     }
 
-    QWidget* buka(PemanggilGiro jenis, double jumlah, const QSqlDatabase& db)
+    QWidget* buka(PemanggilGiro jenis, double jumlah, const QSqlDatabase& db, const QDate& tanggal = {})
     {
         return bukaGiro(&w, jenis, jumlah,
                         {[this](const giro::BayarGiro& g) {
@@ -49,7 +49,7 @@ struct JendelaDokumen {
                              Text8->setText(angka::standar(nilai));
                              Text9->setText(angka::standar(sisa));
                          }},
-                        db);
+                        db, tanggal);
     }
 
     QWidget w;
@@ -425,8 +425,9 @@ TEST_F(DialogGiro, BuatBgBaruSetelahAmbilDariDaftar)
     EXPECT_EQ(g->Text1->text(), QStringLiteral("800,000.00"));
     EXPECT_EQ(g->Text3->text(), QStringLiteral("800,000.00"));
     EXPECT_EQ(g->Text4->text(), QStringLiteral("0.00"));
-    // The due date an opener does not set stays the last giro's.
-    EXPECT_EQ(g->text2->text(), QStringLiteral("20/04/2026"));
+    // A new giro starts on the day (the stand-in window gives no date), not on the last giro's date.
+    EXPECT_EQ(g->text2->text(), QStringLiteral("05/03/2026"));
+    g->DTPicker2->setDate(QDate(2026, 4, 20));
 
     // The company's own bank through the bank picker.
     g->Command4->click();
@@ -470,6 +471,31 @@ TEST_F(DialogGiro, BuatBgBaruSetelahAmbilDariDaftar)
     EXPECT_EQ(retur.giro->perkiraan, QStringLiteral("01.112"));
     EXPECT_EQ(retur.giro->tglCair, QDate(2026, 4, 20));
     EXPECT_EQ(retur.giro->nilai, 800000.0);
+
+    // A received giro passed on after it shows its own due date and the drawer's bank, with no bank
+    // name or account of the company's giro before it.
+    retur.buka(PemanggilGiro::ReturPenjualan, 900000.5, d.db());
+    ambilDariDaftar(PemanggilGiro::ReturPenjualan, 1);
+    g = dialog();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->txtnomor->text(), QStringLiteral("BG-C"));
+    EXPECT_EQ(g->txtbank->text(), QStringLiteral("Bank BG-C"));
+    EXPECT_EQ(g->text2->text(), QStringLiteral("01/04/2026"));
+    for (QLineEdit* k : {g->txtnamabank, g->txtperkiraan, g->txtdeskripsi}) {
+        EXPECT_FALSE(k->isVisible()) << k->objectName().toStdString();
+        EXPECT_NE(k->text(), QStringLiteral("Bank BCA")) << k->objectName().toStdString();
+    }
+    EXPECT_FALSE(g->Command4->isVisible());
+    g->Command1->click();
+    ASSERT_TRUE(retur.giro && retur.giro->diteruskan());
+    EXPECT_EQ(retur.giro->tglCair, QDate(2026, 4, 1));
+
+    // A new received giro of a document dated otherwise starts on the document's date.
+    JendelaDokumen faktur;
+    faktur.buka(PemanggilGiro::Penjualan, 5000, d.db(), QDate(2026, 3, 2));
+    EXPECT_EQ(dialog()->text2->text(), QStringLiteral("02/03/2026"));
+    dialog()->Command2->click();
+    uji::hapusTertunda();
 
     // "Batal": the next opening starts from the defaults.
     retur.buka(PemanggilGiro::ReturPembelian, 1000, d.db());

@@ -249,7 +249,7 @@ TEST_F(JendelaPencairan, KeluarDenganPertanyaanDanBank)
     ui::PerekamPesan perekam;
     BG w(d.db(), sesi.userId);
     const QString kosong = uji::semuaTertulis(d.db());
-    const QString judulProgram = QCoreApplication::applicationName();
+    const QString judulProgram = ui::judulBawaan();
 
     // The first giro is current on load: "Cairkan" asks about it at once; "No": nothing written.
     EXPECT_EQ(w.flexgrid3->currentIndex().row(), 0);

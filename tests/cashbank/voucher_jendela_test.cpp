@@ -88,7 +88,7 @@ TEST_F(JendelaVoucher, TambahVoucherMenulisSaldoKeJendelaPelanggan)
     EXPECT_EQ(perekam.teks(), (QStringList{QStringLiteral("Apakah Anda akan menambahkan nilai ini kedalam Voucher "
                                                           "pelanggan ini?"),
                                            voucher::pesanGagal()}));
-    EXPECT_EQ(perekam.semua().last().judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM voucher")), QStringLiteral("0"));
     EXPECT_EQ(gl(), glAwal);
     EXPECT_TRUE(w->isVisible());

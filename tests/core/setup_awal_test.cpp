@@ -280,6 +280,27 @@ TEST_F(Wizard, DaftarPeriksaMenunjukkanLangkahTersimpan)
     EXPECT_TRUE(m->sesi().setup);
 }
 
+// A step done outside the wizard (a salesman saved from the launcher's list, here written as its
+// save writes it) shows as done as soon as the user comes back to the checklist.
+TEST_F(Wizard, DaftarPeriksaMengikutiLangkahDiLuarWizard)
+{
+    utama();
+    SETUP1* s1 = daftarPeriksa();
+    ASSERT_TRUE(s1);
+    QApplication::setActiveWindow(m.get());
+    s1->Command7->setFocus();
+    auto* lain = new QLineEdit(m.get());
+    lain->show();
+    lain->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s1->label(QStringLiteral("salesman"))->text(), QStringLiteral("belum"));
+    d.jalankan(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE nama = 'salesman'"));
+    s1->Command7->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s1->label(QStringLiteral("salesman"))->text(), QStringLiteral("sudah"));
+    EXPECT_TRUE(biru(s1->label(QStringLiteral("salesman"))));
+}
+
 TEST_F(Wizard, IsiDisiniMembukaJendelaSebagaiLangkah)
 {
     utama();

@@ -537,7 +537,7 @@ TEST_F(JendelaImpor, UnbalancedSalesAskFirst)
     perekam.jawabBerikut(true);
     w->cmdsimpan->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Semua data yang balance sudah di import ... "));
-    EXPECT_EQ(perekam.semua().last().judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
     EXPECT_TRUE(w->cmdsimpan->isEnabled());
 
     // No: an unbalanced sale would unbalance the sales journal, so it stays pending and is named.

@@ -41,7 +41,7 @@ using namespace selvantar;
 
 namespace {
 
-const QString judulProgram() { return QCoreApplication::applicationName(); }
+const QString judulProgram() { return ui::judulBawaan(); }
 
 class JendelaBarang : public ::testing::Test {
 protected:

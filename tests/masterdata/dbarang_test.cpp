@@ -246,7 +246,8 @@ TEST_F(JendelaDbarang, PesanSaatDataBelumAda)
         int baris;  // rows listed at opening
     };
     const Kasus kasus[] = {
-        {"tanpa barang", "DELETE FROM barang", QStringLiteral(" Belum ada data barang !"), 0},
+        // A company with no item yet (a new one) is nothing wrong: the list opens empty, unannounced.
+        {"tanpa barang", "DELETE FROM barang", QString(), 0},
         {"tanpa pemasok", "DELETE FROM pemasok", QStringLiteral(" Belum ada data pemasok !"), 0},
         {"tanpa grup", "DELETE FROM TBL_GROUP", QStringLiteral(" Belum ada data grup barang !"), 0},
         {"tanpa dept", "UPDATE barang SET kd_dept = 'X'", QStringLiteral(" Belum ada data grup barang !"), 0},
@@ -264,9 +265,11 @@ TEST_F(JendelaDbarang, PesanSaatDataBelumAda)
         lain.jalankan(QString::fromLatin1(k.skrip));
         ui::PerekamPesan perekam;
         Dbarang w(lain.db(), &sesi);
-        EXPECT_EQ(perekam.teks(), QStringList{k.pesan});
-        ASSERT_EQ(perekam.semua().size(), 1);
-        EXPECT_EQ(perekam.semua().first().judul, QStringLiteral("Pesan"));
+        EXPECT_EQ(perekam.teks(), k.pesan.isEmpty() ? QStringList() : QStringList{k.pesan});
+        if (!k.pesan.isEmpty()) {
+            ASSERT_EQ(perekam.semua().size(), 1);
+            EXPECT_EQ(perekam.semua().first().judul, QStringLiteral("Pesan"));
+        }
         EXPECT_EQ(w.model()->rowCount(), k.baris);
         EXPECT_EQ(w.Text2->text(), QStringLiteral("0"));
         // The buttons still work: "Refresh" lists the items there are.
@@ -355,7 +358,7 @@ TEST_F(JendelaDbarang, CariKodeBarcodeDanNama)
     EXPECT_TRUE(w->cmdcari->isEnabled());
     w->cmdcari->click();
     EXPECT_EQ(perekam.teks(), QStringList{"Data Tidak Ditemukan!"});
-    EXPECT_EQ(perekam.semua().first().judul, QStringLiteral("Selvantar"));
+    EXPECT_EQ(perekam.semua().first().judul, QStringLiteral("Pesan"));
     // The rows stay, the count says none.
     EXPECT_EQ(w->model()->rowCount(), 3);
     EXPECT_EQ(w->Text2->text(), QStringLiteral("0"));

@@ -168,7 +168,7 @@ inline void nonaktifDitolak(IsiMitra* isi, ui::PerekamPesan& perekam, const QStr
     isi->cmdupdate->click();
     ASSERT_EQ(perekam.semua().size(), 1) << judulJendela(isi);
     EXPECT_EQ(perekam.semua()[0].teks, pesan) << judulJendela(isi);
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName()) << judulJendela(isi);
+    EXPECT_EQ(perekam.semua()[0].judul, ui::judulBawaan()) << judulJendela(isi);
 }
 
 // "Hapus" on the current partner, one already used: asked first, then refused.

@@ -684,7 +684,7 @@ TEST_F(JendelaPelanggan, PasswordPelanggan)
     QTest::keyClicks(s->Text1, QStringLiteral("salah"));
     QTest::keyClick(s->Text1, Qt::Key_Return);
     EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral(" Password salah... ")});
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua()[0].judul, ui::judulBawaan());
     EXPECT_FALSE(s->Text2->isEnabled());
     EXPECT_FALSE(s->cmdsimpan->isEnabled());
 

@@ -475,7 +475,7 @@ TEST_F(JendelaPemasok, PemilihPencarianTanpaHasil)
     p->Text3->setText(QStringLiteral("Lama"));  // inactive
     p->Command3->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data Tidak Ditemukan!"));
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua()[0].judul, ui::judulBawaan());
     EXPECT_EQ(p->flexgrid->model()->rowCount(), 2);
     EXPECT_EQ(p->Text1->text(), QStringLiteral("P02"));
     p->close();

@@ -370,3 +370,35 @@ TEST_F(JendelaPratinjau, HalamanPertamaLangsungJumlahHalamanMenyusul)
 }
 
 }  // namespace
+
+// Right-aligned totals whose amounts are wider than their columns (a year's tens of billions in
+// columns sized for a month's, side by side): each is printed smaller, inside its own column, so
+// two neighbours never run together.
+TEST(GambarHalaman, TeksLebarDikecilkanDalamKotaknya)
+{
+    const double dpi = 144;
+    for (const char* isi : {"19.855.797.800,00", "124.099.481.210,00", "7,00"}) {
+        SCOPED_TRACE(isi);
+        Dokumen dok;
+        dok.kertas = QSizeF(11906, 16838);
+        TeksHalaman t;
+        t.kotak = QRectF(6550, 1000, 1250, 240);
+        t.isi = QString::fromLatin1(isi);
+        t.huruf.tebal = true;
+        t.rata = Rata::Kanan;
+        Halaman h;
+        h.teks = {t};
+        dok.halaman = {h};
+        const QImage g = gambarHalaman(dok, 0, dpi);
+        const auto tinta = [&](double dariTwip, double sampaiTwip) {
+            int gelap = 0;
+            for (int y = int(900 * dpi / 1440); y < int(1340 * dpi / 1440); ++y)
+                for (int x = int(dariTwip * dpi / 1440); x < int(sampaiTwip * dpi / 1440); ++x)
+                    gelap += qGray(g.pixel(x, y)) < 160;
+            return gelap;
+        };
+        EXPECT_GT(tinta(6550, 7800), 20);
+        EXPECT_EQ(tinta(0, 6530), 0);
+        EXPECT_EQ(tinta(7820, 11906), 0);
+    }
+}

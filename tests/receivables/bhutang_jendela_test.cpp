@@ -183,7 +183,7 @@ TEST_F(JendelaBhutang, BayarKasLewatPemilih)
     perekam.bersihkan();
     bayarDi(b, 1, QStringLiteral("600"));
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah bayar lebih besar, silahkan di rubah"));
-    EXPECT_EQ(perekam.semua().last().judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
     EXPECT_EQ(b.focusWidget(), b.bayar);
     EXPECT_EQ(b.barisAktif(), 1);
     EXPECT_EQ(b.sel(1, bhutang::KSisa), QStringLiteral("500.00"));
@@ -346,7 +346,7 @@ TEST_F(JendelaBhutang, HutangManualDenganJob)
     h.pilihAlokasi->setChecked(true);
     h.simpanTombol->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Silahkan pilih job terlebih dahulu"));
-    EXPECT_EQ(perekam.semua().last().judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
     EXPECT_EQ(b.focusWidget(), h.pilihJob);
     EXPECT_TRUE(kunciBebas(d.db()));
     EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM hutang")), QStringLiteral("4"));
@@ -418,7 +418,7 @@ TEST_F(JendelaBhutang, CetakanPembayaranHutang)
     bhutang& b = buka();
     b.Command7->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Nama Pemasok Belum dipilih..."));
-    EXPECT_EQ(perekam.semua().last().judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
     ASSERT_TRUE(b.Command10->isEnabled());
     perekam.bersihkan();
     b.Command10->click();

@@ -462,7 +462,7 @@ TEST_F(JendelaBpiutang, RefreshDanCari)
     b.Command8->click();
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Pilih dulu kode pelanggan !"));
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua()[0].judul, ui::judulBawaan());
     EXPECT_EQ(b.focusWidget(), b.Command2);
 
     pilihPelanggan(b);
@@ -784,7 +784,7 @@ TEST_F(JendelaBpiutang, UbahJangkaWaktu)
         b.cmdUpdateJK->click();
         EXPECT_EQ(perekam.terakhir(), QString::fromUtf8(k.pesan));
         EXPECT_EQ(perekam.semua().last().judul,
-                  k.judulPesan ? QStringLiteral("Pesan") : QCoreApplication::applicationName());
+                  k.judulPesan ? QStringLiteral("Pesan") : ui::judulBawaan());
         EXPECT_TRUE(b.FrameEditJK->isVisible());
         EXPECT_EQ(satu(QStringLiteral("SELECT angs FROM piutang WHERE nomor = 'RN0326010001'")), QStringLiteral("1"));
     }
@@ -867,7 +867,7 @@ TEST_F(JendelaBpiutang, BukuBantuPiutang)
     b.Command9->click();
     b.Command12->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Nama Pelanggan Belum dipilih..."));
-    EXPECT_EQ(perekam.semua().last().judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
     EXPECT_TRUE(b.Frame6->isVisible());
 
     pilihPelanggan(b);

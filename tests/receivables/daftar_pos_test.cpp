@@ -233,7 +233,7 @@ TEST_F(DaftarPos, ReminderJatuhTempoSatuHari)
     // Nothing chosen yet.
     EXPECT_EQ(w.reschedule(), nullptr);
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Pilih dulu transaksi yang akan di-edit !"));
-    EXPECT_EQ(rekam.semua().last().judul, QCoreApplication::applicationName());
+    EXPECT_EQ(rekam.semua().last().judul, ui::judulBawaan());
 
     // Moved to the listed day itself, it stays.
     w.flexgrid->setCurrentCell(0, 1);

@@ -97,7 +97,7 @@ TEST_F(PemilihPosUji, DpiutangMenyerahkanBarisYangDiperiksa)
               (QStringList{"  Jumlah piutang yang dipilih tidak boleh lebih kecil. ",
                            "Jika tidak ada yang lebih besar, piutang akan disimpan ",
                            "                      dalam jumlah negatif !"}));
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua()[0].judul, ui::judulBawaan());
     EXPECT_EQ(halaman.diterima, 0);
     EXPECT_EQ(Dpiutang::aktif(), p);
 

@@ -308,7 +308,7 @@ TEST_F(JendelaAngsuran, UbahJangkaWaktu)
         EXPECT_EQ(rekam.semua()[0].teks, k.pesan);
         EXPECT_FALSE(w->Frame7->isHidden());
     }
-    EXPECT_EQ(rekam.semua()[0].judul, QCoreApplication::applicationName());
+    EXPECT_EQ(rekam.semua()[0].judul, ui::judulBawaan());
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT angs, angs_ke, nilai_pot FROM piutang WHERE nomor = 'RN1'")),
               QStringList{"12|0|100"});
 

@@ -4,6 +4,7 @@
 
 #include <QSqlQuery>
 
+#include "core/database.h"
 #include "core/perusahaan.h"
 #include "core/skema.h"
 #include "core/sql.h"
@@ -248,4 +249,35 @@ TEST(DaftarLaporanMigrasi, FileBerhitungLamaMenjalankanSisanyaSaja)
                            "20261216-nomor-baris-jual.sql 0", "20261217-ppn-hpp-baris-jual.sql 0"}));
     EXPECT_EQ(skema::versi(d.db()), 7);
     EXPECT_TRUE(skema::terkini(d.db()));
+}
+
+// A company whose data are not entered prints "Nama Perusahaan :" with nothing after it on every
+// report: the first report shown says so once, over its preview; once a name is stored, nothing.
+TEST_F(Bingkai, PengingatDataPerusahaanSekaliSaatBelumDiisi)
+{
+    ASSERT_FALSE(database::bukaFile(d.path()).has_value());
+    const auto tampilkanDua = [&] {
+        ui::PerekamPesan rekam;
+        reports_ui::pasangPengingatPerusahaan();
+        const reports::BingkaiCetak b(d.db());
+        QWidget induk;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(reports_ui::tampilkanLaporan(&induk, b, QStringLiteral("contoh_grup"), [&] {
+                return b.baris(QStringLiteral("SELECT 'W1' AS wilayah, 'Kota' AS kota, 'C1' AS kode, 'Toko' AS nama, "
+                                              "1 AS jumlah"));
+            }));
+        delete lp::pratinjauTerbuka(QStringLiteral("contoh_grup"));
+        lp::pasangPengingat({});
+        return rekam.teks();
+    };
+    d.jalankan(QStringLiteral("DELETE FROM perusahaan"));
+    const auto pengingat = data_perusahaan::pengingatBelumDiisi(d.db());
+    ASSERT_TRUE(pengingat.has_value());
+    EXPECT_TRUE(pengingat->contains(QStringLiteral("Data Perusahaan")));
+    EXPECT_EQ(tampilkanDua(), QStringList{*pengingat});
+
+    d.jalankan(QStringLiteral("INSERT INTO perusahaan (kode, nama) VALUES ('P1', 'PT Maju')"));
+    EXPECT_EQ(data_perusahaan::pengingatBelumDiisi(d.db()), std::nullopt);
+    EXPECT_TRUE(tampilkanDua().isEmpty());
+    database::tutup({});
 }

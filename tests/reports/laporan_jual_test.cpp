@@ -334,7 +334,7 @@ TEST_F(LaporanJualUji, JendelaMenolakTanpaPelanggan)
         rekam.bersihkan();
         w.tombolLaporan(QLatin1String(tombol))->click();
         ASSERT_EQ(rekam.teks(), QStringList{"Pilih pelanggan dulu !"}) << tombol;
-        EXPECT_EQ(rekam.semua().first().judul, QCoreApplication::applicationName());
+        EXPECT_EQ(rekam.semua().first().judul, ui::judulBawaan());
         EXPECT_EQ(lp::pratinjauTerbuka(QStringLiteral("juallR2")), nullptr);
     }
     // d17 runs without a code; d1 takes the window's captions; d19 its salesman by name.

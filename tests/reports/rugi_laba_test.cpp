@@ -363,7 +363,22 @@ TEST_F(RugiLaba, KomparatifRugiLaba)
     EXPECT_EQ(dok.teksDari("label30"), QStringList{"80.00"});
     EXPECT_TRUE(dok.teksDari("label19").isEmpty());
     EXPECT_TRUE(dok.teksDari("Function1").isEmpty() && dok.teksDari("Function2").isEmpty());
+    EXPECT_TRUE(dok.teksDari("Label5").isEmpty());  // no "Total" caption without its sums
     EXPECT_EQ(dok.teksDari("Text5"), (QStringList{"PENDAPATAN", "BEBAN POKOK PENJUALAN", "BEBAN USAHA"}));
+    // Both periods' profit stand on the "R/L" row, in the same bold type.
+    const auto teks = [&](const char* nama) -> const platform::laporan::TeksHalaman* {
+        for (const platform::laporan::Halaman& h : dok.halaman)
+            for (const platform::laporan::TeksHalaman& t : h.teks)
+                if (t.nama.compare(QLatin1String(nama), Qt::CaseInsensitive) == 0)
+                    return &t;
+        return nullptr;
+    };
+    for (const char* nama : {"label30", "label31"}) {
+        const platform::laporan::TeksHalaman* t = teks(nama);
+        ASSERT_TRUE(t && teks("label3")) << nama;
+        EXPECT_EQ(t->kotak.top(), teks("label3")->kotak.top()) << nama;
+        EXPECT_TRUE(t->huruf.tebal) << nama;
+    }
     EXPECT_EQ(reports::laporanKomparatif(bingkai, Komparasi::RugiLabaTahunan, tahunan, {" 1", "2025", " 3", "2024"})
                   .susun()
                   .teksDari("Label6"),

@@ -107,7 +107,7 @@ TEST_F(JendelaUmur, DaftarLaporanMencetakUmurSeketika)
     reports_ui::kirimLaporan(*daftar, QStringLiteral("f12"));
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.terakhir(), QString(" Tidak ada data"));
-    EXPECT_EQ(perekam.semua().first().judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua().first().judul, ui::judulBawaan());
     EXPECT_EQ(lp::pratinjauTerbuka(QStringLiteral("CetakARAge")), nullptr);
     EXPECT_TRUE(daftar->P1->isHidden());
 

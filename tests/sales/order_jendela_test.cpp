@@ -569,6 +569,20 @@ TEST_F(JendelaOrder, FakturDariOrderLagiHanyaSisa)
     EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("7,000.00"));
 }
 
+// An invoice from an order shows the customer as the customer picker does: the salesman, the
+// credit limit and the open receivables.
+TEST_F(JendelaOrder, FakturDariOrderMenampilkanSalesmanDanLimit)
+{
+    Tpenjualan& t = buka();
+    d.jalankan(QStringLiteral("UPDATE pelanggan SET kode_sales = 'SL01', nama_sales = 'Budi', batas_kredit = 50000000 "
+                              "WHERE kode = 'C01'"));
+    t.pilihOrderFaktur(order(kHariIni, 0, QStringLiteral("SO0326010001")));
+    EXPECT_EQ(t.txtkode->text(), QStringLiteral("C01"));
+    EXPECT_EQ(t.TxtSales->text(), QStringLiteral("Budi"));
+    EXPECT_EQ(t.Bkredit->text(), QStringLiteral("50,000,000.00"));
+    EXPECT_EQ(t.TPiutang->text(), QStringLiteral("0.00"));
+}
+
 // Freight typed by the keyboard on an invoice from an order: an order saved without freight takes
 // it; beyond what an order's freight leaves, the refusal says what the order allows and what was
 // typed, and nothing is saved.

@@ -184,7 +184,8 @@ TEST_F(JendelaCosting, EnterPadaSatuanMenerimaBarisLaluSimpanDanCetak)
     // A new costing keeps the date and numbers on.
     c.cmdbaru->click();
     EXPECT_EQ(c.txtnomor->text(), QStringLiteral("CT0326010002"));
-    EXPECT_TRUE(c.txtket->text().isEmpty());
+    // Its remark starts as the first one's did, so a costing without one saves as that did.
+    EXPECT_EQ(c.txtket->text(), QStringLiteral("-"));
     EXPECT_TRUE(c.txtkode->text().isEmpty());
     EXPECT_EQ(g->jumlahBaris(), 0);
     EXPECT_TRUE(c.cmdsimpan->isEnabled());

@@ -94,7 +94,7 @@ TEST_F(JendelaJob, PemilihMencariDanMenyerahkanJobPertama)
     enter(p->Text2);
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Data Tidak Ditemukan!"));
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua()[0].judul, ui::judulBawaan());
     EXPECT_EQ(p->flexgrid->model()->rowCount(), 3);
     EXPECT_EQ(p->Text1->text(), QStringLiteral("J-01"));
 
@@ -199,7 +199,7 @@ TEST_F(JendelaJob, SimpanJobBaru)
         w.cmdsimpan->click();
         ASSERT_EQ(perekam.semua().size(), 1);
         EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral(" Data belum lengkap ... "));
-        EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+        EXPECT_EQ(perekam.semua()[0].judul, ui::judulBawaan());
     }
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM job")), QStringLiteral("3"));
 
@@ -261,7 +261,7 @@ TEST_F(JendelaJob, EstimasiPerluKode)
     w.Command4->click();
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Silahkan isi kode pekerjaan terlebih dahulu"));
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    EXPECT_EQ(perekam.semua()[0].judul, ui::judulBawaan());
     EXPECT_FALSE(w.txtkode->isReadOnly());
     w.txtkode->setText(QStringLiteral("J-20"));
     w.Command4->click();
@@ -322,6 +322,24 @@ TEST_F(JendelaJob, DaftarMengeditDanMemperbarui)
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Proses update data tidak berhasil!"));
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("Pesan"));
     EXPECT_TRUE(w->isVisible());
+}
+
+// A job saved from the list's "Isi Baru" shows in the list at once.
+TEST_F(JendelaJob, DaftarMenampilkanJobBaruSetelahDisimpan)
+{
+    DaftarPekerjaan l(d.db(), sesi);
+    l.show();
+    l.cmdisi->click();
+    isiJob1* w = l.jendelaJob();
+    ASSERT_TRUE(w && w->isVisible());
+    w->txtkode->setText(QStringLiteral("J-30"));
+    w->txtNama->setText(QStringLiteral("Gudang Baru"));
+    w->txtGroup->setText(QStringLiteral("SIPIL"));
+    w->tkode->setText(QStringLiteral("P01"));
+    w->tnama->setText(QStringLiteral("Toko Maju"));
+    w->cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
+    EXPECT_EQ(kolomGrid(l.flexgrid, 1), (QStringList{"J-01", "J-02", "J-30", "K-03"}));
 }
 
 TEST_F(JendelaJob, DaftarJobSelesaiDanKosong)

@@ -154,6 +154,23 @@ TEST_F(JendelaMutasi, EnterDariKepalaSampaiKodeBarisPertama)
     }
 }
 
+// The window opens in "No. Ref." with its "-" selected: a reference typed at once replaces it.
+TEST_F(JendelaMutasi, NoRefDiketikMenggantiTandaKosong)
+{
+    Mutasi& m = buka();
+    QApplication::setActiveWindow(&m);
+    for (int kali = 0; kali < 2; ++kali) {
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), m.txtref);
+        EXPECT_EQ(m.txtref->text(), QStringLiteral("-"));
+        QTest::keyClicks(m.txtref, QStringLiteral("MUT-01"));
+        EXPECT_EQ(m.txtref->text(), QStringLiteral("MUT-01"));
+        // And again on a new transfer.
+        m.txtref->setText(QStringLiteral("-"));
+        m.cmdbaru->click();
+    }
+}
+
 TEST_F(JendelaMutasi, TerbukaDanArahMenentukanNomor)
 {
     daftarJendelaStock();

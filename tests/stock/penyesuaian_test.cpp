@@ -254,7 +254,7 @@ TEST_F(JendelaOpname, HurufDitolakDanHitunganKosongTidakDisimpan)
         w->Text1->setText(QString::fromLatin1(teks));
         QTest::keyClick(w->Text1, Qt::Key_Return);
         EXPECT_EQ(rekam.teks(), QStringList{QStringLiteral(" Ada kesalahan proses silahkan ulangi")}) << teks;
-        EXPECT_EQ(rekam.semua().last().judul, QApplication::applicationName());
+        EXPECT_EQ(rekam.semua().last().judul, ui::judulBawaan());
         EXPECT_EQ(w->barisAktif(), 1);
     }
     EXPECT_EQ(semuaHitungan(), sebelum);

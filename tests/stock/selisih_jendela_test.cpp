@@ -115,7 +115,7 @@ TEST_F(JendelaSelisih, RekapMengunciPilihanDanMembukaPerkiraan)
     // Account numbers typed: Enter, or leaving the box, takes the listed account; Enter moves on,
     // so the next code lands in its own box, not joined onto this one; one the list does not
     // hold is said and left to the list.
-    QApplication::setActiveWindow(w.get());
+    QApplication::setActiveWindow(w->Frame3);  // the account panel is a small window of its own
     w->t1->clear();
     w->t3->clear();
     w->t1->setFocus();
@@ -124,8 +124,8 @@ TEST_F(JendelaSelisih, RekapMengunciPilihanDanMembukaPerkiraan)
     QApplication::processEvents();
     EXPECT_EQ(w->t1->text(), uji::kPendapatanLain);
     EXPECT_FALSE(w->t2->text().isEmpty());
-    EXPECT_EQ(w->focusWidget(), w->t3);
-    QApplication::setActiveWindow(w.get());  // offscreen, the closed chooser leaves no window active
+    EXPECT_EQ(w->Frame3->focusWidget(), w->t3);
+    QApplication::setActiveWindow(w->Frame3);  // offscreen, the closed chooser leaves no window active
     w->t3->setFocus();
     QTest::keyClicks(w->t3, uji::kSelisihHpp);
     QTest::keyClick(w->t3, Qt::Key_Tab);
@@ -356,4 +356,23 @@ TEST_F(JendelaSelisih, HitunganDitinggalTanpaEnterDisimpanLaluDibukukan)
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT printf('%.2f', kredit) FROM djurnal WHERE perkiraan = ?"),
                          {uji::kPendapatanLain}),
               QStringList{QStringLiteral("2000.00")});
+}
+
+// "Reset" opens its panel as a small window of its own over the grid: the window it comes from
+// needs no more room than before (on a 1366×768 screen the steps leave none for a panel inside,
+// which squeezed "Stock Opname di :" and its options), and "Keluar" stays in reach.
+TEST_F(JendelaSelisih, PanelResetTidakMenghimpitLangkah)
+{
+    auto w = buka();
+    const int tinggiMinimum = w->minimumSizeHint().height();
+    w->Command4->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->Frame8->isVisible());
+    EXPECT_TRUE(w->Frame8->isWindow());
+    EXPECT_EQ(w->minimumSizeHint().height(), tinggiMinimum);
+    const QRect keluar(w->Command2->mapTo(w.get(), QPoint(0, 0)), w->Command2->size());
+    EXPECT_TRUE(w->rect().contains(keluar));
+    // "Batal" closes the panel; "Perkiraan" opens its own the same way.
+    w->Command9->click();
+    EXPECT_FALSE(w->Frame8->isVisible());
 }

@@ -246,6 +246,14 @@ Temuan periksaJendela(QWidget* w)
     return t;
 }
 
+// A menu item that opens a window: not a sub-menu, enabled, and none of the items that leave the
+// program, start another program or only say something.
+bool membukaJendela(const QAction* a)
+{
+    static const QSet<QString> bukanJendela = {"mkel", "mcal", "rol", "m87a", "mnRs", "mrst", "m87"};
+    return !a->objectName().isEmpty() && !a->menu() && a->isEnabled() && !bukanJendela.contains(a->objectName());
+}
+
 }  // namespace
 
 // Every window the menu opens, at 1366x768 on the sample company with long names: Enter from
@@ -275,11 +283,9 @@ TEST(JalurJendela, SetiapJendelaMenu)
     QApplication::setActiveWindow(&utama);
     QApplication::processEvents();
 
-    // Items that leave the program, start another program or only say something.
-    const QSet<QString> bukanJendela = {"mkel", "mcal", "rol", "m87a", "mnRs", "mrst", "m87"};
     int diperiksa = 0;
     for (QAction* a : utama.findChildren<QAction*>()) {
-        if (a->objectName().isEmpty() || a->menu() || bukanJendela.contains(a->objectName()) || !a->isEnabled())
+        if (!membukaJendela(a))
             continue;
         const auto sebelum = utama.mdiArea->subWindowList();
         a->trigger();
@@ -533,11 +539,7 @@ TEST(JalurJendela, PerintahBaruMenanyaDulu)
     ui::PerekamPesan& perekam = p.perekam;
     int diuji = 0;
     for (QAction* a : p.utama->findChildren<QAction*>()) {
-        if (a->objectName().isEmpty() || a->menu() || !a->isEnabled() || a->objectName() == QLatin1String("mkel"))
-            continue;
-        // Items that start another program or only say something.
-        static const QSet<QString> bukanJendela = {"mcal", "rol", "m87a", "mnRs", "mrst", "m87"};
-        if (bukanJendela.contains(a->objectName()))
+        if (!membukaJendela(a))
             continue;
         QWidget* w = p.buka(a);
         if (!w)
@@ -789,10 +791,7 @@ TEST(JalurJendela, SetiapJendelaIsianMenanyaSebelumTutup)
     ui::PerekamPesan& perekam = p.perekam;
     QStringList diuji;
     for (QAction* a : p.utama->findChildren<QAction*>()) {
-        if (a->objectName().isEmpty() || a->menu() || !a->isEnabled() || a->objectName() == QLatin1String("mkel"))
-            continue;
-        static const QSet<QString> bukanJendela = {"mcal", "rol", "m87a", "mnRs", "mrst", "m87"};
-        if (bukanJendela.contains(a->objectName()))
+        if (!membukaJendela(a))
             continue;
         QWidget* daftar = p.buka(a);
         if (!daftar)
