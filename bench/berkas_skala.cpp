@@ -301,7 +301,9 @@ DROP TABLE temp.beli_baris;
 DROP TABLE temp.laku
 )";
 
-// The tables the load fills: their indexes go first and are made again once, as a bulk load wants.
+// The tables the load fills: their indexes go first and are made again once, as a bulk load wants;
+// so do the triggers that mark changed days (a line's looks up its header, which without the
+// indexes reads the whole table), which no report is there to read during the load.
 const char* const kTabelBesar[] = {"hjurnal",  "djurnal",    "hpenjualan", "dpenjualan", "piutang",  "dtrpiutang",
                                    "bpiutang", "dbpiutang",  "hpembelian", "dpembelian", "hutang",   "dtrhutang",
                                    "bhutang",  "dbhutang",   "hkasbank",   "dkasbank",   "keluar_masuk2"};
@@ -314,6 +316,12 @@ void buangIndeks(const QSqlDatabase& db)
                     .arg(QLatin1String(tabel)));
         for (const QString& n : nama)
             sql::jalankan(db, QStringLiteral("DROP INDEX \"%1\"").arg(n));
+        const QStringList tanda = uji::kolom(
+            db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'tandai_tanggal_%' "
+                               "AND tbl_name = '%1'")
+                    .arg(QLatin1String(tabel)));
+        for (const QString& n : tanda)
+            sql::jalankan(db, QStringLiteral("DROP TRIGGER \"%1\"").arg(n));
     }
 }
 

@@ -169,3 +169,14 @@ CREATE TABLE IF NOT EXISTS temp_report (
     c1 REAL DEFAULT 0, c2 REAL DEFAULT 0, c3 REAL DEFAULT 0, c4 REAL DEFAULT 0, c5 REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_temp_report_user ON temp_report (user_id);
+
+-- The days on which documents changed, per table: every change of a dated document (its lines
+-- too) adds one to its day's `kali` (triggers made by core/skema.cpp). A report read in stretches
+-- of days compares these counts for the days it has already read with what they were when it read
+-- them, to tell whether a colleague's save touched what it shows. One row per table and day.
+CREATE TABLE IF NOT EXISTS tanggal_berubah (
+    tabel TEXT NOT NULL,
+    tanggal TEXT NOT NULL,
+    kali INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (tabel, tanggal)
+) WITHOUT ROWID;

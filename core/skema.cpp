@@ -378,6 +378,120 @@ bool migrasiLengkap(const QSqlDatabase& db)
     return std::all_of(program.begin(), program.end(), [&](const Migrasi& m) { return terpasang.contains(m.nama); });
 }
 
+// The dated documents a report read in stretches of days keys on: each change of one marks its
+// table and day in `tanggal_berubah`. A table dated by its own columns names them; lines dated by
+// their header name the header and the key that joins them. Lines saved before their header are
+// marked by the header's own insert.
+struct TabelBertanggal {
+    const char* tabel;
+    QList<const char*> kolom;
+    const char* kepala = nullptr;
+    const char* kunci = nullptr;
+};
+
+const QList<TabelBertanggal>& tabelBertanggal()
+{
+    static const QList<TabelBertanggal> daftar = {
+        {"hjurnal", {"tanggal"}},
+        {"djurnal", {"tanggal"}},
+        {"keluar_masuk2", {"tanggal"}},
+        {"hkasbank", {"tanggal"}},
+        {"hbank", {"tanggal"}},
+        {"dkasbank", {"tanggal"}},
+        {"bg", {"tgl_terima", "tgl_cair"}},
+        {"piutang", {"tanggal"}},
+        {"dtrpiutang", {"tanggal"}},
+        {"hutang", {"tanggal"}},
+        {"dtrhutang", {"tanggal"}},
+        {"bpiutang", {"tanggal"}},
+        {"bhutang", {"tanggal"}},
+        {"dbpiutang", {}, "bpiutang", "nomor"},
+        {"dbhutang", {}, "bhutang", "nomor"},
+        {"hpenjualan", {"tanggal"}},
+        {"hrjual", {"tanggal"}},
+        {"horjual", {"tanggal"}},
+        {"dpenjualan", {}, "hpenjualan", "nomor"},
+        {"drjual", {}, "hrjual", "nomor"},
+        {"dorjual", {}, "horjual", "no_so"},
+        {"hpembelian", {"tanggal"}},
+        {"hrbeli", {"tanggal"}},
+        {"horbeli", {"tanggal"}},
+        {"dpembelian", {}, "hpembelian", "nomor"},
+        {"drbeli", {}, "hrbeli", "nomor"},
+        {"dorbeli", {}, "horbeli", "no_po"},
+    };
+    return daftar;
+}
+
+// A trigger that marks a table's days: its name, the tables it needs and its statement.
+struct TriggerTanda {
+    QString nama;
+    QStringList tabel;
+    QString perintah;
+};
+
+const QList<TriggerTanda>& triggerTandaTanggal()
+{
+    static const QList<TriggerTanda> daftar = [] {
+        // One day of `baris` (NEW or OLD) marked; the day is the date's first ten characters. Two
+        // plain statements rather than an upsert, so that a program on an older engine (the
+        // cashier's) still reads the file's schema.
+        const auto tandai = [](const TabelBertanggal& t, const QString& baris) {
+            const auto satuHari = [&t](const QString& hari) {
+                return QStringLiteral("    INSERT OR IGNORE INTO tanggal_berubah (tabel, tanggal, kali) SELECT '%1', d, 0 "
+                                      "FROM (SELECT %2 AS d) WHERE d IS NOT NULL;\n"
+                                      "    UPDATE tanggal_berubah SET kali = kali + 1 WHERE tabel = '%1' AND tanggal = %2;\n")
+                    .arg(QLatin1String(t.tabel), hari);
+            };
+            if (t.kepala)
+                return satuHari(QStringLiteral("(SELECT substr(COALESCE(h.tanggal, ''), 1, 10) FROM %1 h WHERE h.%2 = %3.%2 "
+                                               "ORDER BY h.rowid LIMIT 1)")
+                                    .arg(QLatin1String(t.kepala), QLatin1String(t.kunci), baris));
+            QString hasil;
+            for (const char* kolom : t.kolom)
+                hasil += satuHari(QStringLiteral("substr(COALESCE(%1.%2, ''), 1, 10)").arg(baris, QLatin1String(kolom)));
+            return hasil;
+        };
+        struct Aksi {
+            const char* nama;
+            const char* perintah;
+            QStringList baris;
+        };
+        const QList<Aksi> aksi = {{"tambah", "INSERT", {QStringLiteral("NEW")}},
+                                  {"hapus", "DELETE", {QStringLiteral("OLD")}},
+                                  {"ubah", "UPDATE", {QStringLiteral("OLD"), QStringLiteral("NEW")}}};
+        QList<TriggerTanda> hasil;
+        for (const TabelBertanggal& t : tabelBertanggal()) {
+            QStringList perlu{QLatin1String(t.tabel)};
+            if (t.kepala)
+                perlu << QLatin1String(t.kepala);
+            for (const Aksi& a : aksi) {
+                const QString nama = QStringLiteral("tandai_tanggal_%1_%2").arg(QLatin1String(t.tabel), QLatin1String(a.nama));
+                QString isi;
+                for (const QString& b : a.baris)
+                    isi += tandai(t, b);
+                hasil.append({nama, perlu,
+                              QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2 ON %3\nBEGIN\n%4END")
+                                  .arg(nama, QLatin1String(a.perintah), QLatin1String(t.tabel), isi)});
+            }
+        }
+        return hasil;
+    }();
+    return daftar;
+}
+
+// The day-marking triggers whose tables this file has (a program or test linking fewer folders
+// has fewer tables).
+QList<TriggerTanda> triggerTandaBerlaku(const QSqlDatabase& db)
+{
+    QList<TriggerTanda> hasil;
+    for (const TriggerTanda& t : triggerTandaTanggal())
+        if (sql::adaTabel(db, QStringLiteral("tanggal_berubah")) &&
+            std::all_of(t.tabel.begin(), t.tabel.end(), [&](const QString& tabel) { return sql::adaTabel(db, tabel); }))
+            hasil << t;
+    return hasil;
+}
+
 // A fingerprint of every schema file and migration compiled into this program: a file last
 // brought up with the same one needs nothing from `terapkan`.
 const QString& sidikSkema()
@@ -388,6 +502,8 @@ const QString& sidikSkema()
             h.addData(path.toUtf8());
             h.addData(bacaResource(path).toUtf8());
         }
+        for (const TriggerTanda& t : triggerTandaTanggal())
+            h.addData(t.perintah.toUtf8());
         return QString::fromLatin1(h.result().toHex());
     }();
     return sidik;
@@ -437,8 +553,12 @@ bool triggerSesuai(const QSqlDatabase& db)
         if (const auto m = reTriggerAturan().match(q.value(1).toString()); m.hasMatch())
             ada.insert(q.value(0).toString(), m.captured(1).simplified());
     const QHash<QString, QString>& skema = triggerAturan();
+    const QList<TriggerTanda> tanda = triggerTandaBerlaku(db);
     return std::all_of(skema.keyValueBegin(), skema.keyValueEnd(),
-                       [&](const auto& t) { return ada.value(t.first) == t.second; });
+                       [&](const auto& t) { return ada.value(t.first) == t.second; }) &&
+           std::all_of(tanda.begin(), tanda.end(), [&](const TriggerTanda& t) {
+               return ada.value(t.nama.toLower()) == reTriggerAturan().match(t.perintah).captured(1).simplified();
+           });
 }
 
 }  // namespace
@@ -465,6 +585,10 @@ QStringList terapkan(const QSqlDatabase& db)
             terapkanBerkas(db, path, catatan);
         catatMigrasiBerhitung(db);
         jalankanMigrasi(db, migrasiProgram());
+        // After the migrations, so that an older file's upgrade, which rewrites whole tables, does
+        // not mark every day of them.
+        for (const TriggerTanda& t : triggerTandaBerlaku(db))
+            terapkanTrigger(db, t.perintah, t.nama);
         tulisIdentitas(db, QStringLiteral("skema"), sidikSkema());
     });
     return catatan;

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPromise>
+#include <QSet>
 #include <QThread>
 
 #include <QSqlQuery>
@@ -708,6 +709,7 @@ public:
     }
     // From here on the piece's statement stops once `jam` runs past its bound.
     void batasi(JamPotongan& jam) { sqlite3_progress_handler(h_, 1000, &JamPotongan::periksa, &jam); }
+    void lepasBatas() { sqlite3_progress_handler(h_, 0, nullptr, nullptr); }
     ~BacaanPotongan()
     {
         sqlite3_progress_handler(h_, 0, nullptr, nullptr);
@@ -728,6 +730,90 @@ void ikatSemua(sql::Pernyataan& q, const QVariantList& nilai)
     for (int i = 0; i < nilai.size(); ++i)
         q.ikat(i + 1, nilai[i]);
 }
+
+// Notes each table of the file's own that a statement reads while it is prepared.
+int catatTabelDibaca(void* tabel, int aksi, const char* nama, const char*, const char* skema, const char*)
+{
+    if (aksi == SQLITE_READ && nama && skema && std::strcmp(skema, "main") == 0)
+        static_cast<QSet<QString>*>(tabel)->insert(QString::fromUtf8(nama).toLower());
+    return SQLITE_OK;
+}
+
+// Whether a colleague's save touched what a read in stretches of days has already read. Every
+// change of a dated document marks its table and day in `tanggal_berubah` (core/skema.cpp); each
+// piece reads, in the read of its rows, the marks of the tables its statements read over the days
+// read so far. A save into days not read yet (a colleague's sale of today) leaves those of the
+// days read alone: the rows are then those of the books as they stood at the last piece. A file
+// without the marks can only tell that it changed at all (its change count).
+class JagaTerbaca {
+public:
+    // `bawah`: the first day read (the period's, or none when an opening balance reads all days
+    // before it).
+    JagaTerbaca(sqlite3* h, const QStringList& perintah, QString bawah) : bawah_(std::move(bawah))
+    {
+        QSet<QString> tabel;
+        sqlite3_set_authorizer(h, catatTabelDibaca, &tabel);
+        for (const QString& p : perintah) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(h, p.toUtf8().constData(), -1, &st, nullptr);
+            sqlite3_finalize(st);
+        }
+        sqlite3_set_authorizer(h, nullptr, nullptr);
+        tabel_ = tabel.values();
+        QStringList tanya;
+        for (qsizetype i = 0; i < tabel_.size(); ++i)
+            tanya << QStringLiteral("?");
+        perintah_ = QStringLiteral("SELECT TOTAL(CASE WHEN tanggal < ? THEN kali END), TOTAL(kali) FROM tanggal_berubah "
+                                   "WHERE tanggal >= ? AND tanggal < ? AND tabel IN (%1)")
+                        .arg(tanya.join(QLatin1Char(',')));
+        sqlite3_stmt* st = nullptr;
+        ada_ = !tabel_.isEmpty() && sqlite3_prepare_v2(h, perintah_.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK;
+        sqlite3_finalize(st);
+    }
+
+    // In the read of a piece of the days [awal, akhir), after its rows: the marks of the days
+    // before `awal` against those the previous piece saw over the same days.
+    void bacaTanda(sqlite3* h, const QDate& awal, const QDate& akhir)
+    {
+        if (!ada_)
+            return;
+        sql::Pernyataan q(h, perintah_);
+        q.ikat(1, awal.toString(Qt::ISODate));
+        q.ikat(2, bawah_);
+        q.ikat(3, akhir.toString(Qt::ISODate));
+        for (qsizetype i = 0; i < tabel_.size(); ++i)
+            q.ikat(int(i) + 4, tabel_[i]);
+        if (q.langkah())
+            tanda_ = {sqlite3_column_double(q.p(), 0), sqlite3_column_double(q.p(), 1)};
+    }
+
+    // After a piece was read whole at change count `versi`: true when a save since the previous
+    // piece touched what was read before it.
+    bool berubahSejak(qint64 versi)
+    {
+        const bool pertama = !versi_;
+        const bool lain = versi_ && *versi_ != versi;
+        versi_ = versi;
+        const double sebelumnya = tandaTerbaca_;
+        tandaTerbaca_ = tanda_.semua;
+        if (pertama || !lain)
+            return false;
+        return !ada_ || tanda_.terbaca != sebelumnya;
+    }
+
+private:
+    struct Tanda {
+        double terbaca = 0;  // the days read before this piece
+        double semua = 0;    // and this piece's
+    };
+    QString bawah_;
+    QStringList tabel_;
+    QString perintah_;
+    bool ada_ = false;
+    Tanda tanda_;
+    double tandaTerbaca_ = 0;
+    std::optional<qint64> versi_;
+};
 
 // Texts as the engine compares them: UTF-8 bytes, ASCII letters folded for NOCASE.
 int bandingkanTeks(QByteArrayView a, QByteArrayView b, bool tanpaBesarKecil)
@@ -900,7 +986,10 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
     DataLaporan d;
     // Inside a transaction of the caller every piece sees one moment already.
     const bool transaksi = sqlite3_get_autocommit(h) != 0;
-    std::optional<qint64> versiAwal;
+    // An opening balance reads every day before the period: any of them is read with the first
+    // piece. Every stored day sorts after "0000".
+    JagaTerbaca jaga(h, hasilPembuka ? QStringList{perintah, pembuka} : QStringList{perintah},
+                     hasilPembuka ? QStringLiteral("0000") : dari.toString(Qt::ISODate));
     qint64 hari = kHariPotonganAwal;
     int potongan = 0;
     QDate awal = dari;
@@ -941,6 +1030,10 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
             q.ikat(int(nilai.size()) + 2, akhir.toString(Qt::ISODate));
             bacaan.batasi(jam);
             bacaMesin(d, q, lanjut);
+            // The rows are all read: the marks of one moment with them, however long that took.
+            bacaan.lepasBatas();
+            if (transaksi)
+                jaga.bacaTanda(h, awal, akhir);
         } catch (const PotonganLewat&) {
             // Stopped at its bound: the stretch again, as long as its rows read in the aim so far.
             d.potong(sebelumnya);
@@ -953,9 +1046,7 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
         // The statement is gone: the file is free until the next stretch.
         hariDiulang = false;
         barisPerHari = std::max(barisPerHari, double(d.jumlah_ - sebelumnya) / double(std::max<qint64>(1, panjang)));
-        if (versi && !versiAwal)
-            versiAwal = versi;
-        else if (versi && *versi != *versiAwal)
+        if (versi && jaga.berubahSejak(*versi))
             d.berubah_ = true;
         ++potongan;
         awal = akhir;

@@ -265,15 +265,19 @@ TEST_F(BacaPotongan, JurnalDipindahTanggalSelamaDibacaDicatatDiLaporan)
     EXPECT_NEAR(totalLaporan(tenang), totalBuku(), 0.005);
     EXPECT_FALSE(halamanPertama().ada(lp::catatanBerubah()));
 
-    // The journal window's "Update" of another user, after the first stretch (January's first week).
+    // The journal window's "Update" of another user, after the first stretch (January's first week):
+    // each read moves the journal from where it is to the other end of the half year, out of the
+    // days read or into them.
     int potonganDiubah = 0;
+    QDate tanggal(2024, 1, 3);
     lp::setSelaPotongan([&](int potongan) {
         if (potonganDiubah != 0)
             return;
         potonganDiubah = potongan;
+        tanggal = tanggal.month() == 1 ? QDate(2024, 6, 20) : QDate(2024, 1, 3);
         const ledger::JurnalEdit e = ledger::muatEdit(dua.b, QStringLiteral("02"), nomor);
         Simpanan s(dua.b, QStringLiteral("02"));
-        ledger::simpanEdit(s, nomor, QDate(2024, 6, 20), e.kepala.noRef, e.kepala.keterangan, e.baris);
+        ledger::simpanEdit(s, nomor, tanggal, e.kepala.noRef, e.kepala.keterangan, e.baris);
         s.selesai();
     });
     const lp::DataLaporan dibaca = reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::Harian, kAwal, kAkhir);
@@ -287,6 +291,88 @@ TEST_F(BacaPotongan, JurnalDipindahTanggalSelamaDibacaDicatatDiLaporan)
     // The ledger of one account, its balance before the period read with its first stretch.
     potonganDiubah = 0;
     EXPECT_TRUE(ledger::bacaBukuBantu(d.db(), kGaji, kAwal, kAkhir).berubahSaatDibaca);
+}
+
+// A colleague's change between the first stretch and the next: dated in the days already read,
+// the report says so; dated in days still to read (or outside them), the report is the books as
+// they stand after the change and says nothing. The account ledger reads its balance before the
+// period with its first stretch, so a journal dated before the period is one it has read; the
+// profit per item reads the sales' lines, dated by their invoice.
+TEST_F(BacaPotongan, CatatanHanyaBilaYangSudahDibacaBerubah)
+{
+    uji::DuaPengguna dua(d);
+    const auto totalLaporan = [](const lp::DataLaporan& data, const QString& kolom) {
+        double t = 0;
+        for (int r = 0; r < data.jumlahBaris(); ++r)
+            t += data.nilai(r, kolom).toDouble();
+        return t;
+    };
+    const auto satu = [&](const QString& perintah, const QVariantList& nilai = kPeriode) {
+        return sql::satuNilai(d.db(), perintah, nilai)->toDouble();
+    };
+    const struct {
+        const char* nama;
+        QDate tanggal;
+        bool jurnalDicatat;
+        bool bukuBantuDicatat;
+    } kasus[] = {
+        {"minggu pertama, sudah dibaca", kAwal.addDays(1), true, true},
+        {"hari terakhir, belum dibaca", kAkhir, false, false},
+        {"sesudah periode", kAkhir.addDays(10), false, false},
+        {"sebelum periode", kAwal.addDays(-5), false, true},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        int disela = 0;
+        const auto simpanRekanSekali = [&](int) {
+            if (disela++ == 0)
+                uji::tulisJurnal(dua.b, k.tanggal, {{kGaji, {}, 777, 0}, {kKas, {}, 0, 777}});
+        };
+        lp::setSelaPotongan(simpanRekanSekali);
+        const lp::DataLaporan jurnal = reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::Harian, kAwal, kAkhir);
+        ASSERT_GT(disela, 0);
+        EXPECT_EQ(jurnal.berubahSaatDibaca(), k.jurnalDicatat);
+        if (!k.jurnalDicatat)
+            EXPECT_NEAR(totalLaporan(jurnal, QStringLiteral("debet")),
+                        satu(QStringLiteral("SELECT TOTAL(debet) FROM djurnal WHERE tanggal >= ? AND tanggal < ?")), 0.005);
+
+        disela = 0;
+        lp::setSelaPotongan(simpanRekanSekali);
+        const ledger::BukuBantu kas = ledger::bacaBukuBantu(d.db(), kKas, kAwal, kAkhir);
+        ASSERT_GT(disela, 0);
+        EXPECT_EQ(kas.berubahSaatDibaca, k.bukuBantuDicatat);
+        if (!k.bukuBantuDicatat)
+            EXPECT_NEAR(kas.awal, satu(QStringLiteral("SELECT TOTAL(debet - kredit) FROM djurnal WHERE perkiraan = ? "
+                                                      "AND tanggal < ?"),
+                                       {kKas, kAwal.toString(Qt::ISODate)}),
+                        0.005);
+    }
+
+    // A line of a sale changed by hand (the sqlite3 shell, say): a row the report has read, or one
+    // it has yet to read.
+    const struct {
+        const char* nama;
+        QDate tanggal;
+        bool dicatat;
+    } baris[] = {{"baris sudah dibaca", kAwal, true}, {"baris belum dibaca", kAkhir.addDays(-1), false}};
+    for (const auto& b : baris) {
+        SCOPED_TRACE(b.nama);
+        int disela = 0;
+        lp::setSelaPotongan([&](int) {
+            if (disela++ == 0)
+                sql::jalankan(dua.b, QStringLiteral("UPDATE dpenjualan SET total = total + 50 WHERE nomor = "
+                                                    "(SELECT nomor FROM hpenjualan WHERE tanggal = ?)"),
+                              {b.tanggal.toString(Qt::ISODate)});
+        });
+        const lp::DataLaporan laba = reports::barisLabaBarang(d.db(), reports::JenisBkp::Semua, kAwal, kAkhir);
+        ASSERT_GT(disela, 0);
+        EXPECT_EQ(laba.berubahSaatDibaca(), b.dicatat);
+        if (!b.dicatat)
+            EXPECT_NEAR(totalLaporan(laba, laba.kolom().at(5)), satu(QStringLiteral("SELECT TOTAL(d.total) FROM dpenjualan d "
+                                                                                  "JOIN hpenjualan h ON h.nomor = d.nomor "
+                                                                                  "WHERE h.tanggal >= ? AND h.tanggal < ?")),
+                        0.005);
+    }
 }
 
 }  // namespace
