@@ -27,6 +27,7 @@ QDateTime bacaWaktu(const QString& teks) { return QDateTime::fromString(teks, Qt
 struct Catatan {
     int kali = 0;
     QDateTime terakhir;
+    QString teks;  // the moment as the file holds it, for a write over exactly what was read
 };
 
 // The tries at any name while the file cannot be written (read-only, or busy with a colleague's
@@ -81,7 +82,7 @@ Catatan bacaFile(const QSqlDatabase& db, const QString& nama)
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kali, terakhir FROM login_salah WHERE nama = ?"), {nama});
     if (!q.next())
         return {};
-    return {q.value(0).toInt(), bacaWaktu(q.value(1).toString())};
+    return {q.value(0).toInt(), bacaWaktu(q.value(1).toString()), q.value(1).toString()};
 }
 
 // Counting a try waits for a colleague's save a moment only, not the whole wait meant for saves:
@@ -133,8 +134,7 @@ Giliran ambilGiliran(const QSqlDatabase& db, const QString& nama)
             QStringLiteral("INSERT INTO login_salah (nama, kali, terakhir) VALUES (?, 1, ?) "
                            "ON CONFLICT (nama) DO UPDATE SET kali = MIN(kali, 999) + 1, terakhir = excluded.terakhir "
                            "WHERE kali = ? AND terakhir = ?"),
-            {nama, teksWaktu(jam::sekarang()), ada.kali,
-             ada.terakhir.isValid() ? teksWaktu(ada.terakhir) : QString()});
+            {nama, teksWaktu(jam::sekarang()), ada.kali, ada.teks});
         return berubah > 0 ? Giliran::Diambil : Giliran::DipakaiLain;
     } catch (const Galat&) {
         return ambilGiliranProgram(db, nama) ? Giliran::Diambil : Giliran::DipakaiLain;
