@@ -850,7 +850,10 @@ TEST_F(PenerimaanOrder, TutupOrderUangMukaJadiKreditPemasok)
         EXPECT_DOUBLE_EQ(t.kredit, k.kredit);
         EXPECT_EQ(baris(QStringLiteral("SELECT tanggal, no_ref, kredit, sisa FROM hutang WHERE nomor = ?"), {t.nomorItem}),
                   QStringLiteral("2025-02-07|%1|-%2.00|-%2.00").arg(noPo).arg(k.kredit).toStdString());
-        EXPECT_EQ(hitung(QStringLiteral("dtrhutang WHERE nomor = '%1'").arg(t.nomorItem)), 0);
+        EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM dtrhutang WHERE nomor = ?"), {t.nomorItem})
+                      .value_or(0)
+                      .toInt(),
+                  0);
         EXPECT_EQ(baris(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ?"), {t.nomorJurnal}),
                   QStringLiteral("02.111|%1.00|0.00\n01.123|0.00|%1.00").arg(k.kredit).toStdString());
         EXPECT_EQ(baris(QStringLiteral("SELECT uang_muka, Status FROM horbeli")), "0.00|s");

@@ -3,6 +3,8 @@
 // and loss between two days, each checked on its rows against direct SQL and on its page model.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QSqlQuery>
 
 #include "core/angka.h"
@@ -255,11 +257,12 @@ TEST_F(BukuBesar, BukuBantuSaldoMengikutiBarisYangDicetak)
     jurnal(QDate(2024, 2, 5), {{kKas, {}, 500, 0}, {kModal, {}, 0, 500}});
     const QString dulu = jurnal(QDate(2024, 3, 5), {{kKas, {}, 100, 0}, {kPenjualan, {}, 0, 100}});
     const QString kemudian = jurnal(QDate(2024, 3, 5), {{kHutang, {}, 30, 0}, {kKas, {}, 0, 30}});
-    d.jalankan(QStringLiteral(
-        "UPDATE hjurnal SET nomor = 'X' WHERE nomor = '%1'; UPDATE djurnal SET nomor = 'X' WHERE nomor = '%1';"
-        "UPDATE hjurnal SET nomor = '%1' WHERE nomor = '%2'; UPDATE djurnal SET nomor = '%1' WHERE nomor = '%2';"
-        "UPDATE hjurnal SET nomor = '%2' WHERE nomor = 'X'; UPDATE djurnal SET nomor = '%2' WHERE nomor = 'X'")
-                   .arg(dulu, kemudian));
+    // The two numbers swapped, header and lines alike.
+    const QString sementara = QStringLiteral("X");
+    for (const auto& [dari, ke] : {std::pair{dulu, sementara}, {kemudian, dulu}, {sementara, kemudian}})
+        for (const char* tabel : {"hjurnal", "djurnal"})
+            sql::jalankan(d.db(), QStringLiteral("UPDATE %1 SET nomor = ? WHERE nomor = ?").arg(QLatin1String(tabel)),
+                          {ke, dari});
     {
         Simpanan s(d.db(), QStringLiteral("01"));
         ledger::hitungUlangPenuh(s);

@@ -918,7 +918,7 @@ TEST_F(FakturOrder, OrderDitutupUangMukaJadiKreditPelanggan)
     const QString batal = order_jual::simpan(d.db(), kUser, o).nomor;
     simpan(faktur(batal, {{"A1", "Gula", 3, "PCS", 100, 300, "", 100}}, 0, 350));
     const QString lewat = order(100, 3, QStringLiteral("PCS"), 100, QStringLiteral("SO0224010002"));
-    d.jalankan(QStringLiteral("UPDATE horjual SET status = 'k' WHERE no_so = '%1'").arg(lewat));
+    sql::jalankan(d.db(), QStringLiteral("UPDATE horjual SET status = 'k' WHERE no_so = ?"), {lewat});
     harapUangMukaTercatat(d.db());
     EXPECT_EQ(uji::total(d.db(), QStringLiteral("02.113")).saldo1, 150);
 
@@ -942,7 +942,7 @@ TEST_F(FakturOrder, OrderDitutupUangMukaJadiKreditPelanggan)
                   QStringList{QStringLiteral("2024-02-03|%1|Sisa uang muka order %1|-%2.0|-%2.0|b")
                                   .arg(k.noSo)
                                   .arg(k.kredit)});
-        EXPECT_EQ(hitung(QStringLiteral("dtrpiutang WHERE nomor = '%1'").arg(t.nomorItem)), 0);
+        EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM dtrpiutang WHERE nomor = ?"), {t.nomorItem}).toInt(), 0);
         EXPECT_EQ(jurnal(t.nomorJurnal), (QStringList{QStringLiteral("02.113 %1.0 0.0").arg(k.kredit),
                                                       QStringLiteral("01.121 0.0 %1.0").arg(k.kredit)}));
         EXPECT_EQ(teks(QStringLiteral("status, uang_muka"), QStringLiteral("horjual WHERE no_so = ?"), {k.noSo}),
