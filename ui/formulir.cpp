@@ -634,13 +634,24 @@ void batasiIsian(QWidget* jendela, std::initializer_list<std::pair<QWidget*, int
 
 void pasangPilihSemua(QWidget* kotak) { kotak->installEventFilter(new PilihSemua(kotak)); }
 
+namespace {
+
+// The room the screen a window lies on leaves free (the primary screen's for a window not yet
+// placed); empty without a screen.
+QRect layarBebas(const QWidget* jendela)
+{
+    const QScreen* layar = jendela->screen() ? jendela->screen() : QGuiApplication::primaryScreen();
+    return layar ? layar->availableGeometry() : QRect();
+}
+
+}  // namespace
+
 void tengahkanDiLayar(QWidget* jendela)
 {
-    QScreen* layar = jendela->screen() ? jendela->screen() : QGuiApplication::primaryScreen();
-    if (!layar)
+    const QRect area = layarBebas(jendela);
+    if (area.isEmpty())
         return;
     const QSize ukuran = jendela->testAttribute(Qt::WA_Resized) ? jendela->size() : jendela->sizeHint();
-    const QRect area = layar->availableGeometry();
     jendela->move(area.center() - QPoint(ukuran.width() / 2, ukuran.height() / 2));
 }
 
@@ -654,8 +665,7 @@ QRect ruangUntuk(const QWidget* jendela)
         return sub->mdiArea() ? sub->mdiArea()->viewport()->rect() : QRect();
     if (!jendela->isWindow())
         return {};
-    const QScreen* layar = jendela->screen() ? jendela->screen() : QGuiApplication::primaryScreen();
-    return layar ? layar->availableGeometry() : QRect();
+    return layarBebas(jendela);
 }
 
 class JagaDiLayar : public QObject {
@@ -721,8 +731,8 @@ QSize ruangJendela(const QWidget* jendela)
             const int judul = gaya->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, area);
             return area->viewport()->size() - QSize(2 * sisi, 2 * sisi + judul);
         }
-    const QScreen* layar = jendela->screen() ? jendela->screen() : QGuiApplication::primaryScreen();
-    return layar ? layar->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect layar = layarBebas(jendela);
+    return layar.isEmpty() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : layar.size();
 }
 
 }  // namespace selvantar::ui
