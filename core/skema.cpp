@@ -79,8 +79,8 @@ QStringList pisahDiLuar(QStringView teks, QChar pemisah)
     return hasil;
 }
 
-// The statements of a script. A trigger's body holds statements of its own, each ended by ";":
-// its pieces are joined back up to the "END" that stands alone after the body's last ";".
+}  // namespace
+
 QStringList pecahPerintah(const QString& skrip)
 {
     static const QRegularExpression reTrigger(QStringLiteral(R"(^CREATE\s+(?:TEMP\s+|TEMPORARY\s+)?TRIGGER\b)"),
@@ -98,6 +98,8 @@ QStringList pecahPerintah(const QString& skrip)
     }
     return hasil;
 }
+
+namespace {
 
 // The column definitions of a CREATE TABLE statement.
 QStringList definisiKolom(const QString& perintah)
@@ -337,9 +339,6 @@ int versi(const QSqlDatabase& db)
     return sql::satuNilai(db, QStringLiteral("PRAGMA user_version")).value_or(0).toInt();
 }
 
-namespace {
-
-// The migrations compiled into this program, in name order.
 QList<Migrasi> migrasiProgram()
 {
     QList<Migrasi> hasil;
@@ -347,6 +346,8 @@ QList<Migrasi> migrasiProgram()
         hasil.push_back({QFileInfo(path).fileName(), bacaResource(path)});
     return hasil;
 }
+
+namespace {
 
 // The scripts shipped while a file counted its migrations in `user_version` alone, in the order
 // it counted them: a file at n had run the first n. Fixed for good; later scripts are only ever

@@ -51,12 +51,18 @@ const QSet<QString>& teksAturan();
 
 // Runs a script of statements separated by ";" (seed rows, fixtures). Throws GalatDatabase.
 void jalankanSkrip(const QSqlDatabase& db, const QString& skrip);
+// The statements of a script. A trigger's body holds statements of its own, each ended by ";":
+// its pieces are joined back up to the "END" that stands alone after the body's last ";".
+QStringList pecahPerintah(const QString& skrip);
 
 // One migration script: its file name, by which a file records it, and its statements.
 struct Migrasi {
     QString nama;
     QString skrip;
 };
+
+// The migrations compiled into this program, in name order.
+QList<Migrasi> migrasiProgram();
 
 // Runs, in the order given, each of `migrasi` that the file has not recorded, and records it.
 // Part of `terapkan`; inside its transaction.

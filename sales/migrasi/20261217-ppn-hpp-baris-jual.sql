@@ -3,9 +3,11 @@
 -- so the lines add up to the header. The cost so shared is exact for an invoice of one item and
 -- an estimate across items of different margins. The cashier import's lines already carry both
 -- (their VAT inside their totals) and stay as they are.
-CREATE TEMP TABLE faktur_tanpa_nilai_baris AS
-    SELECT h.nomor AS nomor, IFNULL(h.ppn, 0) AS ppn, IFNULL(h.hpp, 0) AS hpp, SUM(d.total) AS barang,
-           MAX(d.rowid) AS terakhir
+-- The invoices are keyed by number: every line looks its invoice up, and a file of years holds
+-- hundreds of thousands of them.
+CREATE TEMP TABLE faktur_tanpa_nilai_baris (nomor TEXT COLLATE NOCASE PRIMARY KEY, ppn, hpp, barang, terakhir INTEGER);
+INSERT INTO faktur_tanpa_nilai_baris
+    SELECT h.nomor, IFNULL(h.ppn, 0), IFNULL(h.hpp, 0), SUM(d.total), MAX(d.rowid)
     FROM hpenjualan h JOIN dpenjualan d ON d.nomor = h.nomor
     GROUP BY h.nomor
     HAVING SUM(ABS(IFNULL(d.ppn, 0))) = 0 AND SUM(ABS(IFNULL(d.hpp, 0))) = 0 AND SUM(d.total) <> 0;

@@ -971,6 +971,36 @@ TEST(Skema, MigrasiDijalankanSekaliMenurutNama)
     EXPECT_EQ(skema::versi(d.db()), sebelum + 3);
 }
 
+// An older file of years runs each migration over hundreds of thousands of rows while it opens:
+// no statement of one may read a whole table again for every row it changes (a subquery that
+// looks a document up in a table without a key on what it looks up by), or the opening takes
+// hours. Each migration's statements are planned in turn on a fresh file, the ones before
+// them run so that the temporary tables they make are there.
+TEST(Skema, MigrasiTidakMembacaTabelUtuhUntukTiapBaris)
+{
+    for (const skema::Migrasi& m : skema::migrasiProgram()) {
+        uji::DatabaseUji d;
+        for (const QString& perintah : skema::pecahPerintah(m.skrip)) {
+            QSqlQuery rencana(d.db());
+            if (rencana.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + perintah)) {
+                QHash<int, QString> langkah;  // id -> what the engine does there
+                while (rencana.next()) {
+                    const int id = rencana.value(0).toInt();
+                    const QString induk = langkah.value(rencana.value(1).toInt());
+                    const QString apa = rencana.value(3).toString();
+                    langkah.insert(id, apa);
+                    EXPECT_FALSE(induk.startsWith(QLatin1String("CORRELATED")) && apa.startsWith(QLatin1String("SCAN ")))
+                        << qPrintable(m.nama) << ": " << qPrintable(induk) << " / " << qPrintable(apa) << "\n"
+                        << qPrintable(perintah);
+                }
+            }
+            // A script written for an older file may not run on a new one (a column it adds is
+            // there already); what the later statements need of it (a temporary table) does.
+            QSqlQuery(d.db()).exec(perintah);
+        }
+    }
+}
+
 // Seed scripts split at the semicolons between statements only: a quoted text may hold a
 // semicolon, a bracket or "--" without cutting its statement, and a comment line is dropped.
 TEST(Skema, SkripDipecahHanyaDiAntaraPerintah)
