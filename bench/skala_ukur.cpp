@@ -558,8 +558,11 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
          {peringkatPolos.arg(QStringLiteral(" FROM keluar_masuk2 k"), QString())}},
         {"laba per barang + rekan",
          [&] { catat(reports::barisLabaBarang(db, reports::JenisBkp::Semua, awal, akhir)); },
-         {QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah), SUM(d.ppn), SUM(d.hpp), SUM(d.total), "
-                         "SUM(d.total - d.hpp - d.ppn) FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor "
+         {QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah * CASE WHEN d.satuan = b.bunit AND NOT d.satuan = "
+                         "IFNULL(b.nunit, '') THEN CASE WHEN d.konversi > 0 THEN d.konversi ELSE MAX(b.konversi, 1) END "
+                         "ELSE 1 END), SUM(d.ppn), SUM(d.hpp), SUM(d.total), "
+                         "SUM(d.total - d.hpp - CASE WHEN d.ppn_terpisah = 'y' THEN 0 ELSE d.ppn END) "
+                         "FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor LEFT JOIN barang b ON b.kode = d.kode "
                          "WHERE h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama ORDER BY d.kode, d.nama")}},
         {"laba penjualan + rekan",
          [&] { catat(reports::barisLabaJual(db, reports::LabaJual::Semua, awal, akhir, QString())); },
@@ -581,17 +584,28 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
         if (!dipilih(l.judul))
             continue;
         const QStringList nilai = l.denganKas ? QStringList{kas} + periode : periode;
-        const double p = ukur([&] {
+        const auto polos = [&] {
             for (const QString& perintah : l.polos)
                 langkahSql(dbPolos, perintah, perintah.count(QLatin1Char('?')) == 2 ? periode : nilai);
-        });
-        // Alone, then beside the colleague.
-        const double sendiri = ukur(l.layanan);
+        };
+        // Alone: three rounds (ULANG_SKALA), the bare query and the report by turns, the median of
+        // each in wall and in processor time; then once beside the colleague.
+        std::vector<bench::Waktu> polosKali, sendiriKali;
+        bool adaUlang = false;
+        const int ulang = qEnvironmentVariableIntValue("ULANG_SKALA", &adaUlang);
+        for (int i = 0; i < (adaUlang ? std::max(1, ulang) : 3); ++i) {
+            polosKali.push_back(bench::ukur(polos));
+            sendiriKali.push_back(bench::ukur(l.layanan));
+        }
+        const bench::Waktu polosTengah = bench::median(polosKali);
+        const bench::Waktu sendiri = bench::median(sendiriKali);
+        const double p = polosTengah.dinding;
         berubah = false;
         Penyimpan lain(pathKerja);
         const double s = ukur(l.layanan);
-        char teks[64];
-        std::snprintf(teks, sizeof teks, "sendiri %.2f s (%.2fx), ", sendiri, sendiri / p);
+        char teks[96];
+        std::snprintf(teks, sizeof teks, "sendiri %.2f s (%.2fx, prosesor %.2fx), ", sendiri.dinding,
+                      sendiri.dinding / p, sendiri.cpu / polosTengah.cpu);
         baris(l.judul, s, p, -1.0, teks + lain.hasil() + (berubah ? ", berubah" : ""));
     }
     platform::laporan::setPenantiBaca({});

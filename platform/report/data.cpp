@@ -26,6 +26,12 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#ifdef __unix__
+#include <sys/stat.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/database.h"
 #include "core/sql.h"
@@ -643,16 +649,41 @@ struct KendaliBaca {
 };
 
 // The first stretch of a period read in pieces: a week, then as many days as read in the time
-// one statement may hold the file, at most twice the last stretch (a quiet week says little
-// about a busy one) and at least a day.
+// one statement may hold the file at the rate the last stretch read, at least a quarter of it and
+// a day. A quiet week says little about a busy quarter, so a stretch grows at most eightfold: a
+// stretch that still reads far longer than aimed at is stopped at its bound and read shorter.
+// A short stretch reads dearer a day than a long one (each statement starts afresh and sends
+// every group it sums), so a report of a year reaches its full stretch within three of them.
 constexpr qint64 kHariPotonganAwal = 7;
+constexpr qint64 kTumbuhPotongan = 8;
 
-qint64 panjangPotongan(qint64 hari, qint64 ms)
+qint64 panjangPotongan(qint64 hari, qint64 nanodetik)
 {
-    const qint64 target = DataLaporan::kTahanPotonganMs;
-    const qint64 hasil = ms <= 0 ? hari * 2 : hari * target / ms;
-    return std::clamp(hasil, std::max<qint64>(1, hari / 4), hari * 2);
+    const double paling = double(hari * kTumbuhPotongan);
+    const double hasil = nanodetik <= 0 ? paling : double(hari) * DataLaporan::kTahanPotonganMs * 1e6 / double(nanodetik);
+    return qint64(std::clamp(hasil, double(std::max<qint64>(1, hari / 4)), paling));
 }
+
+// The memory the engine takes for a statement (the sorter of a GROUP BY or ORDER BY grows to a
+// few megabytes) is kept by the allocator once freed, for the next stretch's statement. By
+// default it hands a block of more than 128 kB back to the system when freed (and trims what is
+// freed at the top of its heap), and each stretch then takes it back page by page: a report of
+// a year in four stretches spent a fifth of its time so. Once per program.
+void simpanMemoriPernyataan()
+{
+#ifdef __GLIBC__
+    static const bool sekali = [] {
+        mallopt(M_MMAP_THRESHOLD, 16 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        return true;
+    }();
+    Q_UNUSED(sekali);
+#endif
+}
+
+// The days [awal, sebelum) left hold about one stretch of `hari` days more: read them in this one,
+// rather than a last stretch of a few days that costs a statement of its own.
+bool sisaSatuPotongan(qint64 sisa, qint64 hari) { return sisa <= hari + hari / 2; }
 
 // The reading connection's busy wait: the program's, in steps of a millisecond, so that a piece
 // starts as soon as a colleague's commit ends (the engine's own wait sleeps up to 100 ms a time,
@@ -663,6 +694,87 @@ int tungguRapat(void*, int kali)
         return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
+}
+
+// A reading connection to the file, opened as a report's read wants it: read only, used by one
+// thread at a time, waiting for a colleague's commit in steps of a millisecond.
+sqlite3* bukaSambunganBaca(const QByteArray& berkas)
+{
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(berkas.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        try {
+            sql::gagalMesin(h);
+        } catch (...) {
+            sqlite3_close_v2(h);
+            throw;
+        }
+    }
+    sqlite3_busy_handler(h, &tungguRapat, nullptr);
+    return h;
+}
+
+// The reading connection of the last read that ended well, kept for the next read of the same
+// file: a new connection reads the file's whole schema (hundreds of tables, indexes and triggers)
+// before its first statement, which costs a short report more than its rows. It is kept only
+// while its path still names the file it has open (a restore puts another file under the name),
+// and a read takes it for itself, so two reads at once never share it. Between reads it holds
+// no lock: a colleague saves as beside no connection at all.
+class SambunganTersimpan {
+public:
+    ~SambunganTersimpan() { sqlite3_close_v2(h_); }
+
+    // A connection to `berkas`: the kept one when it still fits, else a new one.
+    sqlite3* ambil(const QByteArray& berkas)
+    {
+        std::unique_lock<std::mutex> g(kunci_);
+        sqlite3* h = std::exchange(h_, nullptr);
+        const bool cocok = h && berkas_ == berkas && identitas(berkas) == identitas_;
+        g.unlock();
+        if (cocok)
+            return h;
+        sqlite3_close_v2(h);
+        return bukaSambunganBaca(berkas);
+    }
+
+    // `h`, after a read of `berkas` that ended well, kept for the next read.
+    void simpan(const QByteArray& berkas, sqlite3* h)
+    {
+        const std::optional<Identitas> id = identitas(berkas);
+        std::unique_lock<std::mutex> g(kunci_);
+        sqlite3* lama = std::exchange(h_, id ? h : nullptr);
+        berkas_ = berkas;
+        identitas_ = id;
+        g.unlock();
+        sqlite3_close_v2(lama);
+        if (!id)
+            sqlite3_close_v2(h);
+    }
+
+private:
+    // Which file a path names now (device and inode), none where that cannot be told.
+    using Identitas = std::pair<quint64, quint64>;
+    static std::optional<Identitas> identitas(const QByteArray& berkas)
+    {
+#ifdef __unix__
+        struct stat st {};
+        if (::stat(berkas.constData(), &st) == 0)
+            return Identitas{quint64(st.st_dev), quint64(st.st_ino)};
+#else
+        Q_UNUSED(berkas);
+#endif
+        return std::nullopt;
+    }
+
+    std::mutex kunci_;
+    sqlite3* h_ = nullptr;
+    QByteArray berkas_;
+    std::optional<Identitas> identitas_;
+};
+
+SambunganTersimpan& sambunganTersimpan()
+{
+    static SambunganTersimpan s;
+    return s;
 }
 
 SelaPotongan& selaTerpasang()
@@ -893,9 +1005,7 @@ DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const Pembaca& pe
             // Only reads: the file's own rules and schema are the window's connection's business.
             // Used by this thread alone (sqlite3_interrupt may come from another: it needs no
             // lock), so without the engine's lock around every call.
-            if (sqlite3_open_v2(berkas.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-                sql::gagalMesin(h);
-            sqlite3_busy_handler(h, &tungguRapat, nullptr);
+            h = sambunganTersimpan().ambil(berkas);
             {
                 std::lock_guard<std::mutex> g(kendali->kunci);
                 kendali->h = h;
@@ -913,7 +1023,12 @@ DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const Pembaca& pe
             std::lock_guard<std::mutex> g(kendali->kunci);
             kendali->h = nullptr;
         }
-        sqlite3_close_v2(h);
+        // A read stopped or failed may have left its connection mid-statement: only one that
+        // ended well is kept.
+        if (h && !galat && !kendali->batal && sqlite3_get_autocommit(h))
+            sambunganTersimpan().simpan(berkas, h);
+        else
+            sqlite3_close_v2(h);
         janji.finish();
     });
     const BacaanLatar bacaan{janji.future(), [kendali] { kendali->hentikan(); },
@@ -983,6 +1098,7 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
                                         const QString& pembuka, const QVariantList& nilaiPembuka,
                                         DataLaporan* hasilPembuka)
 {
+    simpanMemoriPernyataan();
     DataLaporan d;
     // Inside a transaction of the caller every piece sees one moment already.
     const bool transaksi = sqlite3_get_autocommit(h) != 0;
@@ -996,7 +1112,7 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
     double barisPerHari = 0.0;  // the most a stretch has read per day so far
     bool hariDiulang = false;   // the one day read now was stopped once already
     do {
-        const QDate akhir = awal.daysTo(sebelum) <= hari ? sebelum : awal.addDays(hari);
+        const QDate akhir = sisaSatuPotongan(awal.daysTo(sebelum), hari) ? sebelum : awal.addDays(hari);
         const qint64 panjang = awal.daysTo(akhir);
         const int sebelumnya = d.jumlah_;
         // Room for the stretch's rows, with a half to spare, and for the rest of the period at the
@@ -1013,6 +1129,8 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
         // whole the next time.
         jam.batas = panjang > 1 || !hariDiulang ? kBatasPotonganMs : 0;
         jam.jam.start();
+        QElapsedTimer jamBaris;
+        qint64 nsBaris = 0;
         std::optional<qint64> versi;
         try {
             BacaanPotongan bacaan(h, transaksi);
@@ -1024,12 +1142,15 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
                 *hasilPembuka = DataLaporan();
                 bacaMesin(*hasilPembuka, q, {});
             }
+            // The stretch's own rows, without the balance read with the first: what sizes the next.
+            jamBaris.start();
             sql::Pernyataan q(h, perintah);
             ikatSemua(q, nilai);
             q.ikat(int(nilai.size()) + 1, awal.toString(Qt::ISODate));
             q.ikat(int(nilai.size()) + 2, akhir.toString(Qt::ISODate));
             bacaan.batasi(jam);
             bacaMesin(d, q, lanjut);
+            nsBaris = jamBaris.nsecsElapsed();
             // The rows are all read: the marks of one moment with them, however long that took.
             bacaan.lepasBatas();
             if (transaksi)
@@ -1054,7 +1175,7 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
             sela(potongan);
         if (lanjut && !lanjut(d.jumlah_))
             throw Dibatalkan();
-        hari = panjangPotongan(hari, jam.jam.elapsed());
+        hari = panjangPotongan(panjang, nsBaris);
     } while (awal < sebelum);
     return d;
 }

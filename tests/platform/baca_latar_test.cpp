@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -145,6 +146,35 @@ TEST_F(BacaDiLatar, BatalMenghentikanBacaan)
     EXPECT_TRUE(fileBebas());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), QStringLiteral("dlgBacaLaporan"));
+}
+
+// A read leaves its connection for the next read of the file, but only while the file's name
+// still names the same file: once another file was put under the name (a backup restored), the
+// next read reads that one, not the file it replaced.
+TEST_F(BacaDiLatar, BerkasBaruDiNamaYangSamaYangDibaca)
+{
+    setPenantiBaca([](const BacaanLatar& b) { QFuture<void>(b.selesai).waitForFinished(); });
+    const QString hitung = QStringLiteral("SELECT COUNT(*) FROM temp_report");
+    const auto dibaca = [&] { return DataLaporan::dariPerintah(d.db(), hitung).nilai(0, 0).toLongLong(); };
+    const qlonglong semula = dibaca();
+    ASSERT_GT(semula, 2);
+    EXPECT_EQ(dibaca(), semula);
+
+    const QString pengganti = d.path() + QStringLiteral(".pengganti");
+    sql::jalankan(d.db(), QStringLiteral("VACUUM INTO ?"), {pengganti});
+    {
+        const QString nama = QStringLiteral("pengganti");
+        QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
+        lain.setDatabaseName(pengganti);
+        ASSERT_TRUE(lain.open());
+        sql::jalankan(lain, QStringLiteral("DELETE FROM temp_report WHERE rowid % 2 = 0"));
+        lain.close();
+        lain = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nama);
+    }
+    ASSERT_TRUE(QFile::remove(d.path()));
+    ASSERT_TRUE(QFile::rename(pengganti, d.path()));
+    EXPECT_EQ(dibaca(), semula - semula / 2);
 }
 
 // What another connection cannot see is read on the window's own: rows of its open transaction,
