@@ -29,9 +29,6 @@
 #ifdef __unix__
 #include <sys/stat.h>
 #endif
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "core/database.h"
 #include "core/sql.h"
@@ -664,23 +661,6 @@ qint64 panjangPotongan(qint64 hari, qint64 nanodetik)
     return qint64(std::clamp(hasil, double(std::max<qint64>(1, hari / 4)), paling));
 }
 
-// The memory the engine takes for a statement (the sorter of a GROUP BY or ORDER BY grows to a
-// few megabytes) is kept by the allocator once freed, for the next stretch's statement. By
-// default it hands a block of more than 128 kB back to the system when freed (and trims what is
-// freed at the top of its heap), and each stretch then takes it back page by page: a report of
-// a year in four stretches spent a fifth of its time so. Once per program.
-void simpanMemoriPernyataan()
-{
-#ifdef __GLIBC__
-    static const bool sekali = [] {
-        mallopt(M_MMAP_THRESHOLD, 16 << 20);
-        mallopt(M_TRIM_THRESHOLD, 64 << 20);
-        return true;
-    }();
-    Q_UNUSED(sekali);
-#endif
-}
-
 // The days [awal, sebelum) left hold about one stretch of `hari` days more: read them in this one,
 // rather than a last stretch of a few days that costs a statement of its own.
 bool sisaSatuPotongan(qint64 sisa, qint64 hari) { return sisa <= hari + hari / 2; }
@@ -1098,7 +1078,6 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
                                         const QString& pembuka, const QVariantList& nilaiPembuka,
                                         DataLaporan* hasilPembuka)
 {
-    simpanMemoriPernyataan();
     DataLaporan d;
     // Inside a transaction of the caller every piece sees one moment already.
     const bool transaksi = sqlite3_get_autocommit(h) != 0;
