@@ -693,62 +693,71 @@ sqlite3* bukaSambunganBaca(const QByteArray& berkas)
     return h;
 }
 
+// Which file a path names now (device and inode), none where that cannot be told.
+using IdentitasBerkas = std::pair<quint64, quint64>;
+std::optional<IdentitasBerkas> identitasBerkas(const QByteArray& berkas)
+{
+#ifdef __unix__
+    struct stat st {};
+    if (::stat(berkas.constData(), &st) == 0)
+        return IdentitasBerkas{quint64(st.st_dev), quint64(st.st_ino)};
+#else
+    Q_UNUSED(berkas);
+#endif
+    return std::nullopt;
+}
+
+// A reading connection and the file it has open, as its path named it when it was opened.
+struct SambunganBaca {
+    sqlite3* h = nullptr;
+    QByteArray berkas;
+    std::optional<IdentitasBerkas> identitas;  // none: not known, never kept
+};
+
 // The reading connection of the last read that ended well, kept for the next read of the same
 // file: a new connection reads the file's whole schema (hundreds of tables, indexes and triggers)
 // before its first statement, which costs a short report more than its rows. It is kept only
-// while its path still names the file it has open (a restore puts another file under the name),
-// and a read takes it for itself, so two reads at once never share it. Between reads it holds
-// no lock: a colleague saves as beside no connection at all.
+// while its path still names the file it was opened on (a restore puts another file under the
+// name, maybe while a read runs), and a read takes it for itself, so two reads at once never
+// share it. Between reads it holds no lock: a colleague saves as beside no connection at all.
 class SambunganTersimpan {
 public:
-    ~SambunganTersimpan() { sqlite3_close_v2(h_); }
+    ~SambunganTersimpan() { sqlite3_close_v2(s_.h); }
 
-    // A connection to `berkas`: the kept one when it still fits, else a new one.
-    sqlite3* ambil(const QByteArray& berkas)
+    // A connection to `berkas`: the kept one when its path still names its file, else a new one.
+    SambunganBaca ambil(const QByteArray& berkas)
     {
         std::unique_lock<std::mutex> g(kunci_);
-        sqlite3* h = std::exchange(h_, nullptr);
-        const bool cocok = h && berkas_ == berkas && identitas(berkas) == identitas_;
+        SambunganBaca s = std::exchange(s_, {});
         g.unlock();
-        if (cocok)
-            return h;
-        sqlite3_close_v2(h);
-        return bukaSambunganBaca(berkas);
+        if (s.h && s.berkas == berkas && masihBerkasnya(s))
+            return s;
+        sqlite3_close_v2(s.h);
+        // Known only when the name named one file before the opening and after it.
+        const std::optional<IdentitasBerkas> sebelum = identitasBerkas(berkas);
+        sqlite3* h = bukaSambunganBaca(berkas);
+        const std::optional<IdentitasBerkas> sesudah = identitasBerkas(berkas);
+        return {h, berkas, sebelum == sesudah ? sesudah : std::nullopt};
     }
 
-    // `h`, after a read of `berkas` that ended well, kept for the next read.
-    void simpan(const QByteArray& berkas, sqlite3* h)
+    // `s`, after a read that ended well, kept for the next read while its path names its file.
+    void simpan(SambunganBaca s)
     {
-        const std::optional<Identitas> id = identitas(berkas);
+        if (!masihBerkasnya(s)) {
+            sqlite3_close_v2(s.h);
+            return;
+        }
         std::unique_lock<std::mutex> g(kunci_);
-        sqlite3* lama = std::exchange(h_, id ? h : nullptr);
-        berkas_ = berkas;
-        identitas_ = id;
+        std::swap(s_, s);
         g.unlock();
-        sqlite3_close_v2(lama);
-        if (!id)
-            sqlite3_close_v2(h);
+        sqlite3_close_v2(s.h);
     }
 
 private:
-    // Which file a path names now (device and inode), none where that cannot be told.
-    using Identitas = std::pair<quint64, quint64>;
-    static std::optional<Identitas> identitas(const QByteArray& berkas)
-    {
-#ifdef __unix__
-        struct stat st {};
-        if (::stat(berkas.constData(), &st) == 0)
-            return Identitas{quint64(st.st_dev), quint64(st.st_ino)};
-#else
-        Q_UNUSED(berkas);
-#endif
-        return std::nullopt;
-    }
+    static bool masihBerkasnya(const SambunganBaca& s) { return s.identitas && identitasBerkas(s.berkas) == s.identitas; }
 
     std::mutex kunci_;
-    sqlite3* h_ = nullptr;
-    QByteArray berkas_;
-    std::optional<Identitas> identitas_;
+    SambunganBaca s_;
 };
 
 SambunganTersimpan& sambunganTersimpan()
@@ -980,12 +989,14 @@ DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const Pembaca& pe
     std::exception_ptr galat;
     std::thread pembacaLatar([&] {
         janji.start();
+        SambunganBaca sambungan;
         sqlite3* h = nullptr;
         try {
             // Only reads: the file's own rules and schema are the window's connection's business.
             // Used by this thread alone (sqlite3_interrupt may come from another: it needs no
             // lock), so without the engine's lock around every call.
-            h = sambunganTersimpan().ambil(berkas);
+            sambungan = sambunganTersimpan().ambil(berkas);
+            h = sambungan.h;
             {
                 std::lock_guard<std::mutex> g(kendali->kunci);
                 kendali->h = h;
@@ -1006,7 +1017,7 @@ DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const Pembaca& pe
         // A read stopped or failed may have left its connection mid-statement: only one that
         // ended well is kept.
         if (h && !galat && !kendali->batal && sqlite3_get_autocommit(h))
-            sambunganTersimpan().simpan(berkas, h);
+            sambunganTersimpan().simpan(std::move(sambungan));
         else
             sqlite3_close_v2(h);
         janji.finish();

@@ -3,9 +3,12 @@
 // and the reads that must stay on the window's connection staying there.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -148,35 +151,6 @@ TEST_F(BacaDiLatar, BatalMenghentikanBacaan)
         EXPECT_NE(w->objectName(), QStringLiteral("dlgBacaLaporan"));
 }
 
-// A read leaves its connection for the next read of the file, but only while the file's name
-// still names the same file: once another file was put under the name (a backup restored), the
-// next read reads that one, not the file it replaced.
-TEST_F(BacaDiLatar, BerkasBaruDiNamaYangSamaYangDibaca)
-{
-    setPenantiBaca([](const BacaanLatar& b) { QFuture<void>(b.selesai).waitForFinished(); });
-    const QString hitung = QStringLiteral("SELECT COUNT(*) FROM temp_report");
-    const auto dibaca = [&] { return DataLaporan::dariPerintah(d.db(), hitung).nilai(0, 0).toLongLong(); };
-    const qlonglong semula = dibaca();
-    ASSERT_GT(semula, 2);
-    EXPECT_EQ(dibaca(), semula);
-
-    const QString pengganti = d.path() + QStringLiteral(".pengganti");
-    sql::jalankan(d.db(), QStringLiteral("VACUUM INTO ?"), {pengganti});
-    {
-        const QString nama = QStringLiteral("pengganti");
-        QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
-        lain.setDatabaseName(pengganti);
-        ASSERT_TRUE(lain.open());
-        sql::jalankan(lain, QStringLiteral("DELETE FROM temp_report WHERE rowid % 2 = 0"));
-        lain.close();
-        lain = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nama);
-    }
-    ASSERT_TRUE(QFile::remove(d.path()));
-    ASSERT_TRUE(QFile::rename(pengganti, d.path()));
-    EXPECT_EQ(dibaca(), semula - semula / 2);
-}
-
 // What another connection cannot see is read on the window's own: rows of its open transaction,
 // its TEMP tables; and a statement that writes is run there too.
 TEST_F(BacaDiLatar, TetapDiKoneksiSendiri)
@@ -269,6 +243,60 @@ TEST_F(BacaPerPeriode, BarisSamaDenganSatuPerintah)
         DataLaporan::dariPerintahPerPeriode(d.db(), perintah, {QStringLiteral("02")}, sebelum, sebelum);
     EXPECT_EQ(kosong.jumlahBaris(), 0);
     EXPECT_EQ(kosong.kolom(), satu.kolom());
+}
+
+// A read leaves its connection for the next read of the file, but only while the file's name
+// still names the file it was opened on: once another file is put under the name (a backup
+// restored), between two reads or while one reads, the next read reads that file.
+TEST_F(BacaPerPeriode, BerkasBaruDiNamaYangSamaYangDibaca)
+{
+    setPenantiBaca([](const BacaanLatar& b) { QFuture<void>(b.selesai).waitForFinished(); });
+    const auto lepas = qScopeGuard([] { setSelaPotongan({}); });
+    const QString hitung = QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = '02'");
+    const auto dibaca = [&] { return DataLaporan::dariPerintah(d.db(), hitung).nilai(0, 0).toLongLong(); };
+    // A copy of the file this test began with, less every n-th row, and how many rows it holds.
+    struct Pengganti {
+        QString path;
+        qlonglong baris = 0;
+    };
+    const auto buatPengganti = [&](int n) {
+        Pengganti p{d.path() + QStringLiteral(".pengganti%1").arg(n)};
+        sql::jalankan(d.db(), QStringLiteral("VACUUM INTO ?"), {p.path});
+        const QString nama = QStringLiteral("pengganti");
+        {
+            QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
+            lain.setDatabaseName(p.path);
+            EXPECT_TRUE(lain.open());
+            sql::jalankan(lain, QStringLiteral("DELETE FROM temp_report WHERE rowid % ? = 0"), {n});
+            p.baris = sql::satuNilai(lain, hitung)->toLongLong();
+            lain.close();
+        }
+        QSqlDatabase::removeDatabase(nama);
+        return p;
+    };
+    // Put under the file's name in one step, as a restore does; no connection of the test's on
+    // the reading thread's way.
+    const auto pasang = [&](const Pengganti& p) {
+        return std::rename(QFile::encodeName(p.path).constData(), QFile::encodeName(d.path()).constData()) == 0;
+    };
+    const Pengganti separuh = buatPengganti(2);
+    const Pengganti duaPertiga = buatPengganti(3);
+    ASSERT_EQ(separuh.baris, 75000);
+    ASSERT_EQ(duaPertiga.baris, 100000);
+
+    ASSERT_EQ(dibaca(), 150000);
+    ASSERT_TRUE(pasang(separuh));
+    EXPECT_EQ(dibaca(), separuh.baris);
+
+    bool dipasang = false;
+    setSelaPotongan([&](int) {
+        if (!dipasang)
+            dipasang = pasang(duaPertiga);
+    });
+    DataLaporan::dariPerintahPerPeriode(d.db(), perintah, {QStringLiteral("02")}, dari, sebelum);
+    setSelaPotongan({});
+    ASSERT_TRUE(dipasang);
+    EXPECT_EQ(dibaca(), duaPertiga.baris);
 }
 
 TEST_F(BacaPerPeriode, SimpananRekanMasukSelamaLaporanDibaca)
