@@ -260,9 +260,9 @@ TEST_F(BukuBesar, BukuBantuSaldoMengikutiBarisYangDicetak)
     // The two numbers swapped, header and lines alike.
     const QString sementara = QStringLiteral("X");
     for (const auto& [dari, ke] : {std::pair{dulu, sementara}, {kemudian, dulu}, {sementara, kemudian}})
-        for (const char* tabel : {"hjurnal", "djurnal"})
-            sql::jalankan(d.db(), QStringLiteral("UPDATE %1 SET nomor = ? WHERE nomor = ?").arg(QLatin1String(tabel)),
-                          {ke, dari});
+        for (const QString& ubah : {QStringLiteral("UPDATE hjurnal SET nomor = ? WHERE nomor = ?"),
+                                    QStringLiteral("UPDATE djurnal SET nomor = ? WHERE nomor = ?")})
+            sql::jalankan(d.db(), ubah, {ke, dari});
     {
         Simpanan s(d.db(), QStringLiteral("01"));
         ledger::hitungUlangPenuh(s);
