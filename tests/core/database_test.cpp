@@ -873,23 +873,28 @@ TEST_F(FolderProgram, SimpananRekanYangSelesaiSaatDibukaBukanSimpananTerhenti)
         {
             QSqlDatabase db = database::sambung(path, QStringLiteral("rekan_terus"));
             QSqlQuery q = db.open() ? QSqlQuery(db) : QSqlQuery();
-            // Short saves (no waiting for the disk), with a moment between them for the openings.
+            // Short saves (no waiting for the disk) whose journal lies beside the file most of the
+            // time, with a moment between them.
             q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
             while (db.isOpen() && !berhenti) {
-                if (q.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
-                    q.exec(QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('REKAN', 'terus')")) &&
-                    q.exec(QStringLiteral("COMMIT")))
+                bool jadi = q.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+                            q.exec(QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('REKAN', 'terus')"));
+                if (jadi) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    jadi = q.exec(QStringLiteral("COMMIT"));
+                }
+                if (jadi)
                     ++disimpan;
                 else
                     q.exec(QStringLiteral("ROLLBACK"));
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
         }
         database::tutup(QStringLiteral("rekan_terus"));
     });
     QStringList pesan;
     int sela = 0;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 150; ++i) {
         QString diubah;
         const auto gagal = database::bukaFileRinci(path, QStringLiteral("pembuka"), nullptr, database::tungguBawaan,
                                                    &diubah, [&] { ++sela; });
