@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -450,9 +451,32 @@ void periksaPiutangPositif(double nilai, const QString& kodePelanggan, const QSt
                         perbaikiDiLayanan());
 }
 
+// A receivable of the service as the message names it: "ID R50: C001 10,000.00".
+QString namaPiutang(const QString& id, const QString& kodePelanggan, double jumlah)
+{
+    return QStringLiteral("ID %1: %2 %3").arg(id, kodePelanggan.trimmed(), angka::standar(jumlah));
+}
+
+// The same receivable handed again: the same customer and amount. An `Id` the service reused for
+// another customer or amount is other data, and skipping it would book the entry's journal without
+// the receivable it carries, so the entry is refused, naming both.
+void periksaSamaDenganSebelumnya(const PiutangEntri& p, const QString& kodeSebelumnya, double jumlahSebelumnya,
+                                 const QString& sebelumnya, const QString& dariEntri)
+{
+    if (QString::compare(p.kodePelanggan.trimmed(), kodeSebelumnya.trimmed(), Qt::CaseInsensitive) == 0 &&
+        angka::sama(p.jumlah, jumlahSebelumnya))
+        return;
+    throw GalatData(QStringLiteral("Piutang %1%2 memakai ID yang sudah dipakai piutang lain: %3 (%4).\n"
+                                   "Data tidak disimpan.\n")
+                        .arg(namaPiutang(p.idLayanan, p.kodePelanggan, p.jumlah), dariEntri,
+                             namaPiutang(p.idLayanan, kodeSebelumnya, jumlahSebelumnya), sebelumnya) +
+                    perbaikiDiLayanan());
+}
+
 // The entry as the books take it: texts cleaned, and the receivables imported before (whose
 // service `Id` is remembered) left out and named in `dilewati`. `barisPiutang`: for each
-// receivable kept, its row in the answer. A receivable without an `Id` is refused, naming it.
+// receivable kept, its row in the answer. A receivable without an `Id`, or with the `Id` of
+// another receivable (imported before or earlier in the entry), is refused, naming it.
 EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, const QString& dariEntri, QStringList& dilewati,
                    QVector<qsizetype>& barisPiutang)
 {
@@ -462,24 +486,36 @@ EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, const QString
     for (ledger::BarisJurnal& b : e.baris)
         b.deskripsi = teksBersih(b.deskripsi);
     e.piutang.clear();
-    QStringList diambil;
     for (qsizetype i = 0; i < asal.piutang.size(); ++i) {
         PiutangEntri p = asal.piutang[i];
         p.idLayanan = p.idLayanan.trimmed();
         p.keterangan = teksBersih(p.keterangan);
         periksaAdaId(p.idLayanan,
                      QStringLiteral("Piutang data ke-%1 (pelanggan %2)%3").arg(i + 1).arg(p.kodePelanggan, dariEntri));
-        const auto nomor =
-            sql::satuNilai(db, QStringLiteral("SELECT nomor FROM impor_qvx_piutang WHERE id = ?"), {p.idLayanan});
-        if (nomor || diambil.contains(p.idLayanan)) {
-            dilewati << QStringLiteral("ID %1: %2 %3 (%4)")
-                            .arg(p.idLayanan, p.kodePelanggan.trimmed(), angka::standar(p.jumlah),
-                                 nomor ? nomor->toString() : QStringLiteral("dua kali dalam entri ini"));
-            continue;
+        // A row of before keeps no customer or amount: its receivable tells them, unless a
+        // compression purged it, and then nothing is left to compare.
+        QSqlQuery q = sql::jalankan(
+            db,
+            QStringLiteral("SELECT i.nomor, COALESCE(i.kode_pelanggan, p.kode_pelanggan), COALESCE(i.jumlah, p.debet) "
+                           "FROM impor_qvx_piutang i LEFT JOIN piutang p ON p.nomor = i.nomor WHERE i.id = ?"),
+            {p.idLayanan});
+        QString sebelumnya;
+        if (q.next()) {
+            sebelumnya = q.value(0).toString();
+            if (!q.value(1).isNull())
+                periksaSamaDenganSebelumnya(p, q.value(1).toString(), q.value(2).toDouble(), sebelumnya, dariEntri);
+        } else {
+            const auto sama = std::find_if(e.piutang.cbegin(), e.piutang.cend(),
+                                           [&](const PiutangEntri& x) { return x.idLayanan == p.idLayanan; });
+            if (sama == e.piutang.cend()) {
+                e.piutang.append(p);
+                barisPiutang.append(i);
+                continue;
+            }
+            sebelumnya = QStringLiteral("dua kali dalam entri ini");
+            periksaSamaDenganSebelumnya(p, sama->kodePelanggan, sama->jumlah, sebelumnya, dariEntri);
         }
-        diambil << p.idLayanan;
-        e.piutang.append(p);
-        barisPiutang.append(i);
+        dilewati << QStringLiteral("%1 (%2)").arg(namaPiutang(p.idLayanan, p.kodePelanggan, p.jumlah), sebelumnya);
     }
     return e;
 }
@@ -547,8 +583,9 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& entri)
         d.baris = {{d.noRef, p.keterangan, p.jumlah}};
         const QString nomor = pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Piutang, d);
         hasil.nomorPiutang << nomor;
-        sql::jalankan(s.db(), QStringLiteral("INSERT INTO impor_qvx_piutang (id, nomor) VALUES (?, ?)"),
-                      {p.idLayanan, nomor});
+        sql::jalankan(s.db(),
+                      QStringLiteral("INSERT INTO impor_qvx_piutang (id, nomor, kode_pelanggan, jumlah) VALUES (?, ?, ?, ?)"),
+                      {p.idLayanan, nomor, pl->kode, p.jumlah});
     }
     return hasil;
 }

@@ -181,8 +181,10 @@ public:
 // customer marked used and one open receivable ("RN" of today's month) with its line, all inside
 // the caller's save; the entry's service `Id` is kept with the journal's number, and each
 // receivable's with its own. The service gives every entry of a date the receivables of that
-// date: a receivable whose `Id` was imported before (with this entry or another) is left out and
-// named in `dilewati`. Texts are taken as `teksBersih` makes them. Throws BelumDisetup for a
+// date: a receivable whose `Id` was imported before (with this entry or another) for the same
+// customer and amount is left out and named in `dilewati`; one whose `Id` came before with another
+// customer or amount refuses the entry (GalatData), naming both, as its journal would otherwise be
+// booked without it. Texts are taken as `teksBersih` makes them. Throws BelumDisetup for a
 // missing account or customer, GalatData for an entry or a receivable without an `Id` (nothing
 // would tell a second import of it), an unbalanced entry, a line on a heading account, an amount
 // that is not a number or above the ceiling, a receivable not above 0, or a text longer than its

@@ -57,6 +57,11 @@ const char* const kOrderJualBerUangMuka =
 const char* const kKasBankJobTerbuka =
     "h.nomor IN (SELECT jc.noreff FROM jobcosting jc JOIN job j ON j.kode = jc.kode WHERE jc.jenis = 'BL')";
 
+// A cashier sale of consignment goods whose payable to the supplier is still open: a return of its
+// goods is made through the sale, which tells the supplier's share to take off that payable, so
+// the sale stays while the payable does.
+const char* const kJualKonsinyasiTerutang = "h.nomor IN (SELECT no_ref FROM hutang WHERE status = 'b')";
+
 // A delivered order goes only with the last of its deliveries: while an invoice (a receipt) of it
 // is dated after the cut-off it stays, so that the reports of that later month still list the
 // delivery with its order. The placeholder takes the day after the cut-off.
@@ -70,7 +75,7 @@ QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
     switch (langkah) {
     case LangkahKompresi::Penjualan:
         return {{"hpenjualan", "tanggal", nullptr, "nomor", "dpenjualan", "nomor", "kode",
-                 " Proses Penghapusan Data Transaksi Penjualan...", nullptr}};
+                 " Proses Penghapusan Data Transaksi Penjualan...", nullptr, kJualKonsinyasiTerutang}};
     case LangkahKompresi::PembayaranPiutang:
         return {{"bpiutang", "tanggal", nullptr, "nomor", "dbpiutang", "nomor", "no_ref",
                  " Proses Penghapusan Data Pembayaran Piutang...", nullptr}};
@@ -342,6 +347,8 @@ QString pesanDilewati(LangkahKompresi langkah, const QStringList& nomor)
     if (langkah == LangkahKompresi::KasBank)
         return QStringLiteral("Transaksi kas bank %1 tidak dihapus, masih dibebankan ke job yang belum selesai.")
             .arg(daftar);
+    if (langkah == LangkahKompresi::Penjualan)
+        return QStringLiteral("Penjualan %1 tidak dihapus, hutang konsinyasinya kepada pemasok belum lunas.").arg(daftar);
     return QStringLiteral("Order %1 tidak dihapus, masih memiliki uang muka yang belum terpakai.").arg(daftar);
 }
 

@@ -450,6 +450,65 @@ TEST(ImporEntri, AReceivableOfTheServiceIsBookedOnce)
               "Piutang berikut sudah pernah diimpor dan tidak dibukukan lagi:\n" + h18.dilewati.join('\n'));
 }
 
+// An `Id` the service reused for another customer or amount is not the receivable booked before:
+// skipping it would book the entry's journal with no customer owing it, so the entry is refused
+// whole, naming both. Also for a row kept before the customer and amount were (its receivable
+// tells them), and for an `Id` listed twice in one entry.
+TEST(ImporEntri, AReceivableIdReusedForOtherDataRefusesTheEntry)
+{
+    DatabaseUji d;
+    d.jalankan("INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko', '01.121', 'Piutang'), "
+               "('C02', 'Warung', '01.121', 'Piutang')");
+    const auto entri = [](const char* id, QVector<PiutangEntri> piutang) {
+        return EntriImpor{"", QDate(2025, 3, 1), "A", QStringLiteral("Entri %1").arg(id),
+                          {{"01.121", "Piutang", 99000, 0}, {"04.111", "Jual", 0, 99000}}, piutang, id};
+    };
+    const auto impor = [&](const EntriImpor& e) {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        const HasilImporEntri h = imporEntri(s, e);
+        s.selesai();
+        return h;
+    };
+    const QString rn = impor(entri("17", {{"C01", "AR- Toko", 10000, "R50"}})).nomorPiutang.value(0);
+    const auto isi = [&] {
+        return kolom(d.db(), "SELECT (SELECT COUNT(*) FROM djurnal) || '/' || (SELECT COUNT(*) FROM piutang) || '/' || "
+                             "(SELECT COUNT(*) FROM impor_qvx)");
+    };
+    struct Kasus {
+        const char* nama;
+        QVector<PiutangEntri> piutang;
+        bool barisLama;  // the row of R50 as kept before it held the customer and amount
+        QString baru;
+        QString sebelumnya;
+    };
+    for (const Kasus& k : {
+             Kasus{"another customer", {{"C02", "AR- Warung", 99000, "R50"}}, false, "ID R50: C02 99,000.00",
+                   "ID R50: C01 10,000.00 (" + rn + ")"},
+             Kasus{"another amount", {{"C01", "AR- Toko", 99000, "R50"}}, false, "ID R50: C01 99,000.00",
+                   "ID R50: C01 10,000.00 (" + rn + ")"},
+             Kasus{"a row of before", {{"C02", "AR- Warung", 99000, "R50"}}, true, "ID R50: C02 99,000.00",
+                   "ID R50: C01 10,000.00 (" + rn + ")"},
+             Kasus{"twice in the entry", {{"C02", "AR- Warung", 99000, "R51"}, {"C01", "AR- Toko", 99000, "R51"}},
+                   false, "ID R51: C01 99,000.00", "ID R51: C02 99,000.00 (dua kali dalam entri ini)"},
+         }) {
+        if (k.barisLama)
+            d.jalankan("UPDATE impor_qvx_piutang SET kode_pelanggan = NULL, jumlah = NULL");
+        const QStringList sebelum = isi();
+        try {
+            impor(entri("18", k.piutang));
+            ADD_FAILURE() << k.nama;
+        } catch (const GalatData& g) {
+            EXPECT_TRUE(g.pesan().contains(k.sebelumnya)) << k.nama << ": " << g.pesan().toStdString();
+            EXPECT_TRUE(g.pesan().startsWith("Piutang " + k.baru + " entri Quovexa ID 18"))
+                << k.nama << ": " << g.pesan().toStdString();
+        }
+        EXPECT_EQ(isi(), sebelum) << k.nama;
+    }
+    // The same receivable handed again is still left out, the entry booked.
+    EXPECT_EQ(impor(entri("19", {{"C01", "AR- Toko", 10000, "R50"}})).dilewati,
+              QStringList{"ID R50: C01 10,000.00 (" + rn + ")"});
+}
+
 // What the service sends is stored without control characters or marks that turn the writing.
 TEST(ImporEntri, ControlCharactersAreLeftOut)
 {
