@@ -582,6 +582,8 @@ bool triggerSesuai(const QSqlDatabase& db)
 
 }  // namespace
 
+const QString& sidik() { return sidikSkema(); }
+
 bool terkini(const QSqlDatabase& db)
 {
     if (nilaiIdentitas(db, QStringLiteral("skema")) != sidikSkema() || !migrasiLengkap(db))
