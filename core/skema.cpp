@@ -440,12 +440,14 @@ const QList<TriggerTanda>& triggerTandaTanggal()
     static const QList<TriggerTanda> daftar = [] {
         // One day of `baris` (NEW or OLD) marked; the day is the date's first ten characters. Two
         // plain statements rather than an upsert, so that a program on an older engine (the
-        // cashier's) still reads the file's schema.
+        // cashier's) still reads the file's schema: the count raised, and the day's row added
+        // only where there was none to raise (`changes()` in a trigger's statement counts the
+        // statement before it), so that a day marked before, as most are, costs one statement.
         const auto tandai = [](const TabelBertanggal& t, const QString& baris) {
             const auto satuHari = [&t](const QString& hari) {
-                return QStringLiteral("    INSERT OR IGNORE INTO tanggal_berubah (tabel, tanggal, kali) SELECT '%1', d, 0 "
-                                      "FROM (SELECT %2 AS d) WHERE d IS NOT NULL;\n"
-                                      "    UPDATE tanggal_berubah SET kali = kali + 1 WHERE tabel = '%1' AND tanggal = %2;\n")
+                return QStringLiteral("    UPDATE tanggal_berubah SET kali = kali + 1 WHERE tabel = '%1' AND tanggal = %2;\n"
+                                      "    INSERT OR IGNORE INTO tanggal_berubah (tabel, tanggal, kali) SELECT '%1', d, 1 "
+                                      "FROM (SELECT %2 AS d) WHERE changes() = 0 AND d IS NOT NULL;\n")
                     .arg(QLatin1String(t.tabel), hari);
             };
             if (t.kepala)
