@@ -548,11 +548,28 @@ void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajua
     sementara.selesaikan(tujuan, kemajuan);
 }
 
-void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::function<void(const QString&)>& kerja)
+void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::function<void(const QString&)>& kerja,
+                   const QString& folder)
 {
-    FileSementara sementara(QFileInfo(sumber).absoluteFilePath() + QStringLiteral(".periksa"));
+    const QFileInfo asal(sumber);
+    FileSementara sementara((folder.isEmpty() ? asal.absoluteDir() : QDir(folder)).filePath(asal.fileName()) +
+                            QStringLiteral(".periksa"));
     salinKe(sumber, sementara.path(), S_IRUSR | S_IWUSR, sementara.kemajuan(kemajuan));
     kerja(sementara.path());
+}
+
+void salinApaAdanya(const QSqlDatabase& db, const QString& tujuan)
+{
+    sqlite3* h = sql::mesin(db);
+    if (!h)
+        throw GalatDatabase(QStringLiteral("Driver database tidak mendukung penyalinan."));
+    FileSementara sementara(tujuan);
+    {
+        FileSalinan hasil(sementara.path(), modeBerkas(db.databaseName()));
+        salinLepas(fileMesin(h), hasil, sementara.kemajuan({}));
+    }
+    tulisKeDisk(sementara.path());
+    sementara.pasang(tujuan);
 }
 
 int bersihkanSementara(const QString& folder)

@@ -48,12 +48,20 @@ mode_t modeSalinan(const QString& sumber);
 void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan = {},
            const QString& menggantikan = {});
 
+// Copies the file `db` has open byte for byte as it is, damaged or not (nothing is checked), to
+// `tujuan`, with the file's own mode: for a file the caller holds, so that nobody writes it
+// meanwhile. It reads through the engine's own descriptor, so no lock this process holds on the
+// file is dropped. Throws GalatDatabase; then `tujuan` is untouched.
+void salinApaAdanya(const QSqlDatabase& db, const QString& tujuan);
+
 // Runs `kerja` on a consistent copy of `sumber`, taken as `salin` takes one (the file is held only
 // for short rounds, between which colleagues' saves get in), in a hidden scratch file beside it,
 // the owner's alone, that goes afterwards: work that would hold the file for long holds only the
 // copy. `kemajuan` is told as the bytes are copied. Throws GalatDatabase when no copy can be made
-// (the disk full, the folder read-only), and what `kerja` throws.
-void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::function<void(const QString&)>& kerja);
+// (the disk full, the folder read-only), and what `kerja` throws. `folder`, when given, holds the
+// scratch file instead of the source's folder (a backup may lie where nothing can be written).
+void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::function<void(const QString&)>& kerja,
+                   const QString& folder = {});
 
 // Removes the scratch files that copies of this program left in `folder` when they were cut
 // off (a crash, a killed program), with their lock files; files of copies still running, and
