@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -220,6 +221,42 @@ TEST_F(MulaiProgram, FileRusakMenawarkanCadanganTerakhir)
     ASSERT_TRUE(buka_database());
     EXPECT_EQ(database::koneksi().databaseName(), path);
     EXPECT_EQ(rekam.teks(), QStringList());
+}
+
+// While the user reads the offer, a colleague restores the file from an older backup. "Pakai
+// Cadangan" then puts nothing over it: the user is told who restored it from which backup, and that
+// the user's own backup is newer and its data is not in the file; the program opens the file as
+// restored.
+TEST_F(MulaiProgram, PakaiCadanganSesudahRekanMemulihkanTidakMenimpa)
+{
+    const QString path = buatToko();
+    const QString kemarin = QDir(data.path()).filePath(QStringLiteral("kemarin.db"));
+    ASSERT_TRUE(QFile::copy(path, kemarin));
+    {
+        QFile f(kemarin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    const QString pagi = QDir(data.path()).filePath(QStringLiteral("pagi.db"));
+    ASSERT_TRUE(QFile::copy(path, pagi));
+    cadangan::catat(program.path(), path, pagi);
+    rusakkan(path);
+
+    std::optional<cadangan::HasilPulih> rekan;
+    rekam.saatPilihBerikut([&] { rekan = cadangan::pakai(kemarin, path, cadangan::saksi(path), QStringLiteral("C")); });
+    rekam.pilihBerikut(0);  // "Pakai Cadangan"
+    ASSERT_TRUE(buka_database());
+    ASSERT_TRUE(rekan && rekan->dipasang);
+    ASSERT_EQ(rekam.semua().size(), 2);
+    const QString teks = rekam.terakhir();
+    EXPECT_TRUE(teks.contains(QStringLiteral("Cadangan Anda tidak dipasang"))) << qPrintable(teks);
+    EXPECT_TRUE(teks.contains(QStringLiteral("oleh C"))) << qPrintable(teks);
+    EXPECT_TRUE(teks.contains(QDir::toNativeSeparators(kemarin))) << qPrintable(teks);
+    EXPECT_TRUE(teks.contains(QStringLiteral("Cadangan Anda (%1").arg(QDir::toNativeSeparators(pagi)))) << qPrintable(teks);
+    EXPECT_TRUE(teks.contains(QStringLiteral("lebih baru dari yang dipakai"))) << qPrintable(teks);
+    EXPECT_EQ(database::koneksi().databaseName(), path);
+    EXPECT_EQ(cadangan::pemulihanTerakhir(database::koneksi()).value_or(cadangan::Pemulihan{}).kode, rekan->pemulihan.kode);
+    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("toko-rusak-*")}, QDir::Files).size(), 1);
 }
 
 // A program that worked in the file is told of a colleague's restore once: while it runs, at its
