@@ -177,10 +177,14 @@ public:
 
     QSqlDatabase db() const { return tujuan_.db(); }
 
-    // Every page of the backup written into the file, and committed.
-    void pasang()
+    // Every page of the backup written into the file, a piece at a time (`sela` is told after
+    // each), and committed. The lock stays from one piece to the next.
+    void pasang(const std::function<void()>& sela)
     {
-        const int rc = sqlite3_backup_step(cadangan_, -1);
+        constexpr int halamanPerPotong = 256;
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_backup_step(cadangan_, halamanPerPotong)) == SQLITE_OK)
+            sela();
         if (rc != SQLITE_DONE)
             gagal(rc);
         const int akhir = sqlite3_backup_finish(cadangan_);
@@ -305,7 +309,7 @@ HasilPulih pakai(const QString& pathCadangan, const QString& pathRusak, const Sa
             lapor(LangkahPulih::MenyimpanRusak);
             berkas_database::salinApaAdanya(pemasang.db(), baru.salinanRusak);
             lapor(LangkahPulih::Memasang);
-            pemasang.pasang();
+            pemasang.pasang([&] { lapor(LangkahPulih::Memasang); });
             hasil = {true, baru};
         },
         QFileInfo(pathRusak).absolutePath());

@@ -53,7 +53,8 @@ Saksi saksi(const QString& pathRusak);
 // Who restores: the system user and the machine, for the record.
 QString pemulihSekarang();
 
-// The steps of a restore, in their order; `pakai` names each as it begins it.
+// The steps of a restore, in their order; `pakai` names each as it begins it, and the first and
+// the fourth again as they go on.
 enum class LangkahPulih { Menyiapkan, Mengunci, MenyimpanRusak, Memasang, Selesai };
 
 // How "Pakai Cadangan" ended.

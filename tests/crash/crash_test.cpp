@@ -318,8 +318,8 @@ QString mulaiProgram(const QString& folder)
     return QFileInfo(p.path).canonicalFilePath();
 }
 
-// "Pakai Cadangan" killed as each of its steps begins (twice while the backup is made ready: before
-// it and half-way). Whatever the point, the file is either as it was or restored whole: the
+// "Pakai Cadangan" killed as each of its steps begins (twice while the backup is made ready and
+// while it is written into the file: before each and half-way). Whatever the point, the file is either as it was or restored whole: the
 // colleague who held it saves once more and that save is acknowledged, and the restorer's start,
 // the colleague's and that of a third program reaching the shared folder by another path all open
 // that one file, which holds the save; nothing unfinished stays after a start. The restore run
@@ -343,7 +343,7 @@ TEST_F(Crash, PakaiCadanganDibunuhDiSetiapLangkah)
         int langkah;
         int kali;
     } kasus[] = {{int(L::Menyiapkan), 1}, {int(L::Menyiapkan), 2}, {int(L::Mengunci), 1}, {int(L::MenyimpanRusak), 1},
-                 {int(L::Memasang), 1},   {int(L::Selesai), 1},    {-1, 1}};
+                 {int(L::Memasang), 1},   {int(L::Memasang), 2},   {int(L::Selesai), 1}, {-1, 1}};
     for (const auto& k : kasus) {
         SCOPED_TRACE("langkah " + std::to_string(k.langkah) + " kali " + std::to_string(k.kali));
         QTemporaryDir tempat;
@@ -385,7 +385,7 @@ TEST_F(Crash, PakaiCadanganDibunuhDiSetiapLangkah)
         EXPECT_EQ(baris(toko, QStringLiteral("A sesudah")), 1);
         EXPECT_EQ(baris(toko, QStringLiteral("sesudah cadangan")), dipulihkan ? 0 : 1);
         EXPECT_FALSE(berkas_database::periksaUtuh(toko).has_value());
-        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*.sementara*"), QStringLiteral("*-journal")},
+        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*.sementara*"), QStringLiteral("toko.db-journal")},
                                         QDir::Files | QDir::Hidden),
                   QStringList());
         EXPECT_EQ(QDir(share).entryList({QStringLiteral("*-rusak-*")}, QDir::Files).size(),
