@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>

@@ -127,7 +127,9 @@ Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const
         } catch (const Galat& g) {
             QApplication::restoreOverrideCursor();
             ui::pesan(induk, QStringLiteral("Cadangan tidak dapat dipakai:\n%1").arg(g.pesan()), judul(), ui::Ikon::Kritis);
-            return Langkah::Keluar;
+            // A colleague held the file: the offer comes again at the next look.
+            const auto* galatFile = dynamic_cast<const GalatDatabase*>(&g);
+            return galatFile && galatFile->sebab() == SebabGagal::Sibuk ? Langkah::CobaLagi : Langkah::Keluar;
         }
     }
     return dipilih == QLatin1String("Data Contoh") ? Langkah::Contoh : Langkah::Keluar;
