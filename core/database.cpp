@@ -21,10 +21,10 @@
 #include <QScopeGuard>
 
 #include "core/berkas_database.h"
-#include "core/cadangan.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/lokasi.h"
+#include "core/pengganti_lama.h"
 #include "core/rahasia.h"
 #include "core/skema.h"
 #include "core/sql.h"
@@ -391,12 +391,13 @@ std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QStrin
     return std::nullopt;
 }
 
-// The start was pointed at a file a restore replaced, and opens the restored file instead.
-QString pesanPindah(const QString& lama, const cadangan::Pengganti& baru, bool lokasiDitulis)
+// The start was pointed at a file a restore of the previous version replaced, and opens the
+// restored file instead.
+QString pesanPindah(const QString& lama, const pengganti_lama::Pengganti& baru, bool lokasiDitulis)
 {
     return QStringLiteral("File database %1 sudah diganti dengan cadangan (\"Pakai Cadangan\"). Program memakai file "
                           "penggantinya:\n%2\n%3\n%4")
-        .arg(QDir::toNativeSeparators(lama), QDir::toNativeSeparators(baru.path), cadangan::teksIsi(baru),
+        .arg(QDir::toNativeSeparators(lama), QDir::toNativeSeparators(baru.path), pengganti_lama::teksIsi(baru),
              lokasiDitulis ? QStringLiteral("Lokasi.txt sekarang menunjuk file itu.")
                            : QStringLiteral("Lokasi.txt tidak dapat diubah: pilih file itu lewat \"Ubah Lokasi Database\"."));
 }
@@ -546,7 +547,7 @@ PilihanDatabase buka(const QString& folderProgram, int tungguMs, const SelaPerik
     if (!path || !QFileInfo::exists(*path))
         return bukaContoh(folderProgram);
     PilihanDatabase hasil;
-    if (const std::optional<cadangan::Pengganti> pengganti = cadangan::penggantiTerakhir(*path)) {
+    if (const std::optional<pengganti_lama::Pengganti> pengganti = pengganti_lama::penggantiTerakhir(*path)) {
         hasil.pindah = pesanPindah(*path, *pengganti, lokasi::tulis(folderProgram, pengganti->path));
         qWarning().noquote() << hasil.pindah;
         path = pengganti->path;

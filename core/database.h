@@ -98,8 +98,9 @@ struct PilihanDatabase {
     // check: the text saying that the last unfinished save was undone and naming the copies
     // kept from before; empty otherwise.
     QString diubahSaatDibuka;
-    // "Lokasi.txt" named a file a restore replaced ("Pakai Cadangan", maybe of another program):
-    // the restored file was opened in its place and "Lokasi.txt" now names it; the text says so.
+    // "Lokasi.txt" named a file that a restore of the previous version of the program replaced
+    // by another file: the restored file was opened in its place and "Lokasi.txt" now names it;
+    // the text says so.
     QString pindah;
     // The file "Lokasi.txt" names is there but could not be opened: why. Nothing was opened in
     // its place; the user chooses what comes next.
@@ -107,8 +108,8 @@ struct PilihanDatabase {
 };
 
 // Opens `koneksi` (the default connection) once for the run; later calls keep it. The sample is
-// opened only when "Lokasi.txt" is missing, empty or names no file. A file a restore replaced
-// gives way to the restored file (cadangan::penggantiTerakhir).
+// opened only when "Lokasi.txt" is missing, empty or names no file. A file a restore of the
+// previous version replaced gives way to the restored file (pengganti_lama::penggantiTerakhir).
 PilihanDatabase buka(const QString& folderProgram, int tungguMs = tungguBawaan, const SelaPeriksa& sela = {});
 
 // The sample database beside the program, opened as `koneksi` (when the user chooses it).

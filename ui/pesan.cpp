@@ -1,5 +1,7 @@
 #include "ui/pesan.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -70,6 +72,8 @@ int pilih(QWidget* induk, const QString& teks, const QString& judul, const QStri
 {
     if (PerekamPesan* r = perekam()) {
         r->catatan_.append({teks, judul, ikon, true});
+        if (const std::function<void()> kerja = std::exchange(r->saatPilih_, {}))
+            kerja();
         if (!r->pilihan_.isEmpty())
             return r->pilihan_.takeFirst();
         if (ulangi && ulangi())

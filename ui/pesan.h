@@ -78,6 +78,9 @@ public:
     // The button `pilih` answers next (by index); without one it answers the last button, after
     // one call of its `ulangi`.
     void pilihBerikut(int indeks) { pilihan_.append(indeks); }
+    // Runs once, the next time `pilih` asks: what happens while the user reads the question (a
+    // colleague's work, say).
+    void saatPilihBerikut(std::function<void()> kerja) { saatPilih_ = std::move(kerja); }
     int jumlahBunyi() const { return bunyi_; }
 
 private:
@@ -88,6 +91,7 @@ private:
     QList<CatatanPesan> catatan_;
     QList<bool> jawaban_;
     QList<int> pilihan_;
+    std::function<void()> saatPilih_;
     int bunyi_ = 0;
 };
 
