@@ -175,14 +175,14 @@ struct Tabel {
     QString kenaPpn;  // the line column's test of whether the line's goods carried VAT
 };
 
-// Table names come from this fixed list only. A sales line carries VAT unless it was saved as
-// VAT-free goods; the purchase lines keep no such mark, and all carry the purchase's VAT.
+// Table names come from this fixed list only. A line carries its document's VAT unless it was
+// saved as VAT-free goods (a line of an older version counts as taxable).
 Tabel tabel(Sisi sisi)
 {
+    const QString kenaPpn = QStringLiteral("COALESCE(bkp, 'y') <> 'n'");
     if (sisi == Sisi::Penjualan)
-        return {QStringLiteral("hpenjualan"), QStringLiteral("dpenjualan"), QStringLiteral("hrjual"),
-                QStringLiteral("COALESCE(bkp, 'y') <> 'n'")};
-    return {QStringLiteral("hpembelian"), QStringLiteral("dpembelian"), QStringLiteral("hrbeli"), QStringLiteral("1")};
+        return {QStringLiteral("hpenjualan"), QStringLiteral("dpenjualan"), QStringLiteral("hrjual"), kenaPpn};
+    return {QStringLiteral("hpembelian"), QStringLiteral("dpembelian"), QStringLiteral("hrbeli"), kenaPpn};
 }
 
 }  // namespace

@@ -182,6 +182,19 @@ struct Beban {
     double sisaPpn = 0;
 };
 Beban bagiBeban(const Dokumen& d, const Kembali& k, std::optional<double> ppnBaris = std::nullopt);
+
+// The goods of return lines against the document `nomor` (the sum of their totals), and of them
+// those coming back to lines that carried VAT (barisKenaPpn; `idBaris(b)` the stored line a return
+// line was filled from, 0 for none).
+template <class Baris, class IdBaris>
+Kembali kembaliKe(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const QVector<Baris>& baris, IdBaris idBaris)
+{
+    double kenaPpn = 0;
+    for (const Baris& b : baris)
+        if (!angka::nol(b.total) && barisKenaPpn(db, sisi, nomor, idBaris(b), b.kode))
+            kenaPpn += b.total;
+    return {nilaiBarang(baris), angka::bulat2(kenaPpn)};
+}
 Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const Kembali& k,
                  std::optional<double> ppnBaris = std::nullopt);
 

@@ -445,12 +445,8 @@ double nilaiBarangRetur(const QVector<BarisRetur>& baris) { return retur_baris::
 
 retur_baris::Kembali kembaliRetur(const QSqlDatabase& db, const QString& nomorJual, const QVector<BarisRetur>& baris)
 {
-    double kenaPpn = 0;
-    for (const BarisRetur& b : baris)
-        if (!angka::nol(b.total) &&
-            retur_baris::barisKenaPpn(db, retur_baris::Sisi::Penjualan, nomorJual, b.idJual, b.kode))
-            kenaPpn += b.total;
-    return {nilaiBarangRetur(baris), angka::bulat2(kenaPpn)};
+    return retur_baris::kembaliKe(db, retur_baris::Sisi::Penjualan, nomorJual, baris,
+                                  [](const BarisRetur& b) { return b.idJual; });
 }
 
 }  // namespace selvantar::penjualan
