@@ -137,6 +137,18 @@ Barang bacaWajib(const QSqlDatabase& db, const QString& kode)
     return *b;
 }
 
+bool kenaPpn(const QString& ppn) { return ppn.trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) != 0; }
+
+QSet<QString> kodeBebasPpn(const QSqlDatabase& db, const QStringList& kode)
+{
+    const DaftarBarang daftar(db, kode);
+    QSet<QString> hasil;
+    for (const QString& k : kode)
+        if (const Barang* b = daftar.cari(k); b && !kenaPpn(*b))
+            hasil.insert(k.trimmed().toUpper());
+    return hasil;
+}
+
 bool tidakAktif(const Barang& b)
 {
     return b.status.trimmed().compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) == 0;
@@ -214,7 +226,7 @@ DaftarBarang::DaftarBarang(const QSqlDatabase& db, const QStringList& kode)
         const QVariantList nilai(bagian.cbegin(), bagian.cend());
         // Only the number of "?" is built here; the codes themselves are bound.
         sql::Perintah baca(db, QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, jumlah_akhir, "
-                                              "jumlah_etalase, hpp, perkiraan_barang, deskripsi_barang, Status "
+                                              "jumlah_etalase, hpp, perkiraan_barang, deskripsi_barang, Status, ppn "
                                               "FROM barang WHERE kode IN (%1)")
                                    .arg(QStringList(bagian.size(), QStringLiteral("?")).join(QLatin1Char(','))));
         QSqlQuery& q = baca.jalankan(nilai);
@@ -224,6 +236,7 @@ DaftarBarang::DaftarBarang(const QSqlDatabase& db, const QStringList& kode)
             b.perkiraanBarang = q.value(8).toString();
             b.deskripsiBarang = q.value(9).toString();
             b.status = q.value(10).toString();
+            b.ppn = q.value(11).toString();
             barang_.insert(kunciKode(b.kode), b);
         }
     }
@@ -466,12 +479,14 @@ void tambah(Simpanan& s, const BarangBaru& baru)
         QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_awal, jumlah_akhir, jumlah_beli, "
                        "total_beli, harga_beli, hpp, harga_jual, harga_jualBig, stok_min, konsinyasi, "
                        "perkiraan_barang, deskripsi_barang, perkiraan_pendapatan, deskripsi_pendapatan, "
-                       "perkiraan_hpp, deskripsi_hpp, kd_pemasok, Status, KD_GROUP, kd_dept) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Aktif', '999', '999')"),
+                       "perkiraan_hpp, deskripsi_hpp, kd_pemasok, ppn, Status, KD_GROUP, kd_dept) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Aktif', '999', "
+                       "'999')"),
         {baru.kode, baru.nama, baru.nunit, baru.bunit, baru.konversi, baru.jumlah, baru.jumlah, baru.jumlah,
          baru.jumlah * baru.hargaBeli, baru.hargaBeli, baru.hargaBeli, baru.hargaJual, baru.hargaJualBig, baru.stokMin,
          baru.konsinyasi ? QStringLiteral("y") : QStringLiteral("n"), baru.perkiraanBarang, baru.deskripsiBarang,
-         baru.perkiraanPendapatan, baru.deskripsiPendapatan, baru.perkiraanHpp, baru.deskripsiHpp, baru.kdPemasok});
+         baru.perkiraanPendapatan, baru.deskripsiPendapatan, baru.perkiraanHpp, baru.deskripsiHpp, baru.kdPemasok,
+         baru.bkp ? QStringLiteral("y") : QStringLiteral("n")});
 }
 
 void tutupStok(Simpanan& s)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,7 @@ struct Barang {
     double hargaJualBig = 0, hargaJualBig2 = 0, hargaJualBig3 = 0;
     QString status;
     QString barcode;
-    QString ppn;  // "y": the purchase price includes VAT
+    QString ppn;  // "n": VAT-free goods ("NON-BKP"); "y" or none: taxable ("BKP")
     QString perkiraanBarang;  // inventory account
     QString deskripsiBarang;  // its name
 
@@ -71,6 +72,14 @@ public:
 private:
     QHash<QString, Barang> barang_;  // by code with ASCII letters in upper case
 };
+
+// Whether goods with the stored flag `ppn` carry VAT ("BKP"): only an explicit 'n' marks them
+// VAT-free ("NON-BKP"); an item that never got the flag counts as taxable.
+bool kenaPpn(const QString& ppn);
+inline bool kenaPpn(const Barang& b) { return kenaPpn(b.ppn); }
+
+// The codes of `kode` whose items are marked VAT-free (upper case), read in one statement.
+QSet<QString> kodeBebasPpn(const QSqlDatabase& db, const QStringList& kode);
 
 // An item marked "Tidak Aktif" may be neither sold nor bought.
 bool tidakAktif(const Barang& b);
@@ -230,6 +239,7 @@ struct BarangBaru {
     double hargaJualBig = 0;
     double stokMin = 1;
     bool konsinyasi = false;
+    bool bkp = true;  // taxable goods ("BKP"); false: VAT-free ("NON-BKP")
     QString perkiraanBarang, deskripsiBarang;
     QString perkiraanPendapatan, deskripsiPendapatan;
     QString perkiraanHpp, deskripsiHpp;

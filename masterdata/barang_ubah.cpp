@@ -413,7 +413,7 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
         {&DataBarang::hargaJual, &DataBarang::hargaJualBig, &DataBarang::konversi, &DataBarang::stokMin},
         {&DataBarang::nama, &DataBarang::perkiraanBarang, &DataBarang::deskripsiBarang, &DataBarang::perkiraanPendapatan,
          &DataBarang::deskripsiPendapatan, &DataBarang::perkiraanHpp, &DataBarang::deskripsiHpp, &DataBarang::kdPemasok,
-         &DataBarang::status, &DataBarang::nunit, &DataBarang::bunit});
+         &DataBarang::status, &DataBarang::nunit, &DataBarang::bunit, &DataBarang::ppn});
     // An older item already kept on such an account may still be edited; it is not moved onto one.
     if (k.perkiraanBarang.trimmed().compare(b.perkiraanBarang.trimmed(), Qt::CaseInsensitive) != 0)
         periksaAkunPersediaan(s.db(), k.perkiraanBarang);
@@ -428,11 +428,11 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
         QStringLiteral("UPDATE barang SET harga_jual = ?, harga_jualBig = ?, nama = ?, perkiraan_barang = ?, "
                        "deskripsi_barang = ?, perkiraan_pendapatan = ?, deskripsi_pendapatan = ?, perkiraan_hpp = ?, "
                        "deskripsi_hpp = ?, kd_pemasok = ?, manual = 0, Status = ?, nunit = ?, bunit = ?, "
-                       "konversi = ?, stok_min = ?, jumlah_akhir = ?, konsinyasi = ? WHERE kode = ?"),
+                       "konversi = ?, stok_min = ?, jumlah_akhir = ?, konsinyasi = ?, ppn = ? WHERE kode = ?"),
         {k.hargaJual, k.hargaJualBig, k.nama, k.perkiraanBarang, k.deskripsiBarang, k.perkiraanPendapatan,
          k.deskripsiPendapatan, k.perkiraanHpp, k.deskripsiHpp, k.kdPemasok,
          k.tidakAktif ? QStringLiteral("Tidak Aktif") : QStringLiteral("Aktif"), k.nunit, k.bunit, k.konversi,
-         k.stokMin, k.jumlah, teksYa(k.konsinyasi), b.kode});
+         k.stokMin, k.jumlah, teksYa(k.konsinyasi), k.bkp == b.bkp() ? b.ppn : teksYa(k.bkp), b.kode});
     catatEditTangan(s, b, k.nama, kartu::Lokasi::Gudang, dimuat, k.jumlah, namaUser, waktu);
 }
 

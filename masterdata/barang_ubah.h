@@ -41,7 +41,7 @@ struct DataBarang : Barang {
 
     bool tidakAktif() const { return status.compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) == 0; }
     // "NON-BKP" only for an explicit 'n'; an item without the flag counts as taxable.
-    bool bkp() const { return ppn.compare(QLatin1String("n"), Qt::CaseInsensitive) != 0; }
+    bool bkp() const { return kenaPpn(ppn); }
 };
 
 // The item with that code (letter case ignored), or none.
@@ -156,6 +156,7 @@ struct Koreksi {
     double stokMin = 1;
     double jumlah = 0;  // warehouse
     bool konsinyasi = false;
+    bool bkp = true;  // "BKP"; false: "NON-BKP"
 };
 
 // The item edit's "Update": the conversion check, the refusal of quantities or written columns

@@ -172,14 +172,17 @@ struct Tabel {
     QString kepala;
     QString baris;
     QString retur;
+    QString kenaPpn;  // the line column's test of whether the line's goods carried VAT
 };
 
-// Table names come from this fixed list only.
+// Table names come from this fixed list only. A line carries its document's VAT unless it was
+// saved as VAT-free goods (a line of an older version counts as taxable).
 Tabel tabel(Sisi sisi)
 {
+    const QString kenaPpn = QStringLiteral("COALESCE(bkp, 'y') <> 'n'");
     if (sisi == Sisi::Penjualan)
-        return {QStringLiteral("hpenjualan"), QStringLiteral("dpenjualan"), QStringLiteral("hrjual")};
-    return {QStringLiteral("hpembelian"), QStringLiteral("dpembelian"), QStringLiteral("hrbeli")};
+        return {QStringLiteral("hpenjualan"), QStringLiteral("dpenjualan"), QStringLiteral("hrjual"), kenaPpn};
+    return {QStringLiteral("hpembelian"), QStringLiteral("dpembelian"), QStringLiteral("hrbeli"), kenaPpn};
 }
 
 }  // namespace
@@ -208,19 +211,38 @@ Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
     // less what its gone part is worth, the rule each part of it was valued by.
     QSqlQuery b = sql::jalankan(
         db,
-        QStringLiteral("SELECT jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, harga_bersih "
+        QStringLiteral("SELECT jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, harga_bersih, %2 "
                        "FROM %1 WHERE nomor = ?")
-            .arg(t.baris),
+            .arg(t.baris, t.kenaPpn),
         {nomor.trimmed()});
     while (b.next()) {
         const SisaBaris s = bacaSisa(b, 0);
         const double hargaBersih = b.value(7).toDouble();
-        d.nilaiBarang += nilaiBaris(s, hargaBersih);
-        d.sisaBarang += nilaiSisa(s, hargaBersih);
+        const double nilai = nilaiBaris(s, hargaBersih);
+        const double sisa = nilaiSisa(s, hargaBersih);
+        d.nilaiBarang += nilai;
+        d.sisaBarang += sisa;
+        if (b.value(8).toBool()) {
+            d.nilaiKenaPpn += nilai;
+            d.sisaKenaPpn += sisa;
+        }
     }
     d.nilaiBarang = angka::bulat2(d.nilaiBarang);
     d.sisaBarang = angka::bulat2(d.sisaBarang);
+    d.nilaiKenaPpn = angka::bulat2(d.nilaiKenaPpn);
+    d.sisaKenaPpn = angka::bulat2(d.sisaKenaPpn);
     return d;
+}
+
+bool barisKenaPpn(const QSqlDatabase& db, Sisi sisi, const QString& nomor, qint64 idBaris, const QString& kode)
+{
+    const Tabel t = tabel(sisi);
+    const QString pilih = QStringLiteral("SELECT %1 FROM %2 WHERE nomor = ? AND ").arg(t.kenaPpn, t.baris);
+    const std::optional<QVariant> kena =
+        idBaris != 0 ? sql::satuNilai(db, pilih + QStringLiteral("ID = ?"), {nomor.trimmed(), idBaris})
+                     : sql::satuNilai(db, pilih + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"),
+                                      {nomor.trimmed(), kode});
+    return !kena || kena->toBool();
 }
 
 void tulisSisa(Simpanan& s, const QString& tabelBaris, const SisaBaris& b, const QVariant& rowid)
@@ -282,7 +304,28 @@ void kurangiSisaDokumen(Simpanan& s, Sisi sisi, const QString& nomor, const bara
                                         angka::kuantitas(jumlah)));
 }
 
-Beban bagiBeban(const Dokumen& d, double nilaiKembali, std::optional<double> ppnBaris)
+namespace {
+
+// The VAT that returned goods `k` carry back: the document's VAT in the proportion of the goods
+// of its taxable lines returned to all its taxable goods; everything left of it when they are all
+// the taxable goods left. A document none of whose lines is known to be taxable shares its VAT
+// over all its goods.
+double ppnKembali(const Dokumen& d, const Kembali& k, double sisaPpn)
+{
+    const bool adaKena = angka::bulat2(d.nilaiKenaPpn) > 0;
+    const double kena = adaKena ? k.kenaPpn.value_or(k.barang) : k.barang;
+    const double semua = adaKena ? d.nilaiKenaPpn : d.nilaiBarang;
+    const double sisa = adaKena ? d.sisaKenaPpn : d.sisaBarang;
+    if (angka::bulat2(kena) <= 0)
+        return 0;
+    if (angka::bulat2(kena) >= angka::bulat2(sisa))
+        return sisaPpn;
+    return std::min(angka::bagian(d.ppn, std::min(kena, semua), semua), sisaPpn);
+}
+
+}  // namespace
+
+Beban bagiBeban(const Dokumen& d, const Kembali& k, std::optional<double> ppnBaris)
 {
     Beban b;
     if (!d.ada || angka::bulat2(d.nilaiBarang) <= 0)
@@ -290,6 +333,7 @@ Beban bagiBeban(const Dokumen& d, double nilaiKembali, std::optional<double> ppn
     b.adaDokumen = true;
     b.sisaBiayaKirim = std::max(0.0, angka::bulat2(d.biayaKirim - d.kembaliBiayaKirim));
     b.sisaPpn = std::max(0.0, angka::bulat2(d.ppn - d.kembaliPpn));
+    const double nilaiKembali = k.barang;
     if (angka::bulat2(nilaiKembali) <= 0)
         return b;
     if (angka::bulat2(nilaiKembali) >= angka::bulat2(d.sisaBarang)) {
@@ -300,14 +344,15 @@ Beban bagiBeban(const Dokumen& d, double nilaiKembali, std::optional<double> ppn
     // On whole cents: a share on a half cent comes out the same on the page and under the lock.
     const double kembali = std::min(nilaiKembali, d.nilaiBarang);
     b.biayaKirim = std::min(angka::bagian(d.biayaKirim, kembali, d.nilaiBarang), b.sisaBiayaKirim);
-    b.ppn = std::min(ppnBaris ? angka::bulat2(*ppnBaris) : angka::bagian(d.ppn, kembali, d.nilaiBarang), b.sisaPpn);
+    b.ppn = ppnBaris ? std::min(angka::bulat2(*ppnBaris), b.sisaPpn)
+                     : ppnKembali(d, k, b.sisaPpn);
     return b;
 }
 
-Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, double nilaiKembali,
+Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const Kembali& k,
                  std::optional<double> ppnBaris)
 {
-    return bagiBeban(bacaDokumen(db, sisi, nomor), nilaiKembali, ppnBaris);
+    return bagiBeban(bacaDokumen(db, sisi, nomor), k, ppnBaris);
 }
 
 void periksaBeban(const Beban& beban, double biayaKirim, double ppn, const QString& namaDokumen)

@@ -136,8 +136,16 @@ struct Dokumen {
     double sisaBarang = 0;         // of which not yet returned
     double kembaliBiayaKirim = 0;  // freight its earlier returns gave back
     double kembaliPpn = 0;         // VAT its earlier returns gave back
+    // Of the goods, those of lines that carried VAT (every line but VAT-free goods of a sale),
+    // and of those, not yet returned.
+    double nilaiKenaPpn = 0;
+    double sisaKenaPpn = 0;
 };
 Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor);
+
+// Whether the stored line a return line comes back to carried VAT (not VAT-free goods): the
+// document's line `idBaris`, or for 0 its first line of `kode`. A line not found counts as taxable.
+bool barisKenaPpn(const QSqlDatabase& db, Sisi sisi, const QString& nomor, qint64 idBaris, const QString& kode);
 
 // Writes a stored line's counts and what was taken off its charge back to its row `rowid` of
 // `tabelBaris` ("dpenjualan" or "dpembelian", never typed text).
@@ -151,11 +159,21 @@ void tulisSisa(Simpanan& s, const QString& tabelBaris, const SisaBaris& b, const
 void kurangiSisaDokumen(Simpanan& s, Sisi sisi, const QString& nomor, const barang::Barang& item,
                         const QString& satuan, double jumlah);
 
-// The freight and VAT a return of goods worth `nilaiKembali` (at the lines' net prices) carries
-// back: the document's freight and VAT in the proportion of those goods to all it moved, or for
-// VAT the returned lines' own (`ppnBaris`, a VAT-inclusive purchase's split); never more than its
+// The goods a return gives back, at the lines' net prices: all of them, and of them those of
+// lines that carried VAT (none: all of them).
+struct Kembali {
+    double barang = 0;
+    std::optional<double> kenaPpn;
+    Kembali(double barang, std::optional<double> kenaPpn = std::nullopt) : barang(barang), kenaPpn(kenaPpn) {}
+};
+
+// The freight and VAT a return of goods `k` carries back: the document's freight in the
+// proportion of those goods to all it moved, its VAT in the proportion of the goods of its
+// taxable lines returned to all its taxable goods (a line of VAT-free goods carried none), or the
+// returned lines' own VAT (`ppnBaris`, a VAT-inclusive purchase's split); never more than its
 // earlier returns left (`sisaBiayaKirim`, `sisaPpn`); everything left when these goods are all
-// that is left of it, so the last part takes exactly the rest.
+// that is left of it (the VAT: when they are all its taxable goods left), so the last part takes
+// exactly the rest.
 struct Beban {
     bool adaDokumen = false;  // the document is stored and moved goods
     double biayaKirim = 0;
@@ -163,8 +181,21 @@ struct Beban {
     double sisaBiayaKirim = 0;
     double sisaPpn = 0;
 };
-Beban bagiBeban(const Dokumen& d, double nilaiKembali, std::optional<double> ppnBaris = std::nullopt);
-Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, double nilaiKembali,
+Beban bagiBeban(const Dokumen& d, const Kembali& k, std::optional<double> ppnBaris = std::nullopt);
+
+// The goods of return lines against the document `nomor` (the sum of their totals), and of them
+// those coming back to lines that carried VAT (barisKenaPpn; `idBaris(b)` the stored line a return
+// line was filled from, 0 for none).
+template <class Baris, class IdBaris>
+Kembali kembaliKe(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const QVector<Baris>& baris, IdBaris idBaris)
+{
+    double kenaPpn = 0;
+    for (const Baris& b : baris)
+        if (!angka::nol(b.total) && barisKenaPpn(db, sisi, nomor, idBaris(b), b.kode))
+            kenaPpn += b.total;
+    return {nilaiBarang(baris), angka::bulat2(kenaPpn)};
+}
+Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const Kembali& k,
                  std::optional<double> ppnBaris = std::nullopt);
 
 // Refuses (dokumen::sudahBerubah naming `namaDokumen`, "Penjualan ST…" or "Pembelian PT…", and both

@@ -211,11 +211,11 @@ kartu::Tercatat tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pemb
     barang::Barang& brg = daftar.wajib(b.kode);
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
-                                 "harga, total, jml_kembali, sisa, konversi, harga_bersih) "
+                                 "harga, total, jml_kembali, sisa, konversi, harga_bersih, bkp) "
                                  "VALUES ((SELECT COALESCE(MAX(id), 0) + 1 FROM dpembelian), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "0, ?, ?, ?)"),
+                                 "0, ?, ?, ?, ?)"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah,
-                   brg.konversi, b.harga});
+                   brg.konversi, b.harga, pengaturan::yaTidak(barang::kenaPpn(brg))});
 
     kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, waktu, false);
     return kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif), brg);

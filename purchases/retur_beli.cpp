@@ -281,7 +281,7 @@ void periksaBeban(const QSqlDatabase& db, ReturPembelian& r, bool inklusif)
     const QString nomorBeli = r.dariPembelian.trimmed();
     if (nomorBeli.isEmpty())
         return;
-    const BebanRetur beban = bebanRetur(db, nomorBeli, nilaiBarangRetur(r.baris));
+    const BebanRetur beban = bebanRetur(db, nomorBeli, kembaliRetur(db, nomorBeli, r.baris));
     if (!beban.adaDokumen)
         return;  // nothing to carry back from; its lines refuse what it no longer has
     BebanRetur harap = beban;
@@ -449,7 +449,7 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, cons
     // they miss (parts returned by an older program, a correction that took part of a line) lands
     // on the last line that carries VAT, so its DPP leaves inventory with it.
     if (!dariPembelian.trimmed().isEmpty()) {
-        const BebanRetur beban = bebanRetur(db, dariPembelian, nilaiBarangRetur(baris), ppn);
+        const BebanRetur beban = bebanRetur(db, dariPembelian, kembaliRetur(db, dariPembelian, baris), ppn);
         if (beban.adaDokumen && terakhirKenaPpn && !angka::sama(beban.ppn, ppn)) {
             const double selisih = angka::bulat2(beban.ppn - ppn);
             *terakhirKenaPpn->ppn = angka::bulat2(*terakhirKenaPpn->ppn + selisih);
@@ -464,13 +464,19 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, cons
     return j;
 }
 
-BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, double nilaiBarang,
+BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, const retur_baris::Kembali& kembali,
                       std::optional<double> ppnBaris)
 {
-    return retur_baris::bebanRetur(db, retur_baris::Sisi::Pembelian, nomorBeli, nilaiBarang, ppnBaris);
+    return retur_baris::bebanRetur(db, retur_baris::Sisi::Pembelian, nomorBeli, kembali, ppnBaris);
 }
 
 double nilaiBarangRetur(const QVector<BarisRetur>& baris) { return retur_baris::nilaiBarang(baris); }
+
+retur_baris::Kembali kembaliRetur(const QSqlDatabase& db, const QString& nomorBeli, const QVector<BarisRetur>& baris)
+{
+    return retur_baris::kembaliKe(db, retur_baris::Sisi::Pembelian, nomorBeli, baris,
+                                  [](const BarisRetur&) { return qint64(0); });
+}
 
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const ReturPembelian& r)
 {

@@ -110,15 +110,18 @@ struct JumlahRetur {
 };
 JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, const QString& dariPembelian = {});
 
-// The freight and VAT a return carries back from the purchase `nomorBeli` with goods worth
-// `nilaiBarang` (the lines' quantity × price), by the rule both sides share
-// (retur_baris::bagiBeban); `ppnBaris` is the lines' own VAT of a VAT-inclusive return.
+// The freight and VAT a return carries back from the purchase `nomorBeli` with goods `kembali`
+// (the lines' quantity × price), by the rule both sides share (retur_baris::bagiBeban);
+// `ppnBaris` is the lines' own VAT of a VAT-inclusive return.
 using BebanRetur = retur_baris::Beban;
-BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, double nilaiBarang,
+BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, const retur_baris::Kembali& kembali,
                       std::optional<double> ppnBaris = std::nullopt);
 
 // The goods of return lines as bebanRetur weighs them: the sum of their totals.
 double nilaiBarangRetur(const QVector<BarisRetur>& baris);
+// The same, and of them the goods of purchase lines that carried VAT (each line comes back to the
+// purchase's first line of its item).
+retur_baris::Kembali kembaliRetur(const QSqlDatabase& db, const QString& nomorBeli, const QVector<BarisRetur>& baris);
 
 // The refund typed against the grand total: the rest, refused when negative; "Potong Hutang"
 // is offered while the rest is not 0.

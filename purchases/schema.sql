@@ -114,7 +114,10 @@ CREATE TABLE IF NOT EXISTS dpembelian (
     harga_bersih REAL DEFAULT 0,
     -- What returns and corrections took off the line's charge; NULL until the first one, and on
     -- lines of an older file, whose gone part is then valued in proportion to its quantity.
-    nilai_kembali REAL DEFAULT NULL
+    nilai_kembali REAL DEFAULT NULL,
+    -- Whether the line's goods were taxable when it was saved ('y', "BKP") or VAT-free ('n',
+    -- "NON-BKP"), from the item's flag then; NULL on lines of an older version (taken as taxable).
+    bkp TEXT COLLATE NOCASE DEFAULT NULL
 );
 CREATE INDEX IF NOT EXISTS ix_dpembelian_nomor ON dpembelian (nomor);
 -- `id` numbers the lines in entry order: the save gives each new line the highest id + 1, under

@@ -105,11 +105,14 @@ const QString kSatuanKecilBaris = QStringLiteral(
 
 lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QDate& dari, const QDate& sampai)
 {
+    // A line is "BKP" as its goods were marked when it was saved; a line saved without the mark
+    // (the cashier's, an older version's) by whether it carries VAT.
+    const QString kenaPpn = QStringLiteral("(CASE WHEN d.bkp IS NULL THEN d.ppn <> 0 ELSE d.bkp <> 'n' END)");
     QString pajak;
     if (jenis == JenisBkp::Bkp)
-        pajak = QStringLiteral("d.ppn <> 0 AND ");
+        pajak = kenaPpn + QStringLiteral(" AND ");
     else if (jenis == JenisBkp::NonBkp)
-        pajak = QStringLiteral("d.ppn = 0 AND ");
+        pajak = QStringLiteral("NOT ") + kenaPpn + QStringLiteral(" AND ");
     // Each stretch of days summed per item by the engine, the stretches' sums added up here. A
     // line's VAT comes off its profit only where its total holds it (the cashier's lines).
     lp::DataLaporan data = barisPeriodeUrutTanggal(

@@ -23,8 +23,8 @@ BarangJual DaftarBarang::baca(const QString& kode) const
     sql::Perintah baca(
         db_,
         QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, perkiraan_pendapatan, deskripsi_pendapatan, "
-                       "perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang, jumlah_akhir, jumlah_etalase "
-                       "FROM barang "
+                       "perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang, jumlah_akhir, jumlah_etalase, "
+                       "ppn FROM barang "
                        "WHERE kode = ?"));
     QSqlQuery& q = baca.jalankan({kode});
     if (!q.next())
@@ -41,6 +41,7 @@ BarangJual DaftarBarang::baca(const QString& kode) const
     b.persediaan = {q.value(10).toString(), q.value(11).toString()};
     b.barang.jumlahAkhir = q.value(12).toDouble();
     b.barang.jumlahEtalase = q.value(13).toDouble();
+    b.barang.ppn = q.value(14).toString();
     return b;
 }
 

@@ -400,13 +400,20 @@ void tambahBarisFk(Ekspor& e, sqlite3_stmt* h, qint64 seri, const QString& nomor
 
 // Reads the lines of the invoice `nomor` into `of`. Their KODE_OBJEK and NAMA cells wait in
 // `selOf` (noted in file order all the same): the amounts need every line of the invoice.
-void bacaBarisOf(Ekspor& e, sql::Pernyataan& baris, const QString& nomor, QVector<BarisOf>& of, QByteArray& selOf)
+// Reads the invoice's taxable lines into `of`; returns the goods value of its lines of VAT-free
+// goods, which a tax invoice leaves out.
+double bacaBarisOf(Ekspor& e, sql::Pernyataan& baris, const QString& nomor, QVector<BarisOf>& of, QByteArray& selOf)
 {
     ikatNomor(baris, nomor);
     of.resize(0);
     selOf.resize(0);
+    double bebasPpn = 0;
     while (baris.langkah()) {
         sqlite3_stmt* b = baris.p();
+        if (sqlite3_column_int(b, 7) == 0) {
+            bebasPpn += angkaKolom(b, 4) - angkaKolom(b, 5);
+            continue;
+        }
         BarisOf o;
         o.selAwal = selOf.size();
         tambahSel(selOf, e, b, 0, nomor, judulOf()[1]);
@@ -428,6 +435,25 @@ void bacaBarisOf(Ekspor& e, sql::Pernyataan& baris, const QString& nomor, QVecto
         o.hargaTotal = std::llround(static_cast<double>(o.hargaSatuan) * static_cast<double>(o.jumlah) / kPerJutaan);
         of << o;
     }
+    return bebasPpn;
+}
+
+// The part of an invoice's goods charged after its discount (`dppSemua`) that its taxable lines
+// `of` hold, beside lines of VAT-free goods worth `bebasPpn` at the lines' values.
+double dppKenaPpn(double dppSemua, const QVector<BarisOf>& of, double bebasPpn)
+{
+    if (angka::nol(bebasPpn))
+        return dppSemua;
+    double kena = 0;
+    for (const BarisOf& o : of)
+        kena += o.dppPersis;
+    const double semua = kena + bebasPpn;
+    return angka::nol(semua) ? 0.0 : dppSemua * kena / semua;
+}
+
+QString pesanTanpaBkp(const QString& nomor)
+{
+    return QStringLiteral("%1: semua barangnya NON-BKP (tidak kena PPN)").arg(nomor);
 }
 
 // The OF rows: OF, KODE_OBJEK, NAMA, HARGA_SATUAN, JUMLAH_BARANG, HARGA_TOTAL, DISKON, DPP, PPN,
@@ -517,7 +543,8 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
     // invoice's lines carry their share of the header's VAT on top of their totals.
     sql::Pernyataan baris(db, QStringLiteral("SELECT kode, nama, IFNULL(harga, 0), IFNULL(jumlah, 0), "
                                              "IFNULL(total, 0), CASE WHEN ppn_terpisah = 'y' THEN 0 ELSE IFNULL(ppn, 0) END, "
-                                             "IFNULL(hargaasli, 0) FROM dpenjualan WHERE nomor = ? ORDER BY rowid"),
+                                             "IFNULL(hargaasli, 0), COALESCE(bkp, 'y') <> 'n' "
+                                             "FROM dpenjualan WHERE nomor = ? ORDER BY rowid"),
                           {});
     QVector<BarisOf> of;
     QByteArray selOf;  // the KODE_OBJEK and NAMA cells of the invoice's OF rows
@@ -539,10 +566,21 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
             // that base's rate. The invoice's VAT is reckoned on the goods alone, so its freight
             // stays out of the DPP too: with it, the FK row's VAT would no longer be the rate of
             // its DPP and no OF row could carry it.
-            const qint64 dpp = rupiahKeBawah(angkaKolom(h, 2) - ppn - angkaKolom(h, 8));
+            // Goods sold VAT-free stay off the tax invoice: its DPP is the taxable goods' part. The
+            // lines are read first for it; what their cells needed cleaning is said after the FK
+            // row's, in the file's order.
+            const qsizetype sebelumOf = e.dibersihkan.size();
+            const double bebasPpn = bacaBarisOf(e, baris, nomor, of, selOf);
+            const QStringList dibersihkanOf = e.dibersihkan.mid(sebelumOf);
+            e.dibersihkan.resize(sebelumOf);
+            if (of.isEmpty() && !angka::nol(bebasPpn)) {
+                e.dilewati << pesanTanpaBkp(nomor);
+                continue;
+            }
+            const qint64 dpp = rupiahKeBawah(dppKenaPpn(angkaKolom(h, 2) - ppn - angkaKolom(h, 8), of, bebasPpn));
             const qint64 ppnFaktur = rupiahKeBawah(ppn);
             tambahBarisFk(e, h, seriAwal + p, nomor, dpp, ppnFaktur);
-            bacaBarisOf(e, baris, nomor, of, selOf);
+            e.dibersihkan += dibersihkanOf;
             bagiKeBaris(of, dpp, ppnFaktur);
             tambahBarisOf(e.isi, of, selOf);
         }

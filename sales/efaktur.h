@@ -70,7 +70,9 @@ struct Ekspor {
 // share of the FK row's DPP and VAT (the shares add up to the FK row exactly) with DISKON the rest
 // of HARGA_TOTAL: the line's own discount and its share of the invoice's. When no line carries its
 // own VAT (the sales window stores it on the header only), each line takes the invoice's rate of
-// its DPP. An invoice whose customer row is missing (or that is no
+// its DPP. Lines of goods sold VAT-free ("NON-BKP") are no part of a tax invoice: they write no OF
+// row, and the FK row's DPP is the taxable lines' part of the goods (an invoice of VAT-free goods
+// only is left out). An invoice whose customer row is missing (or that is no
 // longer stored) is left out but keeps its position. Throws GalatData(pesanSeriSalah()) when the
 // serials would need more than 13 digits.
 Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seriAwal);

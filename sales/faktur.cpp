@@ -1,5 +1,6 @@
 #include "sales/faktur.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QSqlQuery>
@@ -144,17 +145,32 @@ struct NilaiBaris {
     double hpp = 0;  // the cost it took out of stock
 };
 
-// Each line's share of the invoice's VAT, by its total, to the cent; the last line takes what the
-// others leave, so the lines add up to the invoice's VAT.
-QVector<double> ppnPerBaris(const Faktur& f)
+// Each line's share of the invoice's VAT: the VAT is charged on the taxable goods only, so a
+// line of VAT-free goods carries none and each taxable line its share by its total, to the cent;
+// the last taxable line takes what the others leave, so the lines add up to the invoice's VAT.
+QVector<double> ppnPerBaris(const Faktur& f, DaftarBarang& daftar)
 {
+    QVector<bool> kena;
     double barang = 0;
-    for (const BarisFaktur& b : f.baris)
-        barang += b.total;
+    qsizetype terakhir = -1;
+    for (qsizetype i = 0; i < f.baris.size(); ++i) {
+        kena << barang::kenaPpn(daftar[f.baris[i].kode].barang);
+        if (kena.last()) {
+            barang += f.baris[i].total;
+            terakhir = i;
+        }
+    }
+    if (terakhir < 0 && !angka::nol(f.ppn))
+        throw dokumen::Ditolak(pesanPpnTanpaBkp());
     QVector<double> hasil;
     double dibagi = 0;
     for (qsizetype i = 0; i < f.baris.size(); ++i) {
-        hasil << (i + 1 == f.baris.size() ? angka::bulat2(f.ppn - dibagi) : angka::bagian(f.ppn, f.baris[i].total, barang));
+        if (!kena[i])
+            hasil << 0.0;
+        else if (i == terakhir)
+            hasil << angka::bulat2(f.ppn - dibagi);
+        else
+            hasil << angka::bagian(f.ppn, f.baris[i].total, barang);
         dibagi += hasil.last();
     }
     return hasil;
@@ -169,11 +185,12 @@ void tulisBaris(Simpanan& s, kartu::Pencatat& kartu, const Faktur& f, const QStr
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
                                  "harga, total, Disc, hargaasli, jml_kembali, sisa, konversi, harga_bersih, ppn, hpp, "
-                                 "ppn_terpisah) "
+                                 "ppn_terpisah, bkp) "
                                  "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM dpenjualan), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?, 0, ?, ?, ?, ?, ?, 'y')"),
+                                 "?, ?, 0, ?, ?, ?, ?, ?, 'y', ?)"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.diskon,
-                   b.hargaAsli, b.jumlah, item.konversi, b.harga, nilai.ppn, nilai.hpp});
+                   b.hargaAsli, b.jumlah, item.konversi, b.harga, nilai.ppn, nilai.hpp,
+                   pengaturan::yaTidak(barang::kenaPpn(item))});
     kartu::Gerak g;
     g.kode = b.kode;
     g.nama = b.nama;
@@ -314,7 +331,7 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     kartu::Pencatat kartu(s);
     // An order's lines are delivered line by line; what remains of all of them decides whether
     // the order is done.
-    const QVector<double> ppnBaris = ppnPerBaris(f);
+    const QVector<double> ppnBaris = ppnPerBaris(f, daftar);
     for (qsizetype i = 0; i < f.baris.size(); ++i) {
         const BarisFaktur& b = f.baris[i];
         if (dariOrder)
@@ -382,6 +399,11 @@ QString pesanUangMukaTanpaOrder()
     return QStringLiteral("Uang muka order hanya dapat dipakai pada penjualan \"Dari Order\" !");
 }
 
+QString pesanPpnTanpaBkp()
+{
+    return QStringLiteral("Semua barang pada faktur ini NON-BKP (tidak kena PPN), PPN harus 0 !");
+}
+
 QString judulGagal() { return QStringLiteral("Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"); }
 
 bool sisaKasJadiPiutang(const Faktur& f)
@@ -393,6 +415,19 @@ QString tanyaSisaJadiPiutang(const Faktur& f)
 {
     return QStringLiteral("Sisa Rp %1 dijadikan piutang %2?").arg(angka::standar(f.sisa), f.namaPelanggan.trimmed());
 }
+
+namespace {
+
+bool adaBarangKenaPpn(const QSqlDatabase& db, const Faktur& f)
+{
+    QStringList kode;
+    for (const BarisFaktur& b : f.baris)
+        kode << b.kode;
+    const QSet<QString> bebas = barang::kodeBebasPpn(db, kode);
+    return std::any_of(kode.cbegin(), kode.cend(), [&](const QString& k) { return !bebas.contains(k.trimmed().toUpper()); });
+}
+
+}  // namespace
 
 void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
 {
@@ -416,6 +451,8 @@ void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
         barisBarang += b.total;
     }
     dokumen::periksaJumlah({f.total, f.biayaKirim, f.ppn, f.totals, f.uangMukaOrder, f.bayar, f.sisa}, barisBarang);
+    if (!angka::nol(f.ppn) && !adaBarangKenaPpn(db, f))
+        throw GalatData(pesanPpnTanpaBkp());
     if (pengaturan::aktif(db, QStringLiteral("jatuhtempo")) && angka::bulat2(f.sisa) > 0 &&
         angka::bulat2(pelanggan::totalPiutang(db, f.kodePelanggan, hariIni).jatuhTempo) > 0)
         throw GalatData(pesanJatuhTempo());

@@ -134,6 +134,8 @@ public:
 // Messages of the save; the first refusals' are dokumen::pesanBelumLengkap and pesanPilihCaraBayar.
 QString pesanJatuhTempo();      // "Maaf penyimpanan gagal , Pelanggan ... jatuh tempo, !"
 QString pesanUangMukaTanpaOrder();
+// VAT typed on an invoice whose goods are all VAT-free ("NON-BKP"): it has nothing to be charged on.
+QString pesanPpnTanpaBkp();
 // "Jumlah stok <name> di gudang tidak mencukupi, tinggal <warehouse> <small unit> !"
 QString pesanStokKurang(const barang::Barang& item);
 // "Harga pokok barang <code> sudah naik menjadi <cost> per <unit>, harga jual <price> perlu

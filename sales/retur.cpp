@@ -202,7 +202,7 @@ void periksaBeban(const QSqlDatabase& db, const Retur& r)
     const QString nomorJual = r.nomorJual.trimmed();
     if (nomorJual.isEmpty())
         return;
-    const retur_baris::Beban beban = bebanRetur(db, nomorJual, nilaiBarangRetur(r.baris));
+    const retur_baris::Beban beban = bebanRetur(db, nomorJual, kembaliRetur(db, nomorJual, r.baris));
     if (beban.adaDokumen)
         retur_baris::periksaBeban(beban, r.biayaKirim, r.ppn, QStringLiteral("Penjualan ") + nomorJual);
 }
@@ -457,17 +457,23 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
         b.sisaJual = sisa;
         p.baris << b;
     }
-    const retur_baris::Beban beban = bebanRetur(db, p.nomor, nilaiBarangRetur(p.baris));
+    const retur_baris::Beban beban = bebanRetur(db, p.nomor, kembaliRetur(db, p.nomor, p.baris));
     p.biayaKirim = beban.biayaKirim;
     p.ppn = beban.ppn;
     return p;
 }
 
-retur_baris::Beban bebanRetur(const QSqlDatabase& db, const QString& nomorJual, double nilaiBarang)
+retur_baris::Beban bebanRetur(const QSqlDatabase& db, const QString& nomorJual, const retur_baris::Kembali& kembali)
 {
-    return retur_baris::bebanRetur(db, retur_baris::Sisi::Penjualan, nomorJual, nilaiBarang);
+    return retur_baris::bebanRetur(db, retur_baris::Sisi::Penjualan, nomorJual, kembali);
 }
 
 double nilaiBarangRetur(const QVector<BarisRetur>& baris) { return retur_baris::nilaiBarang(baris); }
+
+retur_baris::Kembali kembaliRetur(const QSqlDatabase& db, const QString& nomorJual, const QVector<BarisRetur>& baris)
+{
+    return retur_baris::kembaliKe(db, retur_baris::Sisi::Penjualan, nomorJual, baris,
+                                  [](const BarisRetur& b) { return b.idJual; });
+}
 
 }  // namespace selvantar::penjualan

@@ -150,11 +150,14 @@ struct PenjualanRetur {
 // The sale `nomor` as stored, lines in entry order; none when there is no such sale.
 std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const QString& nomor);
 
-// The freight and VAT a return of goods worth `nilaiBarang` (the lines' quantity × net price)
-// carries back from the sale `nomorJual` (retur_baris::bebanRetur).
-retur_baris::Beban bebanRetur(const QSqlDatabase& db, const QString& nomorJual, double nilaiBarang);
+// The freight and VAT a return of goods `kembali` (the lines' quantity × net price) carries back
+// from the sale `nomorJual` (retur_baris::bebanRetur).
+retur_baris::Beban bebanRetur(const QSqlDatabase& db, const QString& nomorJual, const retur_baris::Kembali& kembali);
 
 // The goods of return lines as bebanRetur weighs them: the sum of their totals.
 double nilaiBarangRetur(const QVector<BarisRetur>& baris);
+// The same, and of them the goods of sale lines that carried VAT: each line comes back to the sale
+// line it was filled from, or a line typed in to the sale's first line of its item.
+retur_baris::Kembali kembaliRetur(const QSqlDatabase& db, const QString& nomorJual, const QVector<BarisRetur>& baris);
 
 }  // namespace selvantar::penjualan

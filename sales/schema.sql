@@ -145,8 +145,9 @@ CREATE UNIQUE INDEX IF NOT EXISTS ix_hpenjualan_id ON hpenjualan (ID);
 -- all three units are the line's own when it is saved, and a small-unit return of a big-unit line
 -- moves the two counts to the small unit. Disc is the line's chain of discounts as typed
 -- ("10:5"), hargaasli the price before them. ppn is the line's VAT and hpp its cost (a cashier
--- consignment line's: the supplier's share): an invoice line's VAT is its share of the invoice's,
--- charged on top of its total (ppn_terpisah 'y'); a cashier line's VAT is inside its total, as the
+-- consignment line's: the supplier's share): an invoice line's VAT is its share of the invoice's
+-- by its total among the taxable lines (none on a VAT-free line), charged on top of its total
+-- (ppn_terpisah 'y'); a cashier line's VAT is inside its total, as the
 -- till's prices hold it ('n'). konsinyasi comes from the cashier import. What the line was made
 -- with stays as it was saved: konversi, the item's
 -- small units in its big unit then; harga, the unit price printed; harga_bersih, the unit price
@@ -177,7 +178,11 @@ CREATE TABLE IF NOT EXISTS dpenjualan (
     -- A cashier consignment line's supplier, whose share (`hpp`) a return takes back off what the
     -- shop owes it; NULL on lines imported by an older version (the history line tells it then).
     kd_pemasok TEXT COLLATE NOCASE DEFAULT NULL,
-    ppn_terpisah TEXT COLLATE NOCASE DEFAULT 'n'
+    ppn_terpisah TEXT COLLATE NOCASE DEFAULT 'n',
+    -- Whether the line's goods were taxable when it was saved ('y', "BKP") or VAT-free ('n',
+    -- "NON-BKP"), from the item's flag then; NULL on cashier lines and lines of an older version,
+    -- which are taken as taxable when they carry VAT.
+    bkp TEXT COLLATE NOCASE DEFAULT NULL
 );
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dpenjualan_id ON dpenjualan (ID);

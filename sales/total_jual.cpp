@@ -44,14 +44,16 @@ QString rapikan(const QString& teks)
     return teks.trimmed().isEmpty() ? QStringLiteral("0") : s(n(teks));
 }
 
-void htotal(Faktur& f, double barang)
+void htotal(Faktur& f, double barang, double barangKenaPpn)
 {
     const QString baru = s(barang);
-    if (baru != f.total) {
-        f.total = baru;
-        f.ppn = ikutPersen(f.ppn, barang, f.persenPpn);
+    const QString kena = s(barangKenaPpn);
+    if (baru != f.total || kena != f.kenaPpn)
+        f.ppn = ikutPersen(f.ppn, barangKenaPpn, f.persenPpn);
+    if (baru != f.total)
         f.biaya = ikutPersen(f.biaya, barang, f.persenBiaya);
-    }
+    f.total = baru;
+    f.kenaPpn = kena;
     totalsFaktur(f);
 }
 

@@ -25,14 +25,17 @@ struct Faktur {
     QString uangMuka = QStringLiteral("0");     // `txtuangmuka`
     QString bayar = QStringLiteral("0");        // `tjumlah`
     QString sisa = QStringLiteral("0");         // `txtsisa`, left on credit
+    QString kenaPpn = QStringLiteral("0");      // the taxable goods the VAT was last put at (no box)
 };
 
-// `htotal`: the goods total from the lines. Only when that changes the text of the goods total do
-// VAT and freight go back to their percentages, so an amount typed by hand lasts until then; an
-// amount without a percentage (none set) keeps what was typed whatever the goods total does.
-// The grand total is the sum of the three formatted amounts; the rest is grand total − down
-// payment − paid.
-void htotal(Faktur& f, double barang);
+// `htotal`: the goods total from the lines (`barang`, of which `barangKenaPpn` taxable goods).
+// Only when that changes the text of the goods total does the freight go back to its percentage
+// of all goods, and the VAT to its percentage of the taxable goods when either changes (a line's
+// item, and with it whether it is taxable, can be known after its value), so an amount typed by
+// hand lasts until then; an amount without a percentage (none set) keeps what was typed whatever
+// the goods total does. The grand total is the sum of the three formatted amounts; the rest is
+// grand total − down payment − paid.
+void htotal(Faktur& f, double barang, double barangKenaPpn);
 // Enter in the VAT or freight box: both shown formatted, the grand total and the rest again.
 void ketikBiayaPpn(Faktur& f);
 // Enter in, or leaving, the amount paid: shown formatted, the rest again.

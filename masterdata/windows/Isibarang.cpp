@@ -85,7 +85,8 @@ Isibarang::Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup, QWidg
     isian.tambah(QStringLiteral("Jumlah"), txtjumlah);
     susunAkun(isian);
     isian.tambah(QStringLiteral("Supplier/Pemasok"), txtKdPemasok, txtPemasok, cmdPemasok);
-    isian.grid->addWidget(chkChkKonsi, isian.baris, 1);
+    isian.grid->addWidget(chkChkKonsi, isian.baris++, 1);
+    susunBkp(isian);
     isian.grid->setColumnStretch(1, 1);
     isian.grid->setColumnStretch(2, 2);
 
@@ -99,8 +100,8 @@ Isibarang::Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup, QWidg
     resize(560, 520);
 
     QWidget* urutan[] = {txtkode, txtnama,  normal1,  big1,     konversi,   txtbeli,    txtjual,  txtJualBig,
-                         txtstok, txtjumlah, Command2, Command3, Command4,   cmdPemasok, chkChkKonsi, cmdsimpan,
-                         cmdkeluar};
+                         txtstok, txtjumlah, Command2, Command3, Command4,   cmdPemasok, chkChkKonsi, OptionBKP,
+                         OptionNONBKP, cmdsimpan, cmdkeluar};
     for (size_t i = 1; i < std::size(urutan); ++i)
         setTabOrder(urutan[i - 1], urutan[i]);
 
@@ -164,6 +165,7 @@ barang::BarangBaru Isibarang::dariLayar() const
     b.hargaJualBig = angka::baca(txtJualBig->text());
     b.stokMin = ui::bacaKotak(txtstok);
     b.konsinyasi = chkChkKonsi->isChecked();
+    b.bkp = OptionBKP->isChecked();
     tulisAkun(b);
     return b;
 }
@@ -225,7 +227,7 @@ void Isibarang::lanjutEtalase(const barang::BarangBaru& baru)
     auto* w = new Isibarang2(db_, sesi_, this);
     w->setWindowFlag(Qt::Dialog);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->bukaBaru(baru.kode, baru.nama, baru.konversi, baru.nunit);
+    w->bukaBaru(baru.kode, baru.nama, baru.konversi, baru.nunit, baru.bkp);
     etalase_ = w;
     connect(w, &Isibarang2::etalaseBaruDisimpan, this, [this](bool barangBaru) {
         if (barangBaru) {

@@ -245,9 +245,10 @@ void Isibarang2::pilihDept(int i)
         txtdept->setText(dept_[i].kode);
 }
 
-void Isibarang2::bukaBaru(const QString& kode, const QString& nama, double konversi, const QString& nunit)
+void Isibarang2::bukaBaru(const QString& kode, const QString& nama, double konversi, const QString& nunit, bool bkp)
 {
     edit_ = false;
+    (bkp ? OptionBKP : OptionNONBKP)->setChecked(true);
     txtkode->setText(kode);
     txtnama->setText(nama);
     LabelKonversi->setText(angka::kuantitas(konversi, 6));
@@ -264,7 +265,7 @@ void Isibarang2::bukaBaru(const QString& kode)
 {
     std::optional<barang::Barang> b;
     if (ui::jalankanAtauLapor(this, [&] { b = barang::baca(db_, kode); }) && b)
-        bukaBaru(b->kode, b->nama, b->konversi, b->nunit);
+        bukaBaru(b->kode, b->nama, b->konversi, b->nunit, barang::kenaPpn(*b));
 }
 
 void Isibarang2::bukaEdit(const QString& kode)

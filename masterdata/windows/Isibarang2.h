@@ -27,9 +27,10 @@ class Isibarang2 : public QWidget {
 public:
     Isibarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
-    // New mode for an item just saved: its code, name, conversion and small unit; the rest at
-    // its defaults. The one-argument form reads them from the item.
-    void bukaBaru(const QString& kode, const QString& nama, double konversi, const QString& nunit);
+    // New mode for an item just saved: its code, name, conversion, small unit and its "BKP" /
+    // "NON-BKP" choice (chosen in the item entry, so the shelf data keep it); the rest at its
+    // defaults. The one-argument form reads them from the item.
+    void bukaBaru(const QString& kode, const QString& nama, double konversi, const QString& nunit, bool bkp);
     void bukaBaru(const QString& kode);
     // Edit mode: every field from the item, "Update" in place of "Simpan".
     void bukaEdit(const QString& kode);

@@ -100,6 +100,7 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Isi
     isian.tambah(QStringLiteral("Supllier / Pemasok"), txtKdPemasok, txtpemasok, cmdpemasok);
     isian.grid->addWidget(label(QStringLiteral("Konsinyasi"), this), isian.baris, 0);
     isian.grid->addWidget(chkChkKonsi, isian.baris++, 1);
+    susunBkp(isian);
     isian.grid->addWidget(Frame2, isian.baris, 0, 1, 2);
     isian.grid->addWidget(Frame3, isian.baris++, 2, 1, 2);
     isian.grid->addWidget(Check1, isian.baris++, 0, 1, 4);
@@ -117,7 +118,8 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Isi
     resize(600, 560);
 
     QWidget* urutan[] = {txtnama,  txtjumlah, txtjual,    txtjualBig,  txtstok, Command2, Command3,  Command4,
-                         cmdpemasok, chkChkKonsi, big1, konversi, Check1,  cmdupdate, cmdkeluar};
+                         cmdpemasok, chkChkKonsi, OptionBKP, OptionNONBKP, big1, konversi, Check1,  cmdupdate,
+                         cmdkeluar};
     for (size_t i = 1; i < std::size(urutan); ++i)
         setTabOrder(urutan[i - 1], urutan[i]);
 
@@ -164,6 +166,7 @@ void Kbarang::bukaBarang(const barang::DataBarang& b)
     txtpemasok->setText(b.namaPemasok);
     Check1->setChecked(b.tidakAktif());
     chkChkKonsi->setChecked(b.konsinyasi);
+    pilihBkp(b.bkp());
     normal1->setText(b.nunit);
     big1->setText(b.bunit);
     konversi->setText(angka::kuantitas(b.konversi, 6));
@@ -197,6 +200,7 @@ barang::Koreksi Kbarang::dariLayar() const
     // A quantity that may not be typed stays as loaded.
     k.jumlah = txtjumlah->isEnabled() ? ui::bacaKotak(txtjumlah) : dimuat_.jumlahAkhir;
     k.konsinyasi = chkChkKonsi->isChecked();
+    k.bkp = OptionBKP->isChecked();
     return k;
 }
 

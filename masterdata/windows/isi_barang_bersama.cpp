@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/barang.h"
@@ -90,6 +91,22 @@ void IsianBarang::susunAkun(kendali::BarisIsian& isian)
     isian.tambah(QStringLiteral("Pendapatan"), ppendapatan, pp, Command3);
     isian.tambah(QStringLiteral("HPP"), phpp, ph, Command4);
 }
+
+void IsianBarang::susunBkp(kendali::BarisIsian& isian)
+{
+    OptionBKP = kendali::opsi(QStringLiteral("OptionBKP"), QStringLiteral("BKP"), this);
+    OptionNONBKP = kendali::opsi(QStringLiteral("OptionNONBKP"), QStringLiteral("NON-BKP"), this);
+    // Tab and Enter stop on the chosen one only, as on a single box; the arrow keys choose.
+    for (QRadioButton* o : {OptionBKP, OptionNONBKP})
+        connect(o, &QRadioButton::toggled, o, [o](bool dipilih) {
+            o->setFocusPolicy(dipilih ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    pilihBkp(true);
+    OptionNONBKP->setFocusPolicy(Qt::ClickFocus);
+    isian.tambah(QStringLiteral("PPN"), OptionBKP, OptionNONBKP);
+}
+
+void IsianBarang::pilihBkp(bool bkp) { (bkp ? OptionBKP : OptionNONBKP)->setChecked(true); }
 
 bool IsianBarang::konversiDiterima(double nilai, const QString& nunit, const QString& bunit)
 {

@@ -12,6 +12,7 @@
 
 class QGroupBox;
 class QPushButton;
+class QRadioButton;
 
 namespace selvantar {
 
@@ -39,6 +40,9 @@ public:
     QLineEdit* big2;
     QLineEdit* konversi;
     QLineEdit* normal2;
+    // "BKP" / "NON-BKP" (the item's `ppn` flag): whether its goods carry VAT on a sales invoice.
+    QRadioButton* OptionBKP;
+    QRadioButton* OptionNONBKP;
 
 protected:
     IsianBarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk);
@@ -53,6 +57,10 @@ protected:
     void buatSatuan(QGroupBox* satuan, QGroupBox* konversi);
     // The three account rows of the grid.
     void susunAkun(kendali::BarisIsian& isian);
+    // Creates the "BKP" / "NON-BKP" choice in a row "PPN" of the grid, "BKP" chosen; the arrow
+    // keys move between the two.
+    void susunBkp(kendali::BarisIsian& isian);
+    void pilihBkp(bool bkp);
 
     // The accounts and the supplier's code, into the fields of those names of a new item or an
     // item's edit.

@@ -650,7 +650,7 @@ void TPembelian::htotal1()
     if (!ui::jalankanAtauLapor(this, [&] {
             j = pembelian::jumlahRetur(db_, baris, dariPembelian);
             if (!dariPembelian.isEmpty())
-                beban = pembelian::bebanRetur(db_, dariPembelian, pembelian::nilaiBarangRetur(baris));
+                beban = pembelian::bebanRetur(db_, dariPembelian, pembelian::kembaliRetur(db_, dariPembelian, baris));
         }))
         j.total = totalNilai(HRetur);
     const double total = j.total;

@@ -341,6 +341,10 @@ private:
     double dasarDiskon_ = 0;
     void isiSatuan(Halaman h);
     double jumlahBarang(Halaman h) const;
+    // The invoice's goods of taxable items, on which its VAT percentage is charged.
+    double jumlahBarangKenaPpn();
+    // The invoice's taxable goods its VAT was last put at (total_jual::Faktur::kenaPpn).
+    QString kenaPpn_ = QStringLiteral("0");
     total_jual::Faktur bacaFaktur() const;
     // The page's way of paying as its save reads it: the option chosen, the bank and the giro kept.
     void caraBayarDiLayar(Halaman h, uang::Uang& u) const;

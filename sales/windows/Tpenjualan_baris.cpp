@@ -122,6 +122,21 @@ double Tpenjualan::jumlahBarang(Halaman h) const
     return angka::bulat2(jumlah);
 }
 
+double Tpenjualan::jumlahBarangKenaPpn()
+{
+    const ui::EditorBaris* e = hal(Halaman::Faktur).editor;
+    QStringList kode;
+    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
+        kode << nilai(Halaman::Faktur, r).kode;
+    QSet<QString> bebas;
+    ui::jalankanAtauLapor(this, [&] { bebas = barang::kodeBebasPpn(db_, kode); });
+    double jumlah = 0;
+    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
+        if (const baris_dokumen::Baris& v = nilai(Halaman::Faktur, r); !bebas.contains(v.kode.trimmed().toUpper()))
+            jumlah += baris_dokumen::total(v);
+    return angka::bulat2(jumlah);
+}
+
 baris_dokumen::Baris& Tpenjualan::nilai(Halaman h, int baris) const
 {
     Halamannya& p = hal(h);

@@ -31,7 +31,7 @@ using namespace jendela_jual;
 total_jual::Faktur Tpenjualan::bacaFaktur() const
 {
     return {txttotal->text(), tBiaya->text(), txtbiaya->text(), tppn->text(), TxtPPn->text(),
-            totals->text(),   txtuangmuka->text(), tjumlah->text(), txtsisa->text()};
+            totals->text(),   txtuangmuka->text(), tjumlah->text(), txtsisa->text(), kenaPpn_};
 }
 
 void Tpenjualan::tulisFaktur(const total_jual::Faktur& f)
@@ -42,6 +42,7 @@ void Tpenjualan::tulisFaktur(const total_jual::Faktur& f)
     totals->setText(f.totals);
     tjumlah->setText(f.bayar);
     txtsisa->setText(f.sisa);
+    kenaPpn_ = f.kenaPpn;
 }
 
 total_jual::Order Tpenjualan::bacaOrder() const
@@ -77,7 +78,7 @@ void Tpenjualan::tulisRetur(const total_jual::Retur& r)
 void Tpenjualan::htotal()
 {
     total_jual::Faktur f = bacaFaktur();
-    total_jual::htotal(f, jumlahBarang(Halaman::Faktur));
+    total_jual::htotal(f, jumlahBarang(Halaman::Faktur), jumlahBarangKenaPpn());
     tulisFaktur(f);
 }
 
@@ -96,7 +97,8 @@ void Tpenjualan::htotalr()
     const QString nomorJual = Check1->isChecked() ? Text5R->text().trimmed() : QString();
     if (!nomorJual.isEmpty()) {
         retur_baris::Beban beban;
-        if (ui::jalankanAtauLapor(this, [&] { beban = penjualan::bebanRetur(db_, nomorJual, barang); }) &&
+        const auto kembali = [&] { return penjualan::kembaliRetur(db_, nomorJual, returDiLayar().baris); };
+        if (ui::jalankanAtauLapor(this, [&] { beban = penjualan::bebanRetur(db_, nomorJual, kembali()); }) &&
             beban.adaDokumen) {
             r.biaya = angka::standar(beban.biayaKirim);
             r.ppn = angka::standar(beban.ppn);

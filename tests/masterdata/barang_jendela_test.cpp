@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -441,7 +442,8 @@ TEST_F(JendelaBarang, AddOnKasirLanjutKeEtalase)
     EXPECT_EQ(e->txtket2->text(), QStringLiteral("Letak Rak"));
     EXPECT_EQ(e->Combo1->currentText(), QStringLiteral("-"));
     EXPECT_EQ(e->Combo1->findText(QStringLiteral("Rak 1")), 0);
-    EXPECT_TRUE(e->OptionNONBKP->isChecked());
+    // The item entry's "BKP" / "NON-BKP" choice carries over.
+    EXPECT_TRUE(e->OptionBKP->isChecked());
 
     // A box left empty is refused.
     perekam.bersihkan();
@@ -643,6 +645,49 @@ TEST_F(JendelaBarang, KoreksiBarang)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(berubah.count(), 1);
     EXPECT_EQ(daftar.count(), 0);
+}
+
+// "BKP" / "NON-BKP" by keyboard in the item entry and the item's edit: Enter from "Konsinyasi"
+// reaches the choice, an arrow key changes it, and the save stores the item's flag.
+TEST_F(JendelaBarang, TandaBkpDenganKeyboard)
+{
+    ui::PerekamPesan perekam;
+    Isibarang baru(d.db(), sesi);
+    baru.show();
+    QApplication::setActiveWindow(&baru);
+    EXPECT_TRUE(baru.OptionBKP->isChecked());
+    baru.txtkode->setText(QStringLiteral("B20"));
+    baru.txtnama->setText(QStringLiteral("Beras"));
+    baru.chkChkKonsi->setFocus();
+    QTest::keyClick(baru.chkChkKonsi, Qt::Key_Return);
+    EXPECT_EQ(baru.focusWidget(), baru.OptionBKP);
+    QTest::keyClick(baru.OptionBKP, Qt::Key_Right);
+    EXPECT_TRUE(baru.OptionNONBKP->isChecked());
+    baru.cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
+    EXPECT_EQ(nilai(QStringLiteral("SELECT ppn FROM barang WHERE kode = 'B20'")), QStringLiteral("n"));
+    baru.close();
+
+    // A2 never got the flag: "BKP"; A1's 'N': "NON-BKP". Each turned the other way.
+    for (const auto& [kode, bkpSemula, disimpan] :
+         {std::tuple{"A2", true, "n"}, std::tuple{"A1", false, "y"}}) {
+        perekam.bersihkan();
+        Kbarang w(d.db(), sesi);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.bukaBarang(QString::fromLatin1(kode));
+        EXPECT_EQ(w.OptionBKP->isChecked(), bkpSemula) << kode;
+        QRadioButton* dipilih = bkpSemula ? w.OptionBKP : w.OptionNONBKP;
+        w.chkChkKonsi->setFocus();
+        QTest::keyClick(w.chkChkKonsi, Qt::Key_Return);
+        EXPECT_EQ(w.focusWidget(), dipilih) << kode;
+        QTest::keyClick(dipilih, bkpSemula ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_NE(w.OptionBKP->isChecked(), bkpSemula) << kode;
+        w.cmdupdate->click();
+        EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"}) << kode;
+        EXPECT_EQ(nilai(QStringLiteral("SELECT ppn FROM barang WHERE kode = ?"), {QString::fromLatin1(kode)}),
+                  QString::fromLatin1(disimpan));
+    }
 }
 
 TEST_F(JendelaBarang, KoreksiKeluarDenganEsc)

@@ -414,6 +414,44 @@ TEST_F(ReturBeli, BebanReturSebandingBarang)
     EXPECT_DOUBLE_EQ(pembelian::bebanRetur(d.db(), QStringLiteral("TIDAKADA"), 100).biayaKirim, 0);
 }
 
+// A purchase of taxable goods (10,000.00) and VAT-free ones ("NON-BKP", 5,000.00) with VAT of
+// 1,100.00 on the taxable: a return gives back the VAT its lines carried, none with VAT-free
+// goods, and the last taxable goods the rest.
+TEST_F(ReturBeli, PpnKembaliHanyaDariBarangKenaPpn)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET ppn = 'n' WHERE kode = 'B1'"));
+    pembelian::Pembelian p = beli();
+    p.baris = {{"A1", "Gula", 10, "PCS", 1000, 10000, {}, {}}, {"B1", "Kopi", 10, "PCS", 500, 5000, {}, {}}};
+    p.total = 15000;
+    p.ppn = 1100;
+    p.totals = p.bayar = 16100;
+    pembelian::simpan(d.db(), kUser, p);
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, bkp FROM dpembelian ORDER BY id")),
+              (QStringList{"A1|y", "B1|n"}));
+
+    const QString nomor = QStringLiteral("PT0224010001");
+    const auto retur = [&](const QString& nomorRetur, QVector<BarisRetur> baris) {
+        pembelian::ReturPembelian r = tunai();
+        r.nomor = nomorRetur;
+        r.dariPembelian = nomor;
+        r.baris = baris;
+        r.total = pembelian::nilaiBarangRetur(baris);
+        r.biayaKirim = 0;
+        r.ppn = pembelian::bebanRetur(d.db(), nomor, pembelian::kembaliRetur(d.db(), nomor, baris)).ppn;
+        r.totals = r.refund = r.total + r.ppn;
+        return r;
+    };
+    const pembelian::ReturPembelian pertama =
+        retur(QStringLiteral("PR0224010001"), {{"A1", "Gula", 4, "PCS", 1000, 4000}, {"B1", "Kopi", 10, "PCS", 500, 5000}});
+    EXPECT_DOUBLE_EQ(pertama.ppn, 440);
+    simpan(pertama);
+    const pembelian::ReturPembelian kedua = retur(QStringLiteral("PR0224010002"), {{"A1", "Gula", 6, "PCS", 1000, 6000}});
+    EXPECT_DOUBLE_EQ(kedua.ppn, 660);
+    simpan(kedua);
+    uji::harapTotal(d.db(), kPpnMasukan, {1100, 1100, 0});
+    uji::harapHitungUlangTetap(d.db());
+}
+
 // A purchase of 15,000.00 with freight and VAT of 1,500.00 each, returned in two parts: each part
 // carries back its share, the last one the rest, so both accounts end at 0 and the supplier
 // refunds what was paid. A return whose figures still hold the whole purchase's freight and VAT

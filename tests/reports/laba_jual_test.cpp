@@ -188,6 +188,28 @@ TEST_F(LabaJualUji, PerBarangBkpDanNonBkp)
     EXPECT_EQ(dok.teksDari("Function4"), QStringList{"22,000.00"});
 }
 
+// A line is "BKP" as its goods were marked when it was saved, with VAT or without: taxable goods
+// sold without VAT stay "BKP", VAT-free goods "Non BKP". Lines saved without the mark (the fixture's
+// others) go by their VAT, as before.
+TEST_F(LabaJualUji, PerBarangMenurutTandaBarangPadaBaris)
+{
+    using reports::JenisBkp;
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, pelanggan, total, hpp, ppn, totals, tipe) VALUES "
+        "('ST0325010010', '2025-03-14', 'C3', 'Eko', 12000, 10000, 0, 12000, 'jl');"
+        "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, total, ppn, hpp, ppn_terpisah, bkp) VALUES "
+        "('ST0325010010', 'K7', 'Kecap', 1, 'PCS', 5000, 0, 4000, 'y', 'y'),"
+        "('ST0325010010', 'K8', 'Kedelai', 1, 'PCS', 7000, 0, 6000, 'y', 'n')"));
+    const auto kode = [&](JenisBkp jenis) {
+        return teksData(reports::barisLabaBarang(d.db(), jenis, kMaret1, kMaret31), {"kode"});
+    };
+    EXPECT_TRUE(kode(JenisBkp::Bkp).contains(QStringLiteral("K7")));
+    EXPECT_FALSE(kode(JenisBkp::Bkp).contains(QStringLiteral("K8")));
+    EXPECT_TRUE(kode(JenisBkp::NonBkp).contains(QStringLiteral("K8")));
+    EXPECT_FALSE(kode(JenisBkp::NonBkp).contains(QStringLiteral("K7")));
+    EXPECT_TRUE(kode(JenisBkp::Bkp).contains(QStringLiteral("B1")));
+}
+
 TEST_F(LabaJualUji, RekapPerMitraSamaDenganGroupBy)
 {
     const lp::DataLaporan jual = reports::barisRekap(d.db(), reports::Rekap::Penjualan, kMaret1, kMaret31);

@@ -655,7 +655,7 @@ TEST(SkemaPenjualan, FileLamaMendapatKolomBaru)
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT name FROM pragma_table_info('dpenjualan')")),
               (QStringList{"nomor", "kode", "jumlah", "satuan", "satuan3", "harga", "total", "ID", "nama", "satuan2",
                            "Disc", "hargaasli", "jml_kembali", "sisa", "ppn", "konsinyasi", "hpp", "konversi",
-                           "harga_bersih", "nilai_kembali", "kd_pemasok", "ppn_terpisah"}));
+                           "harga_bersih", "nilai_kembali", "kd_pemasok", "ppn_terpisah", "bkp"}));
 }
 
 // Rows stored without their number (sales the cashier import wrote, rows of files from before

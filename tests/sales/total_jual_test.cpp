@@ -15,7 +15,7 @@ TEST(TotalJual, PpnDanBiayaMengikutiPersenSaatTotalBerubah)
     total_jual::Faktur f;
     f.persenPpn = QStringLiteral("10");
     f.persenBiaya = QStringLiteral("2");
-    total_jual::htotal(f, 1000);
+    total_jual::htotal(f, 1000, 1000);
     EXPECT_EQ(f.total, QStringLiteral("1,000.00"));
     EXPECT_EQ(f.ppn, QStringLiteral("100.00"));
     EXPECT_EQ(f.biaya, QStringLiteral("20.00"));
@@ -31,12 +31,30 @@ TEST(TotalJual, PpnDanBiayaMengikutiPersenSaatTotalBerubah)
     EXPECT_EQ(f.ppn, QStringLiteral("50.00"));
     EXPECT_EQ(f.totals, QStringLiteral("1,070.00"));
     EXPECT_EQ(f.sisa, QStringLiteral("770.00"));
-    total_jual::htotal(f, 1000);
+    total_jual::htotal(f, 1000, 1000);
     EXPECT_EQ(f.ppn, QStringLiteral("50.00"));
-    total_jual::htotal(f, 2000);
+    total_jual::htotal(f, 2000, 2000);
     EXPECT_EQ(f.ppn, QStringLiteral("200.00"));
     EXPECT_EQ(f.totals, QStringLiteral("2,240.00"));
     EXPECT_EQ(f.sisa, QStringLiteral("1,940.00"));
+}
+
+// The VAT's percentage charges the taxable goods only, the freight's all goods; a line whose
+// item turns out VAT-free after its value was counted puts the VAT back at its percentage though
+// the goods total stays, and leaves the typed freight.
+TEST(TotalJual, PpnAtasBarangKenaPpn)
+{
+    total_jual::Faktur f;
+    f.persenPpn = QStringLiteral("10");
+    f.persenBiaya = QStringLiteral("2");
+    total_jual::htotal(f, 1250, 1250);
+    EXPECT_EQ(f.ppn, QStringLiteral("125.00"));
+    f.biaya = QStringLiteral("40");
+    total_jual::ketikBiayaPpn(f);
+    total_jual::htotal(f, 1250, 1000);
+    EXPECT_EQ(f.ppn, QStringLiteral("100.00"));
+    EXPECT_EQ(f.biaya, QStringLiteral("40.00"));
+    EXPECT_EQ(f.totals, QStringLiteral("1,390.00"));
 }
 
 TEST(TotalJual, TotalSeluruhnyaDariAngkaYangTampil)
@@ -45,7 +63,7 @@ TEST(TotalJual, TotalSeluruhnyaDariAngkaYangTampil)
     total_jual::Faktur f;
     f.persenPpn = QStringLiteral("10");
     f.persenBiaya = QStringLiteral("10");
-    total_jual::htotal(f, 0.05);
+    total_jual::htotal(f, 0.05, 0.05);
     EXPECT_EQ(f.ppn, QStringLiteral("0.01"));
     EXPECT_EQ(f.totals, QStringLiteral("0.07"));
 }
@@ -54,12 +72,12 @@ TEST(TotalJual, BiayaDanPpnTanpaPersenTetapSepertiDiketik)
 {
     total_jual::Faktur f;
     f.persenPpn = QStringLiteral("x");  // unreadable: no percentage either
-    total_jual::htotal(f, 500);
+    total_jual::htotal(f, 500, 500);
     f.biaya = QStringLiteral("25");
     f.ppn = QStringLiteral("50");
     total_jual::ketikBiayaPpn(f);
     EXPECT_EQ(f.totals, QStringLiteral("575.00"));
-    total_jual::htotal(f, 600);
+    total_jual::htotal(f, 600, 600);
     EXPECT_EQ(f.biaya, QStringLiteral("25.00"));
     EXPECT_EQ(f.ppn, QStringLiteral("50.00"));
     EXPECT_EQ(f.totals, QStringLiteral("675.00"));

@@ -348,6 +348,22 @@ TEST_F(JendelaTpenjualan, TotalFakturPpnBiayaDanBayar)
     EXPECT_EQ(t.totals->text(), QStringLiteral("1,400.00"));
 }
 
+// The VAT percentage charges the taxable goods only: a line of VAT-free goods adds to the goods
+// total and to the freight's percentage, not to the VAT.
+TEST_F(JendelaTpenjualan, PersenPpnHanyaAtasBarangKenaPpn)
+{
+    setel("p8", QStringLiteral("10"));
+    setel("p4", QStringLiteral("2"));
+    d.jalankan(QStringLiteral("UPDATE barang SET ppn = 'n' WHERE kode = 'B2'"));
+    Tpenjualan& t = buka();
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    tambahBaris(t.tkode, t.jual, QStringLiteral("B2"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("1,250.00"));
+    EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("25.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("1,375.00"));
+}
+
 TEST_F(JendelaTpenjualan, PersenNolDisembunyikan)
 {
     setel("p4", QStringLiteral("0"));

@@ -7,6 +7,8 @@
 // SELVANTAR_ACAK_BENIH runs one seed instead, SELVANTAR_ACAK_LANGKAH sets its number of steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QRandomGenerator>
 #include <QSqlQuery>
 
@@ -164,7 +166,7 @@ protected:
         }
         if (angka::bulat2(r.total) <= 0)
             return std::nullopt;
-        const retur_baris::Beban beban = penjualan::bebanRetur(d.db(), nomor, penjualan::nilaiBarangRetur(r.baris));
+        const retur_baris::Beban beban = penjualan::bebanRetur(d.db(), nomor, penjualan::kembaliRetur(d.db(), nomor, r.baris));
         r.biayaKirim = beban.biayaKirim;
         r.ppn = beban.ppn;
         r.totals = r.bayar = angka::bulat2(r.total + r.biayaKirim + r.ppn);
@@ -190,7 +192,7 @@ protected:
         if (angka::bulat2(pembelian::nilaiBarangRetur(r.baris)) <= 0)
             return std::nullopt;
         const pembelian::JumlahRetur j = pembelian::jumlahRetur(d.db(), r.baris, nomor);
-        const pembelian::BebanRetur beban = pembelian::bebanRetur(d.db(), nomor, pembelian::nilaiBarangRetur(r.baris));
+        const pembelian::BebanRetur beban = pembelian::bebanRetur(d.db(), nomor, pembelian::kembaliRetur(d.db(), nomor, r.baris));
         r.total = j.total;
         r.biayaKirim = beban.biayaKirim;
         r.ppn = j.ppn.value_or(beban.ppn);
@@ -517,7 +519,12 @@ void ReturDibayarAcak::jalankanAcak(bool termasukPpn)
             case 0:
             case 1: {
                 const double biaya = acak.bounded(3) == 0 ? 0 : angka::bulat2(acak.bounded(100000) / 100.0);
-                jualan << jual(barisAcak(), biaya, angka::bulat2(acak.bounded(2000000) / 100.0));
+                // B1 is VAT-free goods: a sale of B1 alone charges no VAT.
+                const QVector<Baris> baris = barisAcak();
+                const double ppn = angka::bulat2(acak.bounded(2000000) / 100.0);
+                const bool kenaPpn =
+                    std::any_of(baris.cbegin(), baris.cend(), [](const Baris& b) { return b.kode == QStringLiteral("A1"); });
+                jualan << jual(baris, biaya, kenaPpn ? ppn : 0.0);
                 belian << beli(barisAcak(), biaya, angka::bulat2(acak.bounded(2000000) / 100.0));
                 break;
             }
