@@ -1,7 +1,9 @@
 #include "integration/buku_online.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -166,6 +168,8 @@ QString teksGagal(const Jawaban& j)
     case Jawaban::Kegagalan::TidakAman:
         return QStringLiteral("Alamat layanan Quovexa harus https: API Key tidak dikirim tanpa enkripsi ke "
                               "komputer lain (http hanya untuk layanan di komputer ini)");
+    case Jawaban::Kegagalan::TerlaluBanyakPengalihan:
+        return QStringLiteral("Layanan Quovexa mengalihkan permintaan lebih dari %1 kali").arg(batasPengalihan);
     case Jawaban::Kegagalan::Tidak:
         break;
     }
@@ -174,23 +178,42 @@ QString teksGagal(const Jawaban& j)
 
 Klien::Klien(QObject* induk) : QObject(induk), akses_(new QNetworkAccessManager(this)) {}
 
+// One request and the redirects it is sent on: one deadline and one count of hops for them all.
+struct Klien::Perjalanan {
+    Batas batas;
+    QDeadlineTimer tenggat;
+    int pengalihan = 0;
+    std::function<void(const Jawaban&)> selesai;
+};
+
 void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::function<void(const Jawaban&)> selesai)
 {
-    const QUrl alamat = alamatPermintaan(s, p, id);
+    auto perjalanan = std::make_shared<Perjalanan>();
+    perjalanan->batas = s.batas;
+    // One deadline for the whole request: a server that sends a byte now and then, or redirects
+    // again and again, never lets a time-out between two bytes come.
+    perjalanan->tenggat = QDeadlineTimer(s.batas.waktuMs);
+    perjalanan->selesai = std::move(selesai);
+    minta(alamatPermintaan(s, p, id), perjalanan);
+}
+
+void Klien::minta(const QUrl& alamat, const std::shared_ptr<Perjalanan>& perjalanan)
+{
     if (!alamatAman(alamat)) {
         // Answered as the network answers, later on this thread, never from inside this call.
-        QTimer::singleShot(0, this, [selesai = std::move(selesai)] {
+        QTimer::singleShot(0, this, [perjalanan] {
             Jawaban j;
             j.kegagalan = Jawaban::Kegagalan::TidakAman;
-            selesai(j);
+            perjalanan->selesai(j);
         });
         return;
     }
-    // https is always verified (Qt's default); nothing here relaxes it. A redirect is followed
-    // only to an address the same rule lets the key go to, checked before anything is sent there:
-    // Qt's own policy would follow plain http to any machine.
+    // https is always verified (Qt's default); nothing here relaxes it. Redirects are followed here,
+    // not by Qt: each hop is one new request, checked by the same rule before anything is sent
+    // there (Qt's own policy would follow plain http to any machine, and its per-hop approval
+    // stops a longer chain half-way).
     QNetworkRequest permintaan(alamat);
-    permintaan.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    permintaan.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = akses_->get(permintaan);
     // What was read so far, and why the request was ended here, if it was.
     struct Bacaan {
@@ -205,19 +228,11 @@ void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::func
         bacaan->isi.clear();
         reply->abort();
     };
-    // One deadline for the whole request: a server that sends a byte now and then never lets a
-    // time-out between two bytes come.
     auto* jam = new QTimer(reply);
     jam->setSingleShot(true);
     connect(jam, &QTimer::timeout, reply, [hentikan] { hentikan(Jawaban::Kegagalan::WaktuHabis); });
-    jam->start(s.batas.waktuMs);
-    connect(reply, &QNetworkReply::redirected, reply, [reply, hentikan](const QUrl& ke) {
-        if (alamatAman(reply->url().resolved(ke)))
-            emit reply->redirectAllowed();
-        else
-            hentikan(Jawaban::Kegagalan::TidakAman);
-    });
-    const qint64 ukuran = s.batas.ukuran;
+    jam->start(std::max<qint64>(0, perjalanan->tenggat.remainingTime()));
+    const qint64 ukuran = perjalanan->batas.ukuran;
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, hentikan, ukuran] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > ukuran)
             hentikan(Jawaban::Kegagalan::TerlaluBesar);
@@ -231,16 +246,24 @@ void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::func
         else
             bacaan->isi += reply->readAll();
     });
-    connect(reply, &QNetworkReply::finished, this, [reply, bacaan, ukuran, selesai = std::move(selesai)] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, bacaan, ukuran, perjalanan] {
         reply->deleteLater();
         Jawaban j;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QNetworkReply::NetworkError e = reply->error();
+        const QUrl ke = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
         if (bacaan->henti != Jawaban::Kegagalan::Tidak) {
             j.kegagalan = bacaan->henti;
         } else if (e != QNetworkReply::NoError && (e < 100 || !status.isValid())) {
             // Connection-level errors have codes below 100; HTTP errors (404, 500 …) still carry an answer.
             j.kegagalan = kegagalanDari(e);
+        } else if (status.toInt() / 100 == 3 && !ke.isEmpty()) {
+            if (++perjalanan->pengalihan > batasPengalihan) {
+                j.kegagalan = Jawaban::Kegagalan::TerlaluBanyakPengalihan;
+            } else {
+                minta(reply->url().resolved(ke), perjalanan);
+                return;
+            }
         } else if (bacaan->isi.size() + reply->bytesAvailable() > ukuran) {
             j.kegagalan = Jawaban::Kegagalan::TerlaluBesar;
         } else {
@@ -248,7 +271,7 @@ void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::func
             j.alasan = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
             j.isi = QString::fromUtf8(bacaan->isi + reply->readAll());
         }
-        selesai(j);
+        perjalanan->selesai(j);
     });
 }
 

@@ -433,6 +433,21 @@ WHEN EXISTS (SELECT 1 FROM pelanggan WHERE perkiraan = OLD.perkiraan)
 BEGIN
     SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data pelanggan atau pemasok, tidak dapat dihapus !');
 END;
+-- It stays a detail account too: as a heading it would refuse every sale or purchase that posts to it.
+CREATE TRIGGER IF NOT EXISTS tolak_perkiraan_barang_jadi_induk BEFORE UPDATE OF tingkat ON coa
+WHEN OLD.tingkat IS 'D' COLLATE NOCASE AND NEW.tingkat IS NOT 'D' COLLATE NOCASE
+    AND EXISTS (SELECT 1 FROM barang WHERE perkiraan_barang = OLD.perkiraan OR perkiraan_pendapatan = OLD.perkiraan
+                    OR perkiraan_hpp = OLD.perkiraan)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data barang, tidak dapat dijadikan perkiraan induk !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_perkiraan_mitra_jadi_induk BEFORE UPDATE OF tingkat ON coa
+WHEN OLD.tingkat IS 'D' COLLATE NOCASE AND NEW.tingkat IS NOT 'D' COLLATE NOCASE
+    AND (EXISTS (SELECT 1 FROM pelanggan WHERE perkiraan = OLD.perkiraan)
+         OR EXISTS (SELECT 1 FROM pemasok WHERE perkiraan = OLD.perkiraan))
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data pelanggan atau pemasok, tidak dapat dijadikan perkiraan induk !');
+END;
 
 -- An item or a customer that a document names stays (each folder adds the documents it owns).
 CREATE INDEX IF NOT EXISTS ix_tdl_detailhis_kode ON TDL_DETAILTRANSAKSIHIS (kode);

@@ -35,16 +35,11 @@ database::PilihanDatabase bukaDanPeriksa(QWidget* induk, const QString& folder, 
     const auto sela = [&] {
         if (!jendela) {
             const QString path = lokasi::baca(folder).value_or(QString());
-            const QString sebab =
-                database::perluDiperiksa(path)
-                    ? QStringLiteral("Jurnal yang tertinggal di samping file ini diterapkan saat dibuka, dan file belum "
-                                     "lulus pemeriksaan keutuhan.")
-                    : QStringLiteral("Program lain sedang menyimpan ke file ini: pemeriksaan berjalan pada salinannya, "
-                                     "agar penyimpanan itu tidak tertahan.");
             jendela = std::make_unique<QProgressDialog>(
-                QStringLiteral("Memeriksa keutuhan file database:\n%1\n\n%2 Pada file yang besar pemeriksaan ini dapat "
-                               "memakan beberapa menit. Jangan tutup program.")
-                    .arg(QDir::toNativeSeparators(path), sebab),
+                QStringLiteral("Memeriksa keutuhan file database:\n%1\n\nJurnal yang tertinggal di samping file ini "
+                               "diterapkan saat dibuka, dan file belum lulus pemeriksaan keutuhan. Pada file yang besar "
+                               "pemeriksaan ini dapat memakan beberapa menit. Jangan tutup program.")
+                    .arg(QDir::toNativeSeparators(path)),
                 QString(), 0, 0, induk);
             jendela->setWindowTitle(judul());
             jendela->setWindowModality(Qt::ApplicationModal);

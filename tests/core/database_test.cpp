@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -829,12 +831,11 @@ TEST_F(FolderProgram, CatatanPenggantiMenurutNamaDanYangMatiTidakMenghalangi)
     EXPECT_TRUE(p.pindah.isEmpty()) << qPrintable(p.pindah);
 }
 
-// A program starts while a colleague's save holds its journal: the quick look that calls for runs
-// on a copy, so the colleague's save under way commits during the opening, and so does the next,
-// with no busy wait at all; none is refused and the copy goes.
-TEST_F(FolderProgram, JurnalRekanYangHidupDiperiksaTanpaMenahannya)
+// A program starts while a colleague's save holds its journal: the live save is left to finish.
+// The opening copies nothing, marks nothing, checks nothing and says nothing, and the colleague's
+// save then commits into the file the program works on.
+TEST_F(FolderProgram, JurnalRekanYangHidupDibiarkanSelesai)
 {
-    // Large enough for the check to take many steps: a colleague's save meets it half-way.
     const QString path = fileBesar();
     tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
     QSqlDatabase rekan = database::sambung(path, QStringLiteral("rekan"), 0);
@@ -842,38 +843,79 @@ TEST_F(FolderProgram, JurnalRekanYangHidupDiperiksaTanpaMenahannya)
     auto berjalan = std::make_unique<Simpanan>(rekan, QStringLiteral("02"));
     sql::jalankan(rekan, QStringLiteral("UPDATE pelanggan SET alamat = 'baru'"));
     ASSERT_GT(QFileInfo(path + QStringLiteral("-journal")).size(), 0) << "the colleague's journal is live";
-    int disimpan = 0;
-    QStringList ditolak;
-    const auto sela = [&] {
-        try {
-            if (berjalan) {
-                berjalan->selesai();
-                berjalan.reset();
-            } else {
-                Simpanan s(rekan, QStringLiteral("02"));
-                sql::jalankan(rekan, QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('REKAN', 'saat dibuka')"));
-                s.selesai();
-            }
-            ++disimpan;
-        } catch (const Galat& g) {
-            ditolak << g.pesan();
-            berjalan.reset();
-        }
-    };
-    const auto p = database::buka(program.path(), database::tungguBawaan, sela);
-    berjalan.reset();
-    rekan = QSqlDatabase();
-    database::tutup(QStringLiteral("rekan"));
+
+    int sela = 0;
+    const auto p = database::buka(program.path(), database::tungguBawaan, [&] { ++sela; });
     ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
-    EXPECT_EQ(ditolak, QStringList());
-    EXPECT_GE(disimpan, 3) << "the save under way and more went through while the file was copied and checked";
+    EXPECT_TRUE(p.diubahSaatDibuka.isEmpty()) << qPrintable(p.diubahSaatDibuka);
+    EXPECT_EQ(sela, 0) << "no check";
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), (QStringList{QStringLiteral("asal.db"), QStringLiteral("asal.db-journal")}));
+
+    berjalan->selesai();
+    berjalan.reset();
     EXPECT_EQ(sql::satuNilai(database::koneksi(), QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE alamat = 'baru'"))
                   ->toInt(),
               6050);
-    EXPECT_EQ(sql::satuNilai(database::koneksi(), QStringLiteral("SELECT COUNT(*) FROM reset_log WHERE oleh = 'REKAN'"))
-                  ->toInt(),
-              disimpan - 1);
-    EXPECT_EQ(salinanDi(QStringLiteral("*")), QStringList{QStringLiteral("asal.db")}) << "the copy checked is gone";
+    rekan = QSqlDatabase();
+    database::tutup(QStringLiteral("rekan"));
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), QStringList{QStringLiteral("asal.db")});
+}
+
+// Openings beside a colleague who saves over and over, so that its commits end at every moment
+// of an opening's look at the journal: none takes the live save for one a crash cut off (no
+// message, no mark, no copy, no check), and every save of the colleague is in the file.
+TEST_F(FolderProgram, SimpananRekanYangSelesaiSaatDibukaBukanSimpananTerhenti)
+{
+    const QString path = fileBerpelanggan();
+    std::atomic<bool> berhenti{false};
+    std::atomic<int> disimpan{0};
+    std::thread rekan([&] {
+        {
+            QSqlDatabase db = database::sambung(path, QStringLiteral("rekan_terus"));
+            QSqlQuery q = db.open() ? QSqlQuery(db) : QSqlQuery();
+            // Short saves (no waiting for the disk) whose journal lies beside the file most of the
+            // time, with a moment between them.
+            q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            while (db.isOpen() && !berhenti) {
+                bool jadi = q.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+                            q.exec(QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('REKAN', 'terus')"));
+                if (jadi) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    jadi = q.exec(QStringLiteral("COMMIT"));
+                }
+                if (jadi)
+                    ++disimpan;
+                else
+                    q.exec(QStringLiteral("ROLLBACK"));
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+        }
+        database::tutup(QStringLiteral("rekan_terus"));
+    });
+    QStringList pesan;
+    int sela = 0;
+    for (int i = 0; i < 150; ++i) {
+        QString diubah;
+        const auto gagal = database::bukaFileRinci(path, QStringLiteral("pembuka"), nullptr, database::tungguBawaan,
+                                                   &diubah, [&] { ++sela; });
+        if (gagal)
+            pesan << gagal->teks;
+        if (!diubah.isEmpty())
+            pesan << diubah;
+        database::tutup(QStringLiteral("pembuka"));
+    }
+    berhenti = true;
+    rekan.join();
+    EXPECT_EQ(pesan, QStringList());
+    EXPECT_EQ(sela, 0);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), QStringList{QStringLiteral("asal.db")});
+    EXPECT_GT(disimpan, 0);
+    QSqlDatabase db = database::sambung(path, QStringLiteral("hitung"));
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM reset_log WHERE oleh = 'REKAN'"))->toInt(),
+              disimpan.load());
+    db = QSqlDatabase();
+    database::tutup(QStringLiteral("hitung"));
 }
 
 // Three crashes in the middle of a save, each followed by a start: each start undoes the

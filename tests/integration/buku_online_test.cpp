@@ -194,6 +194,64 @@ TEST_F(BukuOnline, ARedirectMeetsTheSameAddressRule)
     EXPECT_FALSE(alamatAman(QUrl(QStringLiteral("http://0.0.0.0:8080"))));
 }
 
+// A service behind a chain of redirects on allowed addresses is reached with one request a hop,
+// up to five hops; a longer chain, or one whose last hop leaves the rule, ends with its own text
+// and nothing of a further hop is asked for.
+TEST_F(BukuOnline, ARedirectChainIsFollowedOnceAHop)
+{
+    ServerUji lain;
+    const QString keLain = QStringLiteral("http://0.0.0.0:%1").arg(QUrl(lain.alamat()).port());
+    const QByteArray detail = R"({"data":[{"nomor":"01.111","debet":501,"kredit":0}]})";
+    const struct {
+        int hop;
+        bool keLuar;  // the last hop points at another machine over plain http
+        Jawaban::Kegagalan hasil;
+    } kasus[] = {
+        {1, false, Jawaban::Kegagalan::Tidak},
+        {3, false, Jawaban::Kegagalan::Tidak},
+        {5, false, Jawaban::Kegagalan::Tidak},
+        {6, false, Jawaban::Kegagalan::TerlaluBanyakPengalihan},
+        {4, true, Jawaban::Kegagalan::TidakAman},
+    };
+    const int kode[] = {301, 302, 303, 307, 308};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.hop);
+        ServerUji server;
+        const auto jalur = [](int i) { return QStringLiteral("/h%1/rest-api/api/dledger").arg(i); };
+        for (int i = 0; i < k.hop; ++i) {
+            JawabanServer pindah{kode[i % 5], "Moved", {}};
+            const QString tujuan = (k.keLuar && i == k.hop - 1) ? keLain + jalur(i + 1) : jalur(i + 1);
+            pindah.lokasi = (tujuan + QStringLiteral("?QVX-KEY=") +
+                             QString::fromLatin1(QUrl::toPercentEncoding(kKunci)) + QStringLiteral("&dbname=db&id=17"))
+                                .toUtf8();
+            server.atur(jalur(i), pindah);
+        }
+        server.atur(jalur(k.hop), {200, "OK", detail});
+        lain.atur(jalur(k.hop), {200, "OK", detail});
+        const Jawaban j = kirim({server.alamat() + QStringLiteral("/h0"), kKunci, "db", 5000}, Permintaan::Detail, "17");
+        EXPECT_EQ(j.kegagalan, k.hasil) << teksGagal(j).toStdString();
+        QStringList diminta;
+        for (const PermintaanTercatat& p : server.tercatat())
+            diminta << p.jalur;
+        QStringList harap;
+        for (int i = 0; i <= std::min(k.hop, batasPengalihan); ++i)
+            if (!(k.keLuar && i == k.hop))
+                harap << jalur(i);
+        EXPECT_EQ(diminta, harap);
+        if (k.hasil == Jawaban::Kegagalan::Tidak) {
+            EXPECT_TRUE(j.berhasil());
+            EXPECT_EQ(server.tercatat().last().query.value("QVX-KEY"), kKunci);
+            EXPECT_EQ(bacaDetail(j.isi).jumlah1, 501);
+        } else {
+            EXPECT_TRUE(j.isi.isEmpty());
+        }
+    }
+    EXPECT_TRUE(lain.tercatat().isEmpty());
+    Jawaban banyak;
+    banyak.kegagalan = Jawaban::Kegagalan::TerlaluBanyakPengalihan;
+    EXPECT_EQ(teksGagal(banyak), "Layanan Quovexa mengalihkan permintaan lebih dari 5 kali");
+}
+
 // A server that sends a byte now and then, or an answer larger than the limit, ends the request
 // with its own text at once: the window never waits for ever nor holds a huge answer.
 TEST_F(BukuOnline, ADeadlineAndASizeLimitEndTheRequest)
