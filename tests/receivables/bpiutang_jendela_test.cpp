@@ -304,7 +304,8 @@ TEST_F(JendelaBpiutang, SelDiklikLagiMenerimaKetikanUtuh)
     };
     klikSel(2, bpiutang::KKet);
     QTest::mouseClick(b.bayar, Qt::LeftButton);
-    QTest::keyClicks(b.bayar, QStringLiteral("500"));
+    QCoreApplication::processEvents();
+    uji::ketikPerTombol(QStringLiteral("500"));
     enter(b.bayar);
     ASSERT_EQ(b.sel(2, bpiutang::KBayar), QStringLiteral("500.00"));
     ASSERT_FALSE(b.bayar->isVisible());
