@@ -27,7 +27,7 @@ bool akhiriWizard(const QSqlDatabase& db, Sesi& sesi)
     if (!sesi.setup)
         return false;
     sesi.setup = false;
-    selesaikanSemua(db);
+    tandaiSelesai(db, QStringLiteral("setup"));
     return true;
 }
 

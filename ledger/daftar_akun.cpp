@@ -38,6 +38,11 @@ QString syaratSaring(SaringAkun saring)
 
 QVector<Akun> daftarAkun(const QSqlDatabase& db, SaringAkun saring) { return baca(db, syaratSaring(saring)); }
 
+QString pesanAkunDiluarDaftar(const QString& perkiraan)
+{
+    return QStringLiteral("Perkiraan %1 tidak ada dalam daftar ini, silahkan pilih dari daftar.").arg(perkiraan);
+}
+
 QVector<Akun> cariAkun(const QSqlDatabase& db, CariAkun cara, const QString& teks)
 {
     const QString syarat = cara == CariAkun::Nomor ? QStringLiteral("perkiraan LIKE ? ESCAPE '\\'")

@@ -35,6 +35,9 @@ enum class CariAkun {
 
 QVector<Akun> daftarAkun(const QSqlDatabase& db, SaringAkun saring);
 
+// Said when an account number typed into a box is not among the accounts that box takes.
+QString pesanAkunDiluarDaftar(const QString& perkiraan);
+
 // Every detail account whose number or name contains the trimmed text, whatever the caller's
 // list; an empty text lists them all. `%`, `_` and quotes in the text match themselves.
 QVector<Akun> cariAkun(const QSqlDatabase& db, CariAkun cara, const QString& teks);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -70,6 +71,8 @@ EditorBaris::EditorBaris(const Susunan& susunan, QObject* induk) : QObject(induk
         if (k.kotak->parentWidget() != layar)
             k.kotak->setParent(layar);
         k.kotak->hide();
+        k.kotak->installEventFilter(this);
+        asli_.insert(k.kotak, k.kotak->text());
         if (!k.salinSaatKetik)
             continue;
         const int kolom = k.kolom;
@@ -111,7 +114,33 @@ bool EditorBaris::eventFilter(QObject* objek, QEvent* peristiwa)
         letakkan();
     if (objek == s_.grid && peristiwa->type() == QEvent::KeyPress && ketikanKeKotak(static_cast<QKeyEvent*>(peristiwa)))
         return true;
+    if (auto* kotak = qobject_cast<QLineEdit*>(objek); kotak && asli_.contains(kotak)) {
+        if (peristiwa->type() == QEvent::FocusIn) {
+            // Entered from elsewhere in the window: what it holds now is what Esc goes back to. A
+            // picker or message closing gives the focus back mid-typing, which is no new start.
+            const Qt::FocusReason alasan = static_cast<QFocusEvent*>(peristiwa)->reason();
+            if (alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason)
+                asli_[kotak] = kotak->text();
+        }
+        if (peristiwa->type() == QEvent::KeyPress && batalkanKetikan(kotak, static_cast<QKeyEvent*>(peristiwa)))
+            return true;
+    }
     return QObject::eventFilter(objek, peristiwa);
+}
+
+// Esc in a box that was typed into gives the box (and a cell copied while typed) back what it
+// held when it was entered, and stays there: the window only hears of an Esc in a box left as
+// it was, so a correction begun is never taken as leaving the window.
+bool EditorBaris::batalkanKetikan(QLineEdit* kotak, const QKeyEvent* tombol)
+{
+    if (tombol->key() != Qt::Key_Escape || tombol->modifiers() != Qt::NoModifier)
+        return false;
+    const QString semula = asli_.value(kotak);
+    if (kotak->text() == semula)
+        return false;
+    kotak->setText(semula);
+    kotak->selectAll();
+    return true;
 }
 
 // A character typed on the grid itself (a cell was clicked) is the start of what the user types
@@ -264,8 +293,10 @@ void EditorBaris::lihatBaris()
 void EditorBaris::muatKotak()
 {
     memuat_ = true;
-    for (const Kotak& k : s_.kotak)
+    for (const Kotak& k : s_.kotak) {
         k.kotak->setText(teks(aturan_.barisAktif(), k.kolom));
+        asli_[k.kotak] = k.kotak->text();
+    }
     memuat_ = false;
 }
 

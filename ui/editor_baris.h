@@ -16,6 +16,9 @@
 //   the boxes move one row down (they go down until the current row is `ambang` rows below the
 //   top visible row, from then on the grid scrolls one row per line), are loaded from the new
 //   row, barisBerubah() is emitted for the totals and the first box gets the focus;
+// - Esc in a box typed into gives it back what it held when it was loaded or entered (its cell
+//   too, for a box copied while typed) and stays in it; Esc in a box left as it was goes on to
+//   the window (which closes, asking first when something is unsaved);
 // - "X" removes the current line (on the first empty row: the last line), moves the lines
 //   below it up and emits barisBerubah().
 // The window keeps its own rules: which key accepts, what is checked, how an amount is formatted,
@@ -40,6 +43,7 @@
 //     //     editor_->terima();
 //     // Totals and the save read lines 1 .. editor_->aturan().jumlahBaris() with teks(r, kolom).
 //     // A picker that fills the current line takes &editor_->aturan().
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -127,6 +131,7 @@ protected:
 
 private:
     bool ketikanKeKotak(const QKeyEvent* tombol);
+    bool batalkanKetikan(QLineEdit* kotak, const QKeyEvent* tombol);
     void dipilihDiGrid();
     void pindahKe(int baris);
     void pastikanBaris(int baris);
@@ -140,6 +145,7 @@ private:
     bool barisTetap_ = false;
     bool memuat_ = false;              // the boxes are being loaded from their cells: nothing to copy back
     QPointer<QWidget> fokusTertunda_;  // the box that had the focus when its row scrolled out of view
+    QHash<const QLineEdit*, QString> asli_;  // what each box held when it was loaded or entered
 };
 
 }  // namespace selvantar::ui

@@ -121,6 +121,7 @@ private:
 void pasangKodeDiketik(QLineEdit* kotak, std::function<void(const QString& kode)> cari)
 {
     kotak->setReadOnly(false);
+    kotak->setProperty(tandaKodeDiketik, true);
     // Text dropped or pasted by the mouse would bypass the keys watched here.
     kotak->setContextMenuPolicy(Qt::NoContextMenu);
     kotak->setAcceptDrops(false);

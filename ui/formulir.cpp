@@ -427,10 +427,21 @@ public:
 protected:
     bool eventFilter(QObject* objek, QEvent* event) override
     {
+        // A key that reaches the box before the selection was made (a key typed on a grid cell is
+        // handed on to the cell's box together with the focus) starts the typing: selecting
+        // afterwards would let the next key replace what that one typed.
+        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+            tertunda_ = false;
+            return false;
+        }
         if (event->type() != QEvent::FocusIn)
             return false;
         // After the mouse press has placed the cursor, or the selection would be lost.
-        QTimer::singleShot(0, objek, [objek] {
+        tertunda_ = true;
+        QTimer::singleShot(0, objek, [this, objek] {
+            if (!tertunda_)
+                return;
+            tertunda_ = false;
             if (auto* baris = qobject_cast<QLineEdit*>(objek))
                 baris->selectAll();
             else if (auto* teks = qobject_cast<QPlainTextEdit*>(objek))
@@ -438,6 +449,9 @@ protected:
         });
         return false;
     }
+
+private:
+    bool tertunda_ = false;
 };
 
 bool kotakMasukan(QWidget* w)
@@ -481,7 +495,7 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali)
             baris->setProperty(tandaBacaSaja, true);
             new KotakBacaSaja(baris);
         }
-        if (kecuali.contains(w) || w->property(tandaEnterKeBaris).toBool())
+        if (kecuali.contains(w) || w->property(tandaEnterKeBaris).toBool() || w->property(tandaKodeDiketik).toBool())
             continue;
         w->installEventFilter(saring);
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())

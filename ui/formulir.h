@@ -138,7 +138,9 @@ inline constexpr int lebarCombo = 15;
 // that code. What was typed never stands in the box as a partner by itself: Enter, and leaving
 // the box, first put back the code the box held before the typing (the picker then fills it).
 // A code typed and left without Enter is looked up the same way, just after the box is left.
+// Such a box keeps its own Enter: pasangEnterSebagaiTab, whenever it is called, passes it by.
 void pasangKodeDiketik(QLineEdit* kotak, std::function<void(const QString& kode)> cari);
+inline constexpr const char* tandaKodeDiketik = "selvantarKodeDiketik";
 
 // The box's whole text is selected whenever the box is entered, by key or by mouse.
 void pasangPilihSemua(QWidget* kotak);

@@ -130,8 +130,11 @@ constexpr ItemMenu daftarMenu[] = {
     {1, "mkel", "&Keluar", nullptr, true},
 };
 
-// Items that need the companion cashier program besides their right.
-bool itemKasir(const QString& nama) { return nama == QLatin1String("m75") || nama == QLatin1String("mpr"); }
+// The item with no window of its own that needs the companion cashier program besides its right.
+bool itemKasir(const QString& nama) { return nama == QLatin1String("mpr"); }
+
+// Windows that need the companion cashier program: the display shelf is its stock.
+bool jendelaKasir(const QString& nama) { return nama == QLatin1String("Mutasi"); }
 
 struct IkonToolbar {
     const char* jendela;
@@ -386,13 +389,18 @@ void MDIForm1::perbaruiKendali()
         const QString& nama = it.key();
         bool aktif = !matiHak_.contains(nama) && (!itemKasir(nama) || sesi_.kasir);
         if (target_.contains(nama))
-            aktif = aktif && ui::adaJendela(target_.value(nama));
+            aktif = aktif && jendelaTersedia(target_.value(nama));
         it.value()->setEnabled(aktif);
     }
     for (int k = 0; k < 7; ++k)
         ikon[k]->setEnabled(!matiHak_.contains(ikon[k]->objectName()) && ui::adaJendela(targetIkon(k + 1)));
     if (launcher)
         launcher->aturArea(matiHak_);
+}
+
+bool MDIForm1::jendelaTersedia(const QString& nama) const
+{
+    return ui::adaJendela(nama) && (!jendelaKasir(nama) || sesi_.kasir);
 }
 
 void MDIForm1::jalankanItem(const QString& nama)
@@ -503,6 +511,9 @@ QWidget* MDIForm1::bukaJendela(const QString& nama, const std::function<void(QWi
 {
     // The user's right first, for a window open already as well as a new one.
     if (!ui::bolehBuka(nama, {&sesi_, this, nilai}))
+        return nullptr;
+    // Switched off with the cashier add-on on every path, as in the menu and the launcher.
+    if (jendelaKasir(nama) && !sesi_.kasir)
         return nullptr;
     // A mode alone ("mode": the journal window to edit) still brings an open window forward.
     const bool satuRekaman = !nilai.isEmpty() && !(nilai.size() == 1 && nilai.contains(QStringLiteral("mode")));

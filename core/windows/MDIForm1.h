@@ -37,10 +37,15 @@ public:
     // and sets the session's rights boxes. The login calls it once.
     void terapkanHak();
 
-    // Cashier mode switched while the program runs (the settings window): "&Mutasi",
-    // "Password &Kasir" and an open purchase list's transfer button follow it, within the
-    // user's rights.
+    // Cashier mode switched while the program runs (the settings window): "&Mutasi" (in the menu
+    // and on the launcher), "Password &Kasir" and an open purchase list's transfer button follow
+    // it, within the user's rights.
     void aturKasir(bool kasir);
+
+    // Whether the window of that name can be opened here: it is registered and, for the transfer
+    // to and from the display shelf the cashier program sells from, the cashier add-on is in use.
+    // The menu's items and the launcher's areas follow this one rule (and the user's rights).
+    bool jendelaTersedia(const QString& nama) const;
 
     // Opens the window registered under that name, or brings it forward when it is open;
     // `atur` runs on the window first (to show a button of it, say). Null when the name has no

@@ -266,7 +266,8 @@ void Menu::aturArea(const QSet<QString>& mati)
 {
     for (const DefinisiArea& d : areaMenu) {
         QLabel* l = Label[d.n - 5];
-        l->setEnabled(ui::adaJendela(QString::fromLatin1(d.jendela)));
+        l->setEnabled(utama_ ? utama_->jendelaTersedia(QString::fromLatin1(d.jendela))
+                             : ui::adaJendela(QString::fromLatin1(d.jendela)));
         l->setVisible(!mati.contains(l->objectName()));
     }
 }

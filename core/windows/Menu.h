@@ -31,7 +31,8 @@ public:
     // Shows the highlight of area n alone; 0 hides all.
     void sorot(int n);
 
-    // Enables the areas whose window is registered; hides the ones in `mati`.
+    // Enables the areas whose window the main window can open (MDIForm1::jendelaTersedia);
+    // hides the ones in `mati`.
     void aturArea(const QSet<QString>& mati);
 
     // Closing the launcher closes the program. `bolehTutup` says whether the launcher may close

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,7 +48,7 @@ SETUP1::SETUP1(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
         const QString nama = l.nama;
         connect(isi, &QPushButton::clicked, this, [this, nama] {
             if (const langkah_setup::Langkah* langkah = langkah_setup::cari(nama))
-                langkah_setup::buka(this, *langkah, label_.value(nama), SLOT(sudah()));
+                langkah_setup::buka(this, *langkah, this, SLOT(muat()));
         });
         ++r;
     }
@@ -67,6 +68,25 @@ SETUP1::SETUP1(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
             muat();
     });
     muat();
+}
+
+bool SETUP1::event(QEvent* peristiwa)
+{
+    // Its own window activated, or (inside the main window) its frame: by the title bar, a
+    // click anywhere on it or the window menu.
+    if (peristiwa->type() == QEvent::WindowActivate)
+        muat();
+    if (peristiwa->type() == QEvent::Show)
+        if (auto* bingkai = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(bingkai, &QMdiSubWindow::aboutToActivate, this, &SETUP1::muat, Qt::UniqueConnection);
+    return QWidget::event(peristiwa);
+}
+
+// A click on its text or its labels, which take no focus.
+void SETUP1::mousePressEvent(QMouseEvent* peristiwa)
+{
+    muat();
+    QWidget::mousePressEvent(peristiwa);
 }
 
 void SETUP1::muat()

@@ -1,17 +1,20 @@
 #pragma once
 // "Setup Awal": the wizard's checklist. One line per step with its state ("belum", or "sudah" in
 // blue) and an "Isi disini" button that opens the step's window as a wizard step
-// (core/windows/langkah_setup.h); the window's continue button turns the state to "sudah".
+// (core/windows/langkah_setup.h). A state reads "sudah" once the step's data is saved, however
+// it was entered: the checklist reads its rows again whenever the user comes back to it (a
+// click on it, its window activated, the focus into it) and when a step window reports back.
 #include <QHash>
 #include <QLabel>
 #include <QSqlDatabase>
 #include <QWidget>
 
+class QMouseEvent;
 class QPushButton;
 
 namespace selvantar {
 
-// A step's state label; the step window's `langkahSetupSelesai()` reaches `sudah`.
+// A step's state label.
 class LabelLangkah : public QLabel {
     Q_OBJECT
 public:
@@ -31,8 +34,14 @@ public:
 
     QPushButton* Command7;  // "OK, Saya ingin memulai"
 
-private:
+protected:
+    bool event(QEvent* peristiwa) override;
+    void mousePressEvent(QMouseEvent* peristiwa) override;
+
+private slots:
     void muat();
+
+private:
 
     QSqlDatabase db_;
     QHash<QString, LabelLangkah*> label_;

@@ -70,6 +70,7 @@ TambahUser::TambahUser(const QSqlDatabase& db, const Sesi& sesi, pengguna::Kelom
     isianuser::pasangUlangi(baru1, baru2);
     connect(Command1, &QPushButton::clicked, this, &TambahUser::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+    tercatat_.catat();
 }
 
 bool TambahUser::eventFilter(QObject* objek, QEvent* event)
@@ -90,9 +91,10 @@ void TambahUser::Command1_Click()
     const pengguna::Baru baru{kelompok_, txtuser->text(), txtid->text(), baru1->text(), baru2->text(),
                               hak::tulis(kotakhak::nilai(Check1))};
     std::optional<pengguna::Alasan> alasan;
-    if (isianuser::simpan(this, [&] { pengguna::tambah(db_, userIdSesi_, baru); }, alasan))
+    if (isianuser::simpan(this, [&] { pengguna::tambah(db_, userIdSesi_, baru); }, alasan)) {
+        tercatat_.catat();
         close();
-    else if (alasan)
+    } else if (alasan)
         tolak(*alasan);
 }
 

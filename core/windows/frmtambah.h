@@ -1,11 +1,13 @@
 #pragma once
 // "Tambah User" and, through the same form, "Tambah User (kasir)": name, id, password twice and
-// the rights boxes; "Simpan" adds the user with its counters row and closes the window.
+// the rights boxes; "Simpan" adds the user with its counters row and closes the window. Closing
+// it with something typed and not added asks first.
 #include <QList>
 #include <QSqlDatabase>
 #include <QWidget>
 
 #include "core/pengguna.h"
+#include "ui/tanya_tutup.h"
 
 class QCheckBox;
 class QHBoxLayout;
@@ -42,6 +44,8 @@ private:
     QSqlDatabase db_;
     QString userIdSesi_;
     pengguna::Kelompok kelompok_;
+    // Closing with a user typed and not added asks first.
+    ui::IsianTercatat tercatat_{this};
 };
 
 class frmtambah : public TambahUser {

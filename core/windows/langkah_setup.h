@@ -11,8 +11,8 @@
 //   - disables the buttons whose caption (without "&", blanks trimmed, any case) is in `matikan`,
 //     among the buttons of that window itself (not of other windows it owns);
 //   - unlocks the line edits named in `bukaKunci`;
-//   - connects the window's signal `langkahSetupSelesai()`, when it has one, to the step's
-//     "sudah" label of the checklist.
+//   - connects the window's signal `langkahSetupSelesai()`, when it has one, to the checklist,
+//     which then reads the steps' rows again (a step shows "sudah" only once its data is saved).
 // It does the same on a step window that is already open. `Sesi::setup` is on while the wizard
 // runs (set by the login or by a new database); the wizard does not change it when it opens a step.
 //
@@ -65,8 +65,8 @@ QList<QAbstractButton*> jadikanLangkah(QWidget* jendela, const Langkah& langkah)
 // disabled work again, so a step window left open can still be closed.
 QWidget* buka(QWidget* dari, const Langkah& langkah, QObject* penerima = nullptr, const char* slot = nullptr);
 
-// The supplier list's closing rule. While the wizard runs: without a saved supplier every open
-// step is marked done; with one, the 'setup' row is marked done, the company window and the
+// The supplier list's closing rule. While the wizard runs: without a saved supplier the wizard
+// just ends (setup_awal::akhiriWizard); with one, the 'setup' row is marked done, the company window and the
 // item, salesman and customer lists close and the closing page `SETUP2` opens. Either way the
 // wizard ends. True when the list may then set its checklist label (every case but the first).
 bool tutupDaftarPemasok(QWidget* daftar, const QSqlDatabase& db, Sesi& sesi);

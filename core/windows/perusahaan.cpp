@@ -16,6 +16,7 @@
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/tanya_tutup.h"
 #include "core/panjang.h"
 
 namespace selvantar {
@@ -103,6 +104,7 @@ perusahaan::perusahaan(const QSqlDatabase& db, Sesi& sesi, QWidget* induk) : QWi
     connect(Command4, &QPushButton::clicked, this, &perusahaan::lanjutkan);
 
     muat();
+    tercatat_.catat();
 }
 
 void perusahaan::muat()
@@ -156,6 +158,7 @@ void perusahaan::simpan()
     if (!tersimpan)
         return;
 
+    tercatat_.catat();
     const bool wizard = !Command4->isHidden();
     if (wizard)
         Command4->setEnabled(true);

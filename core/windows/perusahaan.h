@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QWidget>
 
+#include "ui/tanya_tutup.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -48,6 +50,8 @@ private:
     QSqlDatabase db_;
     Sesi& sesi_;
     bool langkahDilaporkan_ = false;
+    // Closing with the data typed and not saved ("Keluar", the close box, Esc) asks first.
+    ui::IsianTercatat tercatat_{this};
 };
 
 }  // namespace selvantar

@@ -75,9 +75,10 @@ Kbarang2::Kbarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     }
     connect(cmdupdate, &QPushButton::clicked, this, &Kbarang2::perbarui);
     connect(cmdkeluar, &QPushButton::clicked, this, [this] {
-        BeritaBarang::mintaDaftar();
-        close();
+        if (close())
+            BeritaBarang::mintaDaftar();
     });
+    tercatat_.catat();
 }
 
 void Kbarang2::bukaBarang(const QString& kode)
@@ -90,6 +91,7 @@ void Kbarang2::bukaBarang(const QString& kode)
     txtnama->setText(b->nama);
     txtbeli->setText(angka::standar(b->hargaBeli));
     txtHPP->setText(angka::standar(b->hpp));
+    tercatat_.catat();
     txtnama->setFocus();
 }
 
@@ -104,6 +106,7 @@ void Kbarang2::perbarui()
                                [&](Simpanan& s) { barang::ubahHpp(s, dimuat_, nama, beli, hpp); },
                                QStringLiteral("Proses penyimpanan gagal!")))
         return;
+    tercatat_.catat();
     ui::pesan(this, ui::teksSudahDisimpan());
     close();
     BeritaBarang::berubah();

@@ -5,6 +5,7 @@
 
 #include "core/sesi.h"
 #include "masterdata/barang.h"
+#include "ui/tanya_tutup.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,8 @@ private:
     QSqlDatabase db_;
     Sesi sesi_;
     barang::Barang dimuat_;  // the item as opened; its save refuses when it moved since
+    // Closing with a name or price typed and not saved asks first.
+    ui::IsianTercatat tercatat_{this};
 };
 
 }  // namespace selvantar

@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ledger/daftar_akun.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/barang.h"
 #include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/kendali.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -48,6 +50,11 @@ void IsianBarang::buatAkun(QWidget* setelahHpp)
     txtKdPemasok = kotak(QStringLiteral("txtKdPemasok"), this, true);
     for (QLineEdit* k : {pbarang, pb, ppendapatan, pp, phpp, ph, txtKdPemasok})
         k->setFocusPolicy(Qt::ClickFocus);
+    // An account number typed into its box and Enter takes that account (through the picker's
+    // list, so only an account of the right kind); any other text opens the list to choose from.
+    const std::pair<QLineEdit*, int> nomor[] = {{pbarang, Persediaan}, {ppendapatan, Pendapatan}, {phpp, Hpp}};
+    for (const auto& [kotak, jenis] : nomor)
+        ui::pasangKodeDiketik(kotak, [this, jenis = jenis](const QString& kode) { pilihAkun(jenis, kode); });
 
     connect(Command2, &QPushButton::clicked, this, [this] { pilihAkun(Persediaan); });
     connect(Command3, &QPushButton::clicked, this, [this] { pilihAkun(Pendapatan); });
@@ -146,7 +153,7 @@ void IsianBarang::pilihPemasok(DPemasok2::Pilih untuk, QLineEdit* nama, QWidget*
     }, sesi_, db_);
 }
 
-void IsianBarang::pilihAkun(int jenis)
+void IsianBarang::pilihAkun(int jenis, const QString& diketik)
 {
     static const ledger::SaringAkun saring[] = {ledger::SaringAkun::Aktiva, ledger::SaringAkun::Pendapatan,
                                                 ledger::SaringAkun::Hpp};
@@ -172,6 +179,13 @@ void IsianBarang::pilihAkun(int jenis)
             break;
         }
     }, db_);
+    if (!diketik.isEmpty()) {
+        if (p->pindahKeAkun(diketik))
+            p->pilih();
+        else
+            ui::pesan(p, ledger::pesanAkunDiluarDaftar(diketik), ui::judulBawaan());
+        return;
+    }
     // The inventory list starts with the cash, which one Enter would take: it opens on the item's
     // account, or on the inventory account the items use most.
     if (jenis != Persediaan || p->pindahKeAkun(pbarang->text()))

@@ -47,7 +47,8 @@ public:
 protected:
     IsianBarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk);
 
-    // Creates the account rows and the supplier's code box, all reached by click only. Enter on
+    // Creates the account rows and the supplier's code box, all reached by click only; an account
+    // number may be typed into its box (Enter takes it, see pilihAkun). Enter on
     // an account button opens its picker as a click does; after a pick the focus moves to the
     // next account's button, and after the last to `setelahHpp`.
     void buatAkun(QWidget* setelahHpp);
@@ -91,7 +92,9 @@ protected:
     Sesi sesi_;
 
 private:
-    void pilihAkun(int jenis);
+    // Opens the account picker for one of the three accounts; an account number typed into its
+    // box is taken at once when the list holds it, said otherwise.
+    void pilihAkun(int jenis, const QString& diketik = {});
 
     QWidget* setelahHpp_ = nullptr;
 };

@@ -173,6 +173,7 @@ bool ubahhargajual::bukaBarang(const QString& kode)
         l->setText(judul.h2);
     for (QLabel* l : {Label14, Label23})
         l->setText(judul.h3);
+    tercatat_.catat();
     return true;
 }
 
@@ -212,6 +213,7 @@ void ubahhargajual::simpan()
     h.hargaJualBig3 = angka::baca(Text23->text());
     if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { barang::ubahHargaJual(s, dimuat_, h); }, {}))
         return;
+    tercatat_.catat();
     ui::pesan(this, QStringLiteral(" Harga Jual baru sudah di simpan ... "), ui::judulBawaan());
     BeritaBarang::berubah();
     close();

@@ -1,13 +1,14 @@
 #pragma once
 // "Ubah Harga Jual": an active item's three selling prices of the small unit and three of the big
 // unit, each typed as a price or as a margin over the average cost (Enter computes the other).
-// "Simpan" writes the six prices; "Keluar" leaves them. Opened on an item by the purchase list's
+// "Simpan" writes the six prices; "Keluar" leaves them, asking first when one was changed. Opened on an item by the purchase list's
 // detail and by the item list's "Edit Hrg Jual", only for a user who may see the cost.
 #include <QSqlDatabase>
 #include <QWidget>
 
 #include "core/sesi.h"
 #include "masterdata/barang.h"
+#include "ui/tanya_tutup.h"
 
 class QLabel;
 class QLineEdit;
@@ -68,6 +69,8 @@ private:
     QSqlDatabase db_;
     Sesi sesi_;
     barang::Barang dimuat_;  // the item as shown; its save refuses when it moved since
+    // Closing with a price typed and not saved asks first.
+    ui::IsianTercatat tercatat_{this};
 };
 
 }  // namespace selvantar

@@ -240,10 +240,9 @@ void DaftarPekerjaan::isiPilihan()
     job::Pilihan p;
     if (!ui::jalankanAtauLapor(this, [&] { p = job::pilihan(db_, status()); }))
         return;
-    if (p.pelanggan.isEmpty() || p.grup.isEmpty()) {
-        ui::pesan(this, QStringLiteral(" Belum ada data !"), QStringLiteral("Pesan"));
+    // No job of the status yet: the empty list says so itself, as every list does.
+    if (p.pelanggan.isEmpty() || p.grup.isEmpty())
         return;
-    }
     Combo1->addItems(p.pelanggan);
     Combo2->addItems(p.grup);
     Combo1->setCurrentIndex(0);

@@ -36,7 +36,7 @@ public:
     void isi_data();
     void isi_dataa();
     void isi_datab();
-    // The choice boxes from the jobs of the status chosen; " Belum ada data !" when there is none.
+    // The choice boxes from the jobs of the status chosen; empty, without a word, when there is none.
     void isiPilihan();
     void segarkanDaftar() override;
 

@@ -20,6 +20,7 @@
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
+#include "ledger/daftar_akun.h"
 #include "ledger/windows/alat.h"
 #include "masterdata/barang.h"
 #include "masterdata/windows/aksi_barang.h"
@@ -672,8 +673,7 @@ void Penyesuaian::pilihAkun(bool pendapatan, const QString& kode)
         },
         db_);
     if (!kode.isEmpty() && !p->pilihNomor(kode))
-        ui::pesan(p, QStringLiteral("Perkiraan %1 tidak ada dalam daftar ini, silahkan pilih dari daftar.").arg(kode),
-                  ui::judulBawaan());
+        ui::pesan(p, ledger::pesanAkunDiluarDaftar(kode), ui::judulBawaan());
 }
 
 // Both accounts are needed; their names may be empty. "Proses" opens only for a recap that has

@@ -31,6 +31,7 @@
 #include "core/windows/ganti.h"
 #include "tests/core/jeda_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -124,6 +125,22 @@ TEST_F(JendelaPengguna, TambahUserKotakDanHalaman)
     EXPECT_EQ(nilaiKotak(w.Check1), QString(59, QLatin1Char('0')));
     EXPECT_EQ(w.Command2->text(), QStringLiteral("Bisa Semua"));
     EXPECT_FALSE(w.Command4->isVisible());
+}
+
+// "Tambah User" with a user typed and not added asks before it closes; no user is added.
+TEST_F(JendelaPengguna, TambahUserTanyaSebelumTutup)
+{
+    const int sebelum = jumlahUser();
+    std::unique_ptr<frmtambah> w;
+    uji::ujiIsianTanyaTutup(
+        [&] {
+            w = std::make_unique<frmtambah>(d.db(), sesi);
+            w->show();
+            return uji::IsianTutup{w.get(), w->Command3, w->txtuser};
+        },
+        QStringLiteral("SITI"), perekam);
+    w.reset();
+    EXPECT_EQ(jumlahUser(), sebelum);
 }
 
 TEST_F(JendelaPengguna, TambahUserPesanPenolakan)

@@ -1,6 +1,8 @@
 // The company row and its window, opened from the menu and as the setup wizard's first step.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -25,6 +27,7 @@
 #include "core/windows/langkah_setup.h"
 #include "core/windows/perusahaan.h"
 #include "tests/support/database_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 
@@ -83,6 +86,22 @@ protected:
 };
 
 }  // namespace
+
+// Opened from the menu with the company typed and not saved, "Keluar", the close box and Esc ask
+// first; nothing is stored either way.
+TEST_F(JendelaPerusahaan, TanyaSebelumTutup)
+{
+    std::unique_ptr<perusahaan> w;
+    uji::ujiIsianTanyaTutup(
+        [&] {
+            w = std::make_unique<perusahaan>(d.db(), sesi);
+            w->show();
+            return uji::IsianTutup{w.get(), w->Command2, w->txtnama};
+        },
+        QStringLiteral("PBF SEHAT FARMA"), perekam);
+    w.reset();
+    EXPECT_TRUE(perusahaanTersimpan().isEmpty());
+}
 
 TEST_F(JendelaPerusahaan, KolomWajibHarusDiisi)
 {
@@ -231,8 +250,8 @@ TEST_F(JendelaPerusahaan, LangkahWizard)
     w->Command4->click();
     EXPECT_EQ(langkah.size(), 1);
     EXPECT_FALSE(sesi.setup);
-    // Closing during the wizard ends it for good.
-    EXPECT_EQ(ceksetup(), (QStringList{"setup=s", "perusahaan=s", "barang=s", "salesman=s", "pelanggan=s", "pemasok=s"}));
+    // Closing during the wizard ends it for good; the steps not done stay open.
+    EXPECT_EQ(ceksetup(), (QStringList{"setup=s", "perusahaan=s", "barang=b", "salesman=b", "pelanggan=b", "pemasok=b"}));
     tutupTertunda();
     EXPECT_TRUE(jaga.isNull());
 }
@@ -248,16 +267,16 @@ TEST_F(JendelaPerusahaan, DitutupDiTengahWizardTanpaSimpan)
         w.close();
         EXPECT_EQ(langkah.size(), 1);
     }
+    // The wizard ends; no step is marked done, the company's least.
     EXPECT_FALSE(sesi.setup);
-    EXPECT_TRUE(uji::kolom(d.db(), QStringLiteral("SELECT 1 FROM ceksetup WHERE Status <> 's'")).isEmpty());
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nama FROM ceksetup WHERE Status = 's'")), QStringList{"setup"});
     EXPECT_TRUE(perusahaanTersimpan().isEmpty());
 
     // Outside the wizard closing changes nothing.
-    d.jalankan(QStringLiteral("UPDATE ceksetup SET Status = 'b' WHERE nama = 'barang'"));
     perusahaan w(d.db(), sesi);
     w.show();
     w.close();
-    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nama FROM ceksetup WHERE Status = 'b'")), QStringList{"barang"});
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nama FROM ceksetup WHERE Status = 's'")), QStringList{"setup"});
 }
 
 TEST_F(JendelaPerusahaan, KunciTerpakaiTidakMenulis)

@@ -32,6 +32,7 @@
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
+#include "ui/tanya_tutup.h"
 
 using namespace selvantar;
 
@@ -225,7 +226,8 @@ TEST_F(Wizard, MulaiSetiapLoginSampaiLangkahDitutup)
         ASSERT_TRUE(p);
         p->close();
         EXPECT_FALSE(u->sesi().setup);
-        EXPECT_EQ(ceksetup(), (QStringList{"setup=s", "perusahaan=s", "barang=s", "salesman=s", "pelanggan=s", "pemasok=s"}));
+        // The wizard is over; no step's data was saved, so no step is marked done.
+        EXPECT_EQ(ceksetup(), (QStringList{"setup=s", "perusahaan=b", "barang=b", "salesman=b", "pelanggan=b", "pemasok=b"}));
         tutupTertunda();
     }
     auto u = login();
@@ -281,24 +283,74 @@ TEST_F(Wizard, DaftarPeriksaMenunjukkanLangkahTersimpan)
 }
 
 // A step done outside the wizard (a salesman saved from the launcher's list, here written as its
-// save writes it) shows as done as soon as the user comes back to the checklist.
+// save writes it) shows as done as soon as the user comes back to the checklist, whichever way:
+// the keyboard into it, a click on its text, its frame activated (its title bar clicked).
 TEST_F(Wizard, DaftarPeriksaMengikutiLangkahDiLuarWizard)
+{
+    enum class Kembali { Fokus, KlikTeks, Bingkai };
+    for (const Kembali cara : {Kembali::Fokus, Kembali::KlikTeks, Kembali::Bingkai}) {
+        SCOPED_TRACE(int(cara));
+        d.jalankan(QStringLiteral("UPDATE ceksetup SET Status = 'b' WHERE nama = 'salesman'"));
+        utama();
+        SETUP1* s1 = daftarPeriksa();
+        ASSERT_TRUE(s1);
+        QApplication::setActiveWindow(m.get());
+        QCoreApplication::processEvents();
+        // Another window of the area in front, holding the focus.
+        auto* lain = new QLineEdit;
+        QMdiSubWindow* bingkaiLain = m->mdiArea->addSubWindow(lain);
+        bingkaiLain->show();
+        m->mdiArea->setActiveSubWindow(bingkaiLain);
+        lain->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s1->label(QStringLiteral("salesman"))->text(), QStringLiteral("belum"));
+        d.jalankan(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE nama = 'salesman'"));
+        switch (cara) {
+        case Kembali::Fokus: s1->Command7->setFocus(); break;
+        case Kembali::KlikTeks: QTest::mouseClick(s1->label(QStringLiteral("barang")), Qt::LeftButton); break;
+        case Kembali::Bingkai:
+            m->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s1->parentWidget()));
+            break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s1->label(QStringLiteral("salesman"))->text(), QStringLiteral("sudah"));
+        EXPECT_TRUE(biru(s1->label(QStringLiteral("salesman"))));
+        EXPECT_EQ(s1->label(QStringLiteral("pelanggan"))->text(), QStringLiteral("belum"));
+        m.reset();
+        tutupTertunda();
+    }
+}
+
+// The company step closed by its close box with the company typed and not saved: asked first; a
+// Yes ends the wizard, stores nothing and marks no step done, and the checklist still says
+// "belum" for the company.
+TEST_F(Wizard, PerusahaanDitutupTanpaSimpan)
 {
     utama();
     SETUP1* s1 = daftarPeriksa();
-    ASSERT_TRUE(s1);
+    s1->tombol(QStringLiteral("perusahaan"))->click();
+    auto* p = qobject_cast<perusahaan*>(m->mdiArea->activeSubWindow()->widget());
+    ASSERT_TRUE(p);
     QApplication::setActiveWindow(m.get());
-    s1->Command7->setFocus();
-    auto* lain = new QLineEdit(m.get());
-    lain->show();
-    lain->setFocus();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(s1->label(QStringLiteral("salesman"))->text(), QStringLiteral("belum"));
-    d.jalankan(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE nama = 'salesman'"));
-    s1->Command7->setFocus();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(s1->label(QStringLiteral("salesman"))->text(), QStringLiteral("sudah"));
-    EXPECT_TRUE(biru(s1->label(QStringLiteral("salesman"))));
+    p->txtkode->setFocus();
+    QTest::keyClicks(p->txtkode, QStringLiteral("SF"));
+    QTest::keyClicks(p->txtnama, QStringLiteral("PBF SEHAT FARMA"));
+    perekam.jawabBerikut(false);
+    p->parentWidget()->close();
+    EXPECT_EQ(perekam.teks(), QStringList{ui::teksBelumDisimpan()});
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(m->sesi().setup);
+
+    perekam.bersihkan();
+    perekam.jawabBerikut(true);
+    p->parentWidget()->close();
+    tutupTertunda();
+    EXPECT_EQ(perekam.teks(), QStringList{ui::teksBelumDisimpan()});
+    EXPECT_FALSE(m->sesi().setup);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nama FROM perusahaan")), QStringList{});
+    EXPECT_EQ(ceksetup(), (QStringList{"setup=s", "perusahaan=b", "barang=b", "salesman=b", "pelanggan=b", "pemasok=b"}));
+    for (const char* langkah : {"perusahaan", "barang", "salesman", "pelanggan", "pemasok"})
+        EXPECT_EQ(s1->label(QString::fromLatin1(langkah))->text(), QStringLiteral("belum")) << langkah;
 }
 
 TEST_F(Wizard, IsiDisiniMembukaJendelaSebagaiLangkah)
@@ -330,7 +382,7 @@ TEST_F(Wizard, IsiDisiniMembukaJendelaSebagaiLangkah)
     EXPECT_TRUE(biru(s1->label(QStringLiteral("barang"))));
     EXPECT_EQ(s1->label(QStringLiteral("salesman"))->text(), QStringLiteral("belum"));
     EXPECT_FALSE(m->sesi().setup);
-    EXPECT_EQ(ceksetup(), (QStringList{"setup=s", "perusahaan=s", "barang=s", "salesman=s", "pelanggan=s", "pemasok=s"}));
+    EXPECT_EQ(ceksetup(), (QStringList{"setup=s", "perusahaan=b", "barang=s", "salesman=b", "pelanggan=b", "pemasok=b"}));
     tutupTertunda();
     EXPECT_TRUE(jaga.isNull());
 
@@ -388,7 +440,7 @@ TEST_F(Wizard, DaftarPemasokTanpaPemasokTersimpan)
     w->close();
     tutupTertunda();
     EXPECT_FALSE(m->sesi().setup);
-    EXPECT_EQ(ceksetup(), (QStringList{"setup=s", "perusahaan=s", "barang=s", "salesman=s", "pelanggan=s", "pemasok=s"}));
+    EXPECT_EQ(ceksetup(), (QStringList{"setup=s", "perusahaan=b", "barang=b", "salesman=b", "pelanggan=b", "pemasok=b"}));
     EXPECT_FALSE(jendelaMdi().contains(QStringLiteral("SETUP2")));
     EXPECT_EQ(s1->label(QStringLiteral("pemasok"))->text(), QStringLiteral("belum"));
 }

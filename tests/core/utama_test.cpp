@@ -521,6 +521,10 @@ TEST_F(Utama, ModeKasirMenentukanMutasiDanPasswordKasir)
     EXPECT_FALSE(tanpa->item(QStringLiteral("m75"))->isEnabled());
     EXPECT_FALSE(tanpa->item(QStringLiteral("mpr"))->isEnabled());
     EXPECT_TRUE(tanpa->item(QStringLiteral("mpass"))->isEnabled());
+    // The launcher's "Mutasi Barang" keeps the menu's rule, and no other path opens it.
+    const auto areaMutasi = [](MDIForm1& m) { return kendali(m.launcher, QStringLiteral("Label19")); };
+    EXPECT_FALSE(areaMutasi(*tanpa)->isEnabled());
+    EXPECT_EQ(tanpa->bukaJendela(QStringLiteral("Mutasi")), nullptr);
 
     d.jalankan(QStringLiteral("UPDATE tambahan SET Status = 'y' WHERE aplikasi = 'retail'"));
     auto dengan = login(QStringLiteral("ADMIN"), QStringLiteral("admin123"));
@@ -528,10 +532,12 @@ TEST_F(Utama, ModeKasirMenentukanMutasiDanPasswordKasir)
     EXPECT_TRUE(dengan->sesi().kasir);
     EXPECT_TRUE(dengan->item(QStringLiteral("m75"))->isEnabled());
     EXPECT_TRUE(dengan->item(QStringLiteral("mpr"))->isEnabled());
+    EXPECT_TRUE(areaMutasi(*dengan)->isEnabled());
 
     // The settings window switches it at run time, still within the rights.
     dengan->aturKasir(false);
     EXPECT_FALSE(dengan->item(QStringLiteral("m75"))->isEnabled());
+    EXPECT_FALSE(areaMutasi(*dengan)->isEnabled());
     auto tanpaHak = utamaDengan(flagDengan({{39, '0'}}), true);
     EXPECT_FALSE(tanpaHak->item(QStringLiteral("m75"))->isEnabled());
     tanpaHak->aturKasir(true);

@@ -30,11 +30,14 @@
 #include "masterdata/windows/Isibarang.h"
 #include "masterdata/windows/Isibarang2.h"
 #include "masterdata/windows/Kbarang.h"
+#include "ledger/daftar_akun.h"
 #include "masterdata/windows/Kbarang2.h"
+#include "masterdata/windows/ubahhargajual.h"
 #include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/daftar.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -209,6 +212,85 @@ TEST_F(JendelaBarang, SetelahAkunHppKeSimpan)
     QTest::keyClick(akun->ListView1, Qt::Key_Return);
     EXPECT_FALSE(w.phpp->text().isEmpty());
     EXPECT_EQ(w.focusWidget(), w.cmdsimpan);
+}
+
+// The account boxes take a typed number: Enter takes that account, its name beside it, and goes on
+// as a pick does; a number the box does not offer (the cash as revenue) is said and the box keeps
+// the account it held.
+TEST_F(JendelaBarang, AkunDiketik)
+{
+    ui::PerekamPesan perekam;
+    Isibarang w(d.db(), sesi);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const struct {
+        QLineEdit* nomor;
+        QLineEdit* nama;
+        const char* ketik;
+        const char* jadi;
+        const char* namaJadi;
+        QWidget* berikut;
+    } kasus[] = {
+        {w.pbarang, w.pb, "01.131", "01.131", "Persediaan Barang Dagang", w.Command3},
+        {w.ppendapatan, w.pp, "04.111", "04.111", "Penjualan Barang Dagang", w.Command4},
+        {w.phpp, w.ph, "05.111", "05.111", "Harga Pokok Penjualan", w.cmdsimpan},
+        {w.ppendapatan, w.pp, "01.111", "04.111", "Penjualan Barang Dagang", nullptr},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.ketik);
+        perekam.bersihkan();
+        QTest::mouseClick(k.nomor, Qt::LeftButton);
+        k.nomor->selectAll();
+        QTest::keyClicks(k.nomor, QString::fromLatin1(k.ketik));
+        QTest::keyClick(k.nomor, Qt::Key_Return);
+        hapusYangDitutup();
+        EXPECT_EQ(k.nomor->text(), QString::fromLatin1(k.jadi));
+        EXPECT_EQ(k.nama->text(), QString::fromLatin1(k.namaJadi));
+        if (k.berikut) {
+            EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+            EXPECT_FALSE(Dperkiraan_sok::aktif());
+            EXPECT_EQ(w.focusWidget(), k.berikut);
+        } else {
+            EXPECT_EQ(perekam.teks(), QStringList{ledger::pesanAkunDiluarDaftar(QStringLiteral("01.111"))});
+            ASSERT_TRUE(Dperkiraan_sok::aktif());
+            Dperkiraan_sok::aktif()->close();
+        }
+    }
+}
+
+// "Ubah Harga Jual" and "Cek HPP dan Harga Beli" with a price typed and not saved ask before they
+// close, as the other entry windows do; nothing is written either way.
+TEST_F(JendelaBarang, UbahHargaDanCekHppTanyaSebelumTutup)
+{
+    ui::PerekamPesan perekam;
+    sesi.CEditHpp = true;
+    std::unique_ptr<QWidget> w;
+    {
+        SCOPED_TRACE("Ubah Harga Jual");
+        uji::ujiIsianTanyaTutup(
+            [&] {
+                ubahhargajual* u = ubahhargajual::buka(d.db(), sesi, QStringLiteral("A1"), nullptr);
+                w.reset(u);
+                u->show();
+                return uji::IsianTutup{u, u->cmdkeluar, u->Text6};
+            },
+            QStringLiteral("16500"), perekam);
+    }
+    {
+        SCOPED_TRACE("Cek HPP");
+        uji::ujiIsianTanyaTutup(
+            [&] {
+                auto* c = new Kbarang2(d.db(), sesi);
+                w.reset(c);
+                c->show();
+                c->bukaBarang(QStringLiteral("A1"));
+                return uji::IsianTutup{c, c->cmdkeluar, c->txtbeli};
+            },
+            QStringLiteral("12500"), perekam);
+    }
+    w.reset();
+    EXPECT_EQ(nilai(QStringLiteral("SELECT harga_jual || '|' || harga_beli FROM barang WHERE kode = 'A1'")),
+              QStringLiteral("1800.0|1400.0"));
 }
 
 // The inventory-account picker opens on the item's account, else on the one the items use most,

@@ -679,9 +679,9 @@ TEST_F(JendelaDbarang, LangkahSetup)
     EXPECT_EQ(langkah.count(), 1);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(setup_awal::selesai(d.db(), QStringLiteral("barang")));
-    // Closed during the wizard: every open step done, the wizard over.
+    // Closed during the wizard: the wizard over, no step marked done but the one saved.
     EXPECT_FALSE(sesi.setup);
-    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM ceksetup WHERE Status = 'b'")), QStringLiteral("0"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT group_concat(nama) FROM ceksetup WHERE Status = 's'")), QStringLiteral("setup,barang"));
 
     // Outside the wizard closing changes nothing in the checklist.
     d.jalankan(QStringLiteral("UPDATE ceksetup SET Status = 'b'"));

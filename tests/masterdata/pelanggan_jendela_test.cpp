@@ -743,11 +743,11 @@ TEST_F(JendelaPelanggan, LangkahSetup)
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w->Command1->isEnabled());
 
-    // Closing it during the wizard ends the wizard and reports the step.
+    // Closing it during the wizard ends the wizard (no step marked done) and reports back.
     QSignalSpy langkah(w.get(), &Dpelanggan::langkahSetupSelesai);
     w->close();
     EXPECT_FALSE(sesi.setup);
-    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM ceksetup WHERE Status = 'b'")), QStringLiteral("0"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT group_concat(nama) FROM ceksetup WHERE Status = 's'")), QStringLiteral("setup"));
     EXPECT_EQ(langkah.count(), 1);
 
     // Outside the wizard and without the step's button, closing changes nothing.

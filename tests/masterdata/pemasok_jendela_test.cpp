@@ -389,7 +389,7 @@ TEST_F(JendelaPemasok, TutupSaatSetupTanpaPemasokBaru)
     QSignalSpy langkah(w.get(), &DPemasok::langkahSetupSelesai);
     w->close();
     EXPECT_FALSE(sesi.setup);
-    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM ceksetup WHERE Status = 'b'")), QStringLiteral("0"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT group_concat(nama) FROM ceksetup WHERE Status = 's'")), QStringLiteral("setup"));
     EXPECT_EQ(langkah.count(), 0);
 }
 

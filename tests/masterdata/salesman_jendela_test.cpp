@@ -223,7 +223,7 @@ TEST_F(JendelaSalesman, TutupSaatSetup)
     QSignalSpy langkah(w.get(), &Dsales::langkahSetupSelesai);
     w->close();
     EXPECT_FALSE(sesi.setup);
-    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM ceksetup WHERE Status = 'b'")), QStringLiteral("0"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT group_concat(nama) FROM ceksetup WHERE Status = 's'")), QStringLiteral("setup"));
     EXPECT_EQ(langkah.count(), 1);
 
     // Outside the wizard closing touches nothing but still reports a shown continue button.

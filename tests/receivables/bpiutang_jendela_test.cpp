@@ -286,6 +286,51 @@ TEST_F(JendelaBpiutang, TanyaSebelumTutup)
     EXPECT_TRUE(b.isVisible());
 }
 
+// An amount taken into the last line is corrected as a bookkeeper does it: one click back into
+// its cell and the new amount typed. Every digit lands; Esc then gives the cell back its amount
+// and leaves the window open; a second Esc asks before the receipt is dropped.
+TEST_F(JendelaBpiutang, SelDiklikLagiMenerimaKetikanUtuh)
+{
+    bpiutang& b = buka();
+    b.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    pilihPelanggan(b);
+    ASSERT_EQ(b.jumlahBaris(), 2);
+    b.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    const auto klikSel = [&b](int baris, int kolom) {
+        QTest::mouseClick(b.flexgrid->viewport(), Qt::LeftButton, {},
+                          b.flexgrid->visualRect(b.flexgrid->model()->index(baris - 1, kolom)).center());
+    };
+    klikSel(2, bpiutang::KKet);
+    QTest::mouseClick(b.bayar, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    uji::ketikPerTombol(QStringLiteral("500"));
+    enter(b.bayar);
+    ASSERT_EQ(b.sel(2, bpiutang::KBayar), QStringLiteral("500.00"));
+    ASSERT_FALSE(b.bayar->isVisible());
+
+    klikSel(2, bpiutang::KBayar);
+    QCoreApplication::processEvents();
+    uji::ketikPerTombol(QStringLiteral("600"));
+    EXPECT_EQ(b.bayar->text(), QStringLiteral("600"));
+    EXPECT_EQ(b.sel(2, bpiutang::KBayar), QStringLiteral("600.00"));
+
+    perekam.bersihkan();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    EXPECT_EQ(b.bayar->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(b.sel(2, bpiutang::KBayar), QStringLiteral("500.00"));
+
+    perekam.jawabBerikut(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(perekam.teks(), QStringList{ui::teksBelumDisimpan()});
+    EXPECT_TRUE(b.isVisible());
+    enter(b.bayar);
+    EXPECT_EQ(b.tbayar->text(), QStringLiteral("500.00"));
+}
+
 TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
 {
     bpiutang& b = buka();

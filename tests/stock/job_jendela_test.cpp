@@ -359,13 +359,17 @@ TEST_F(JendelaJob, DaftarJobSelesaiDanKosong)
     EXPECT_FALSE(w->cmdsimpan->isVisibleTo(w));
     EXPECT_FALSE(w->cmdupdate->isVisibleTo(w));
 
-    // No job of the status: a filter says so.
+    // No job of the status: an empty list, which is no fault and asks for no message.
     d.jalankan(QStringLiteral("DELETE FROM jobhis"));
+    perekam.bersihkan();
     l.Option4->click();
-    ASSERT_EQ(perekam.semua().size(), 1);
-    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral(" Belum ada data !"));
-    EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("Pesan"));
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
     EXPECT_EQ(l.Combo1->count(), 0);
+    // Nor does the list opened with no job at all greet with one.
+    d.jalankan(QStringLiteral("DELETE FROM job"));
+    DaftarPekerjaan kosong(d.db(), sesi);
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_EQ(kosong.flexgrid->model()->rowCount(), 0);
     EXPECT_EQ(l.flexgrid->model()->rowCount(), 0);
     EXPECT_EQ(l.Text2->text(), QStringLiteral("0.00"));
 }

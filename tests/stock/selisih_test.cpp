@@ -104,17 +104,30 @@ TEST_F(Selisih, RekapGudangHanyaBarangAktifDenganSelisihnya)
     EXPECT_EQ(opname::rekapSelisih(d.db(), QStringLiteral("01"), atribut, Lokasi::Gudang), 2);
     EXPECT_EQ(rekapTeks().size(), 2);
 
-    // The report: the group line, the values to the unit, the totals and "Mutasi" = 3,000 − 1,000.
+    // The report: the group line, the values, the totals and "Mutasi" = 3,000 − 1,000.
     const auto dok = opname::laporanRekap(d.db(), QStringLiteral("01"), QStringLiteral("Letak Rak ATAS")).susun();
     ASSERT_EQ(dok.jumlahHalaman(), 1);
     EXPECT_EQ(dok.judul, QStringLiteral("Stock Opname"));
     EXPECT_EQ(dok.teksDari(QStringLiteral("Label15")), QStringList{QStringLiteral("Letak Rak ATAS")});
     EXPECT_EQ(dok.teksDari(QStringLiteral("Label9")), QStringList{QStringLiteral("05-Mar-2026")});
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtKode")), (QStringList{QStringLiteral("A01"), QStringLiteral("A02")}));
-    EXPECT_EQ(dok.teksDari(QStringLiteral("txtDebet")), (QStringList{QStringLiteral("3,000"), QStringLiteral("0")}));
-    EXPECT_EQ(dok.teksDari(QStringLiteral("Function1")), QStringList{QStringLiteral("3,000")});
-    EXPECT_EQ(dok.teksDari(QStringLiteral("Function2")), QStringList{QStringLiteral("1,000")});
-    EXPECT_EQ(dok.teksDari(QStringLiteral("Function3")), QStringList{QStringLiteral("2,000")});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtDebet")), (QStringList{QStringLiteral("3,000.00"), QStringLiteral("0.00")}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function1")), QStringList{QStringLiteral("3,000.00")});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function2")), QStringList{QStringLiteral("1,000.00")});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function3")), QStringList{QStringLiteral("2,000.00")});
+}
+
+// An average cost with cents prints them, so each line's cost times its difference is the amount
+// the line prints (2 x 3,250.50 = 6,501.00, not 2 x 3,251).
+TEST_F(Selisih, RekapMencetakSenHpp)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET hpp = 3250.5 WHERE kode = 'A02'; UPDATE barang SET beda = 0 WHERE kode <> 'A02'"));
+    ASSERT_EQ(opname::rekapSelisih(d.db(), QStringLiteral("01"), pilihanGrup(), Lokasi::Gudang), 1);
+    const auto dok = opname::laporanRekap(d.db(), QStringLiteral("01"), QString()).susun();
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtSelisih")), QStringList{QStringLiteral("-2")});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtHpp")), QStringList{QStringLiteral("3,250.50")});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtKredit")), QStringList{QStringLiteral("6,501.00")});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function2")), QStringList{QStringLiteral("6,501.00")});
 }
 
 TEST_F(Selisih, RekapMilikPenggunanyaDanKosongBilaTakAdaSelisih)

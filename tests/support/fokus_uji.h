@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,18 @@ inline ::testing::AssertionResult enterSampai(QWidget* mulai, QWidget* tujuan, i
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << mulai->objectName().toStdString() << " -> "
                                          << namaJalur(jalur).toStdString();
+}
+
+// `teks` typed key by key into whatever holds the focus, as a person types: the program's queued
+// work (a selection made once a box has the focus) runs between two keys.
+inline void ketikPerTombol(const QString& teks)
+{
+    for (const QChar c : teks) {
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_TRUE(fokus) << "nothing holds the focus for " << QString(c).toStdString();
+        QTest::keyClick(fokus, c.toLatin1());
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace selvantar::uji

@@ -12,7 +12,11 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "tests/support/fokus_uji.h"
 #include "ui/editor_baris.h"
+#include "ui/formulir.h"
+#include "ui/pesan.h"
+#include "ui/tanya_tutup.h"
 
 using namespace selvantar;
 
@@ -131,6 +135,39 @@ TEST(EditorBaris, KlikDiBawahBarisTerakhirDanSalinSaatKetik)
     EXPECT_EQ(h.editor->aturan().barisAktif(), 3);
     EXPECT_EQ(h.akun->text(), QStringLiteral("06.121"));
     EXPECT_EQ(h.editor->aturan().jumlahBaris(), 3);
+}
+
+// A line's amount corrected by one click on its cell and typing (the box selecting its text on
+// entry, as the windows' amount boxes do): the first key typed is kept. Esc gives the box and
+// its cell back what they held and stays in the window; Esc once more goes on to the window,
+// which asks before it drops its lines.
+TEST(EditorBaris, SelDiklikLagiKetikanUtuhEscMembatalkan)
+{
+    Halaman h(7);
+    ui::pasangPilihSemua(h.jumlah);
+    ui::PerekamPesan rekam;
+    ui::tanyaSebelumTutup(&h.jendela, [&h] { return h.editor->aturan().jumlahBaris() > 0; });
+    h.isi(QStringLiteral("01.111"), QStringLiteral("100.00"));
+    h.isi(QStringLiteral("04.111"), QStringLiteral("200.00"));
+    h.jendela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.jendela));
+
+    QTest::mouseClick(h.grid->viewport(), Qt::LeftButton, {}, h.sel(1, 3).center());
+    QCoreApplication::processEvents();
+    uji::ketikPerTombol(QStringLiteral("75"));
+    EXPECT_EQ(h.jumlah->text(), QStringLiteral("75"));
+    EXPECT_EQ(h.editor->teks(1, 3), QStringLiteral("75"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(rekam.semua().isEmpty());
+    EXPECT_TRUE(h.jendela.isVisible());
+    EXPECT_EQ(h.jumlah->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(h.editor->teks(1, 3), QStringLiteral("100.00"));
+
+    rekam.jawabBerikut(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(rekam.teks(), QStringList{ui::teksBelumDisimpan()});
+    EXPECT_TRUE(h.jendela.isVisible());
 }
 
 TEST(EditorBaris, HapusBaris)

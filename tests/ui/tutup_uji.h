@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -77,6 +78,50 @@ inline void ujiTanyaTutup(const JendelaTutup& j, ui::PerekamPesan& rekam)
         EXPECT_EQ(!w->isVisible(), k.tertutup);
         if (!k.tertutup)
             EXPECT_EQ(j.jumlahBaris(), baris);
+    }
+}
+
+// One kind of entry window (one record typed into boxes): `buka` makes a fresh one, shown and
+// owned by the caller, and gives it with its "Keluar" and a box a user types into.
+struct IsianTutup {
+    QWidget* jendela;
+    QPushButton* keluar;
+    QLineEdit* kotak;
+};
+
+// Closing such a window: untouched it closes at once; with `ketik` typed into its box, "Keluar",
+// the close box and Esc ask "Data belum disimpan. Keluar tanpa menyimpan ?", No keeping the
+// window with what was typed, Yes closing it.
+inline void ujiIsianTanyaTutup(const std::function<IsianTutup()>& buka, const QString& ketik, ui::PerekamPesan& rekam)
+{
+    struct Kasus {
+        bool diketik;
+        CaraTutup cara;
+        bool jawab;
+    };
+    const Kasus kasus[] = {
+        {false, CaraTutup::Keluar, true},     {false, CaraTutup::KotakTutup, true}, {true, CaraTutup::Keluar, false},
+        {true, CaraTutup::KotakTutup, false}, {true, CaraTutup::Esc, false},        {true, CaraTutup::Keluar, true},
+        {true, CaraTutup::KotakTutup, true},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(::testing::Message() << "diketik " << k.diketik << ", cara " << int(k.cara) << ", jawab " << k.jawab);
+        const IsianTutup j = buka();
+        QApplication::setActiveWindow(j.jendela->window());
+        j.kotak->setFocus();
+        if (k.diketik) {
+            j.kotak->selectAll();
+            QTest::keyClicks(j.kotak, ketik);
+        }
+        const QString teks = j.kotak->text();
+        rekam.bersihkan();
+        if (k.diketik)
+            rekam.jawabBerikut(k.jawab);
+        tutupDengan(j.jendela, j.keluar, k.cara);
+        EXPECT_EQ(rekam.teks(), k.diketik ? QStringList{ui::teksBelumDisimpan()} : QStringList{});
+        const bool tertutup = !k.diketik || k.jawab;
+        EXPECT_EQ(!j.jendela->isVisible(), tertutup);
+        EXPECT_EQ(j.kotak->text(), teks);
     }
 }
 
