@@ -1,5 +1,7 @@
 #include "ui/pesan.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -57,6 +59,8 @@ bool konfirmasi(QWidget* induk, const QString& teks, const QString& judul, Ikon 
 {
     if (PerekamPesan* r = perekam()) {
         r->catatan_.append({teks, judul, ikon, true});
+        if (r->sambil_)
+            std::exchange(r->sambil_, {})();
         return r->jawaban_.isEmpty() ? true : r->jawaban_.takeFirst();
     }
     QMessageBox kotak(ikonQt(ikon), judul, teks, QMessageBox::Yes | QMessageBox::No, induk);

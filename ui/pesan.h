@@ -75,6 +75,8 @@ public:
     QString terakhir() const { return catatan_.isEmpty() ? QString() : catatan_.last().teks; }
     void bersihkan() { catatan_.clear(); }
     void jawabBerikut(bool ya) { jawaban_.append(ya); }
+    // What happens while the next question is open (a colleague's save, say), before its answer.
+    void sambilBertanya(std::function<void()> kerja) { sambil_ = std::move(kerja); }
     // The button `pilih` answers next (by index); without one it answers the last button, after
     // one call of its `ulangi`.
     void pilihBerikut(int indeks) { pilihan_.append(indeks); }
@@ -88,6 +90,7 @@ private:
     QList<CatatanPesan> catatan_;
     QList<bool> jawaban_;
     QList<int> pilihan_;
+    std::function<void()> sambil_;
     int bunyi_ = 0;
 };
 
