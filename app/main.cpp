@@ -13,6 +13,7 @@
 #include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/windows/buka_database.h"
+#include "core/windows/kabar_pemulihan.h"
 #include "platform/report/pratinjau.h"
 #include "reports/windows/cetak_ui.h"
 #include "ui/formulir.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
 
     if (!selvantar::buka_database())
         return 1;
+    // A colleague's "Pakai Cadangan" while this program runs is told at once.
+    selvantar::kabar_pemulihan::pasang(&app);
     // Scratch files of copies cut off in an earlier run: beside the company file (new company
     // files) and in the folder the backup window starts in.
     for (const QString& folder : {QFileInfo(selvantar::database::koneksi().databaseName()).absolutePath(),

@@ -24,33 +24,12 @@ using namespace selvantar;
 
 namespace {
 
-const int kBaris = bench::ukuran(1000000);
+const int kBaris = bench::kBarisBukuToko;
 const QString kUser = QStringLiteral("01");
-const QDate kBatas(2024, 12, 31);
+const QDate kBatas = bench::kBatasBukuToko;
 
 // A journal of two lines to a number, with its headers, beside the sales and stock-log rows.
-const QString& fixture()
-{
-    static const bench::BerkasJurnal f(
-        bench::skripJurnalBerpasangan(kBaris, QStringLiteral("printf('GL%04d01%06d', i / 2 / 9999 % 10000, i)")) +
-        QStringLiteral(R"(;
-            BEGIN;
-            INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode)
-              SELECT nomor, MIN(tanggal), '-', 'Jurnal', TOTAL(debet), 'um' FROM djurnal GROUP BY nomor;
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {JUAL} - 1)
-            INSERT INTO hpenjualan (nomor, tanggal)
-              SELECT printf('ST%06d', i), date('2020-01-01', '+' || (i * 2190 / {JUAL}) || ' days') FROM n;
-            INSERT INTO dpenjualan (nomor, kode) SELECT nomor, 'BRG' || k FROM hpenjualan,
-              (SELECT 1 AS k UNION ALL SELECT 2 UNION ALL SELECT 3);
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {KARTU} - 1)
-            INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, masuk)
-              SELECT 'BRG' || (i % 500), date('2020-01-01', '+' || (i * 2190 / {KARTU}) || ' days'), 'ST' || i, 1 FROM n;
-            COMMIT
-        )")
-            .replace(QStringLiteral("{JUAL}"), QString::number(bench::ukuran(50000)))
-            .replace(QStringLiteral("{KARTU}"), QString::number(bench::ukuran(300000))));
-    return f.path();
-}
+const QString& fixture() { return bench::berkasBukuToko(); }
 
 using Jam = std::chrono::steady_clock;
 

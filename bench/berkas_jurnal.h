@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 #include "bench/hasil.h"
+#include "bench/ukuran.h"
 #include "core/database.h"
 #include "core/galat.h"
 #include "core/skema.h"
@@ -89,6 +91,42 @@ inline QString skripJurnalBerpasangan(int baris, const QString& nomor)
         )")
         .replace(QStringLiteral("{NOMOR}"), nomor)
         .replace(QStringLiteral("{N}"), QString::number(baris));
+}
+
+// The books of a shop of some years, as the compression meets them: skripJurnalBerpasangan's
+// 1,000,000 journal lines with a header to each journal, 50,000 sales invoices of three lines each
+// and 300,000 stock-log rows over the same six years (every count scaled by SKALA_BENCH), cut off
+// by the compression at the end of the fifth year. No line's stored running balance is right.
+inline const int kBarisBukuToko = ukuran(1000000);
+inline const QDate kBatasBukuToko(2024, 12, 31);
+
+// The script for BerkasJurnal that writes them.
+inline QString skripBukuToko()
+{
+    return skripJurnalBerpasangan(kBarisBukuToko, QStringLiteral("printf('GL%04d01%06d', i / 2 / 9999 % 10000, i)")) +
+           QStringLiteral(R"(;
+            BEGIN;
+            INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode)
+              SELECT nomor, MIN(tanggal), '-', 'Jurnal', TOTAL(debet), 'um' FROM djurnal GROUP BY nomor;
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {JUAL} - 1)
+            INSERT INTO hpenjualan (nomor, tanggal)
+              SELECT printf('ST%06d', i), date('2020-01-01', '+' || (i * 2190 / {JUAL}) || ' days') FROM n;
+            INSERT INTO dpenjualan (nomor, kode) SELECT nomor, 'BRG' || k FROM hpenjualan,
+              (SELECT 1 AS k UNION ALL SELECT 2 UNION ALL SELECT 3);
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {KARTU} - 1)
+            INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, masuk)
+              SELECT 'BRG' || (i % 500), date('2020-01-01', '+' || (i * 2190 / {KARTU}) || ' days'), 'ST' || i, 1 FROM n;
+            COMMIT
+        )")
+               .replace(QStringLiteral("{JUAL}"), QString::number(ukuran(50000)))
+               .replace(QStringLiteral("{KARTU}"), QString::number(ukuran(300000)));
+}
+
+// A company file of those books, built once per program.
+inline const QString& berkasBukuToko()
+{
+    static const BerkasJurnal f(skripBukuToko());
+    return f.path();
 }
 
 // A fresh copy of a company file, open on a connection of its own.

@@ -131,6 +131,12 @@ WHEN EXISTS (SELECT 1 FROM bank WHERE perkiraan = OLD.perkiraan COLLATE NOCASE)
 BEGIN
     SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data bank, tidak dapat dihapus !');
 END;
+CREATE TRIGGER IF NOT EXISTS tolak_perkiraan_bank_jadi_induk BEFORE UPDATE OF tingkat ON coa
+WHEN OLD.tingkat IS 'D' COLLATE NOCASE AND NEW.tingkat IS NOT 'D' COLLATE NOCASE
+    AND EXISTS (SELECT 1 FROM bank WHERE perkiraan = OLD.perkiraan COLLATE NOCASE)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data bank, tidak dapat dijadikan perkiraan induk !');
+END;
 CREATE INDEX IF NOT EXISTS ix_bg_pelanggan ON bg (kode_pelanggan);
 CREATE INDEX IF NOT EXISTS ix_bg_pemasok ON bg (kode_pemasok);
 CREATE TRIGGER IF NOT EXISTS tolak_hapus_pelanggan_kasbank BEFORE DELETE ON pelanggan

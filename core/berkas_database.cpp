@@ -31,10 +31,8 @@
 
 #include <sqlite3.h>
 
-#include "core/database.h"
 #include "core/galat.h"
 #include "core/bergiliran.h"
-#include "core/simpan.h"
 #include "core/sql.h"
 
 namespace selvantar::berkas_database {
@@ -105,11 +103,19 @@ public:
         db.setConnectOptions(opsi);
         if (!db.open()) {
             db = QSqlDatabase();
-            database::tutup(nama_);
+            QSqlDatabase::removeDatabase(nama_);
             throw GalatDatabase(QStringLiteral("Database tidak dapat dibuka: %1").arg(path));
         }
     }
-    ~Sambungan() { database::tutup(nama_); }
+    ~Sambungan()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(nama_, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(nama_);
+    }
     Sambungan(const Sambungan&) = delete;
     Sambungan& operator=(const Sambungan&) = delete;
 
@@ -487,29 +493,6 @@ void salinKe(const QString& sumber, const QString& tujuan, mode_t mode, const Ke
     samakanDenganAsal(asal.db(), f, hasil);
 }
 
-// The five pairs of the template fill, in the order they are filled. Names come from this list
-// only.
-struct PasanganTemplate {
-    const char* tabel;
-    const char* tabelTemplate;
-    const char* kolom;  // copied
-    const char* nol;    // set to 0 (null when none)
-    const char* urut;
-    // The rows name accounts of the chart: a new chart empties them even without rows of its own.
-    bool menamaiPerkiraan = false;
-};
-
-constexpr PasanganTemplate pasanganTemplate[] = {
-    {"coa", "coa_template", "perkiraan, deskripsi, tingkat, grup, grup2, grup3, saldo, kode, kode2, tahun, Link, sak",
-     "debet, kredit, saldo1, saldo2, saldo3, debet1, kredit1, debet2, kredit2, debet3, kredit3, "
-     "b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11, b12",
-     "perkiraan"},
-    {"penghubung", "penghubung_template", "kode, perkiraan, deskripsi", nullptr, "kode", true},
-    {"penghubung1", "penghubung1_template", "kode, nomor, deskripsi", nullptr, "kode", true},
-    {"TBL_DEPT", "TBL_DEPT_template", "CODE_DEPT, CODE_GROUP, NAMA_DEPT, JUMLAH_BARANG", nullptr, "CODE_DEPT"},
-    {"TBL_GROUP", "TBL_GROUP_template", "KD_GROUP, NM_GROUP, JUMLAH_DEPT, JUMLAH_BARANG", nullptr, "KD_GROUP"},
-};
-
 }  // namespace
 
 QString pathDariNama(const QString& folder, const QString& namaDiketik)
@@ -548,11 +531,39 @@ void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajua
     sementara.selesaikan(tujuan, kemajuan);
 }
 
-void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::function<void(const QString&)>& kerja)
+void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::function<void(const QString&)>& kerja,
+                   const QString& folder)
 {
-    FileSementara sementara(QFileInfo(sumber).absoluteFilePath() + QStringLiteral(".periksa"));
+    const QFileInfo asal(sumber);
+    FileSementara sementara((folder.isEmpty() ? asal.absoluteDir() : QDir(folder)).filePath(asal.fileName()) +
+                            QStringLiteral(".periksa"));
     salinKe(sumber, sementara.path(), S_IRUSR | S_IWUSR, sementara.kemajuan(kemajuan));
     kerja(sementara.path());
+}
+
+void salinLaluSiapkan(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan,
+                      const std::function<void(const QString&)>& siapkan)
+{
+    if (fileSama(sumber, tujuan))
+        throw GalatDatabase(QStringLiteral("File tujuan sama dengan file asal."));
+    FileSementara sementara(tujuan);
+    salinKe(sumber, sementara.path(), modeSalinan(sumber), sementara.kemajuan(kemajuan));
+    siapkan(sementara.path());
+    sementara.selesaikan(tujuan, kemajuan);
+}
+
+void salinApaAdanya(const QSqlDatabase& db, const QString& tujuan)
+{
+    sqlite3* h = sql::mesin(db);
+    if (!h)
+        throw GalatDatabase(QStringLiteral("Driver database tidak mendukung penyalinan."));
+    FileSementara sementara(tujuan);
+    {
+        FileSalinan hasil(sementara.path(), modeBerkas(db.databaseName()));
+        salinLepas(fileMesin(h), hasil, sementara.kemajuan({}));
+    }
+    tulisKeDisk(sementara.path());
+    sementara.pasang(tujuan);
 }
 
 int bersihkanSementara(const QString& folder)
@@ -579,87 +590,6 @@ int bersihkanSementara(const QString& folder)
         kunci->unlock();
     }
     return dihapus;
-}
-
-void isiTemplate(const QSqlDatabase& db, const QString& kodecoa)
-{
-    dalamTransaksi(db, [&] {
-        std::vector<const PasanganTemplate*> diisi;
-        for (const PasanganTemplate& p : pasanganTemplate) {
-            const auto ada = sql::satuNilai(
-                db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kodecoa = ?").arg(QLatin1String(p.tabelTemplate)),
-                {kodecoa});
-            if (ada && ada->toInt() > 0)
-                diisi.push_back(&p);
-        }
-        // Emptied last to first: the file refuses to delete an account a link account still names.
-        const bool baganBaru = !diisi.empty() && diisi.front() == &pasanganTemplate[0];
-        for (auto it = std::rbegin(pasanganTemplate); it != std::rend(pasanganTemplate); ++it)
-            if (std::find(diisi.begin(), diisi.end(), &*it) != diisi.end() || (baganBaru && it->menamaiPerkiraan))
-                sql::jalankan(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(it->tabel)));
-        for (const PasanganTemplate* pasangan : diisi) {
-            const PasanganTemplate& p = *pasangan;
-            const QString tabel = QString::fromLatin1(p.tabel);
-            const QString tabelTemplate = QString::fromLatin1(p.tabelTemplate);
-            const QString kolom = QString::fromLatin1(p.kolom);
-            QString kolomTujuan = kolom;
-            QString nilai = kolom;
-            if (p.nol) {
-                const QStringList nol = QString::fromLatin1(p.nol).split(QStringLiteral(", "));
-                kolomTujuan += QStringLiteral(", ") + nol.join(QStringLiteral(", "));
-                nilai += QStringLiteral(", ") + QStringList(nol.size(), QStringLiteral("0")).join(QStringLiteral(", "));
-            }
-            sql::jalankan(db,
-                          QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE kodecoa = ? ORDER BY %5")
-                              .arg(tabel, kolomTujuan, nilai, tabelTemplate, QString::fromLatin1(p.urut)),
-                          {kodecoa});
-        }
-    });
-}
-
-void buatDariTemplate(const QString& pathTemplate, const QString& tujuan, const QString& kodecoa,
-                      const Kemajuan& kemajuan)
-{
-    if (!QFileInfo(pathTemplate).isFile())
-        throw GalatDatabase(QStringLiteral("Database template tidak ditemukan: %1").arg(pathTemplate));
-    if (fileSama(pathTemplate, tujuan))
-        throw GalatDatabase(QStringLiteral("File tujuan sama dengan database template."));
-    FileSementara sementara(tujuan);
-    // The template is the program's; the new file is the shop's, as private as its umask asks.
-    salinKe(pathTemplate, sementara.path(), modeSalinan(pathTemplate), sementara.kemajuan(kemajuan));
-    // The fill runs only on the fresh copy, on a connection of its own.
-    const QString nama = namaKoneksiBaru();
-    if (const auto alasan = database::bukaFile(sementara.path(), nama))
-        throw GalatDatabase(*alasan);
-    try {
-        isiTemplate(QSqlDatabase::database(nama, false), kodecoa);
-    } catch (...) {
-        database::tutup(nama);
-        throw;
-    }
-    database::tutup(nama);
-    sementara.selesaikan(tujuan, kemajuan);
-}
-
-QList<JenisUsaha> daftarJenisUsaha(const QSqlDatabase& db)
-{
-    QList<JenisUsaha> hasil;
-    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kode, file, jenis, id, keterangan FROM jenisusaha ORDER BY kode"));
-    while (q.next())
-        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                      q.value(4).toString()});
-    return hasil;
-}
-
-std::optional<JenisUsaha> jenisUsaha(const QSqlDatabase& db, const QString& kode)
-{
-    QSqlQuery q = sql::jalankan(
-        db, QStringLiteral("SELECT kode, file, jenis, id, keterangan FROM jenisusaha WHERE kode = ? ORDER BY rowid LIMIT 1"),
-        {kode});
-    if (!q.next())
-        return std::nullopt;
-    return JenisUsaha{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                      q.value(4).toString()};
 }
 
 }  // namespace selvantar::berkas_database

@@ -1,6 +1,6 @@
 #pragma once
-// Company database files beside the one in use: the consistent copy (backup), the new company
-// database made from the template, and the business types the template offers.
+// Company database files beside the one in use: the consistent copy (backup) and the checks and
+// scratch files that go with it.
 //
 // A copy is one consistent state of the file even while other users save, and never keeps them
 // waiting long: the file's bytes are copied first with no hold on it, then made one state of it
@@ -48,12 +48,27 @@ mode_t modeSalinan(const QString& sumber);
 void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan = {},
            const QString& menggantikan = {});
 
+// A copy of `sumber` at `tujuan` that `siapkan` works on first (given the path of a scratch file
+// beside the target, on which it may open connections of its own and must close them) before it is
+// checked and takes the target's name; as private as `modeSalinan` of the source. Throws
+// GalatDatabase and what `siapkan` throws; then nothing was created or replaced.
+void salinLaluSiapkan(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan,
+                      const std::function<void(const QString&)>& siapkan);
+
+// Copies the file `db` has open byte for byte as it is, damaged or not (nothing is checked), to
+// `tujuan`, with the file's own mode: for a file the caller holds, so that nobody writes it
+// meanwhile. It reads through the engine's own descriptor, so no lock this process holds on the
+// file is dropped. Throws GalatDatabase; then `tujuan` is untouched.
+void salinApaAdanya(const QSqlDatabase& db, const QString& tujuan);
+
 // Runs `kerja` on a consistent copy of `sumber`, taken as `salin` takes one (the file is held only
 // for short rounds, between which colleagues' saves get in), in a hidden scratch file beside it,
 // the owner's alone, that goes afterwards: work that would hold the file for long holds only the
 // copy. `kemajuan` is told as the bytes are copied. Throws GalatDatabase when no copy can be made
-// (the disk full, the folder read-only), and what `kerja` throws.
-void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::function<void(const QString&)>& kerja);
+// (the disk full, the folder read-only), and what `kerja` throws. `folder`, when given, holds the
+// scratch file instead of the source's folder (a backup may lie where nothing can be written).
+void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::function<void(const QString&)>& kerja,
+                   const QString& folder = {});
 
 // Removes the scratch files that copies of this program left in `folder` when they were cut
 // off (a crash, a killed program), with their lock files; files of copies still running, and
@@ -68,32 +83,5 @@ int bersihkanSementara(const QString& folder);
 // SQLite's quick check of a file (pages, b-trees, records, NOT NULL and CHECK rules); the first
 // complaint, or nothing when it is sound.
 std::optional<QString> periksaUtuh(const QString& path);
-
-// Replaces the chart of accounts, the link accounts, the cashier link accounts and the item
-// departments and groups by the template rows of one business type (`kodecoa`), in one
-// transaction. A template table without rows for the type leaves its live table as it is, but
-// a new chart empties both link tables: their rows name the old chart's accounts, which the file
-// refuses to delete while a link names them. Running totals and budgets of the new accounts are 0.
-void isiTemplate(const QSqlDatabase& db, const QString& kodecoa);
-
-// A new company database at `tujuan`: a copy of the template file, filled for the business type
-// on its own connection in one transaction and checked; only then does it take the target name.
-// Throws GalatDatabase; then nothing was created or replaced.
-void buatDariTemplate(const QString& pathTemplate, const QString& tujuan, const QString& kodecoa,
-                      const Kemajuan& kemajuan = {});
-
-struct JenisUsaha {
-    QString kode;
-    QString file;
-    QString jenis;
-    QString id;
-    QString keterangan;
-};
-
-// The business types, by code.
-QList<JenisUsaha> daftarJenisUsaha(const QSqlDatabase& db);
-
-// The business type of that code, if there is one.
-std::optional<JenisUsaha> jenisUsaha(const QSqlDatabase& db, const QString& kode);
 
 }  // namespace selvantar::berkas_database

@@ -3,8 +3,6 @@
 #include <atomic>
 #include <memory>
 
-#include <limits>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,10 +21,10 @@
 #include <QScopeGuard>
 
 #include "core/berkas_database.h"
-#include "core/cadangan.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/lokasi.h"
+#include "core/pengganti_lama.h"
 #include "core/rahasia.h"
 #include "core/skema.h"
 #include "core/sql.h"
@@ -41,47 +39,19 @@ QString namaAtauBawaan(const QString& nama)
 
 
 
-// A writer holds the file now (the engine's own test: a lock on its reserved byte), so its
-// journal is alive and the engine leaves it alone. Read from the kernel's list of locks: opening
-// the file here and closing it again would drop the locks this program's connections hold on it.
-bool sedangDitulis(const QString& path)
-{
-    constexpr qint64 byteReserved = 0x40000001;
-    struct stat info = {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    QFile daftar(QStringLiteral("/proc/locks"));
-    if (!daftar.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    const QByteArray inode = ':' + QByteArray::number(quint64(info.st_ino));
-    // "1: POSIX  ADVISORY  WRITE 1234 08:01:5678 1073741825 1073741825"
-    for (const QByteArray& baris : daftar.readAll().split('\n')) {
-        QList<QByteArray> kolom = baris.simplified().split(' ');
-        kolom.removeAll("->");  // a waiter's line, listed under the lock it waits for
-        if (kolom.size() < 8 || !kolom[5].endsWith(inode))
-            continue;
-        const qint64 awal = kolom[6].toLongLong();
-        const qint64 akhir = kolom[7] == "EOF" ? std::numeric_limits<qint64>::max() : kolom[7].toLongLong();
-        if (awal <= byteReserved && byteReserved <= akhir)
-            return true;
-    }
-    return false;
-}
-
 const QString akhiranJurnal = QStringLiteral("-journal");
 
 // What lies beside the file as its rollback journal.
 enum class Jurnal {
+    // None, or one that a colleague's save under way holds: alive, and the engine leaves it alone.
     Tidak,
-    // A journal whose header was never written (its first byte is zero): a save cut off before
-    // it changed a page of the file, so the file is as it was. The engine neither replays nor
-    // removes it.
+    // One whose header was never written (its first byte is zero): a save cut off before it
+    // changed a page of the file, so the file is as it was, or a colleague's save that has not
+    // written a page yet. The engine neither replays nor removes it.
     Diabaikan,
-    // One the engine replays at the first read: this file's own, left by a crash, or one copied
-    // there with another file's.
+    // A hot one, which the engine replays at the first read: this file's own, left by a crash, or
+    // one copied there with another file's.
     Diputar,
-    // One a writer holds now: alive, and the engine leaves it alone.
-    Ditulis,
 };
 
 bool kepalaJurnalKosong(const QString& path)
@@ -91,13 +61,35 @@ bool kepalaJurnalKosong(const QString& path)
     return jurnal.open(QIODevice::ReadOnly) && jurnal.read(&pertama, 1) == 1 && pertama == 0;
 }
 
-Jurnal jurnalDiSamping(const QString& path)
+// Judged by the engine's own rule while a shared lock on the file keeps every save from starting
+// or ending: a journal is hot when it is there, not empty, its header written and no save holds
+// the file. Looks taken one after another without that lock let a colleague's commit end between
+// them and pass its live journal off as a crash's. The look runs on a connection that may not
+// write, so that the engine answers a hot journal with SQLITE_READONLY_ROLLBACK instead of
+// replaying it before the opening has copied it. A file kept busy past `tungguMs` is being saved
+// to, which is no crash either.
+Jurnal jurnalDiSamping(const QString& path, int tungguMs)
 {
     if (QFileInfo(path + akhiranJurnal).size() <= 0)
         return Jurnal::Tidak;
-    if (sedangDitulis(path))
-        return Jurnal::Ditulis;
-    return kepalaJurnalKosong(path) ? Jurnal::Diabaikan : Jurnal::Diputar;
+    static std::atomic<int> n{0};
+    const QString nama = QStringLiteral("lihat_jurnal_%1").arg(++n);
+    Jurnal jurnal = Jurnal::Tidak;
+    {
+        QSqlDatabase db = sambung(path, nama, tungguMs);
+        db.setConnectOptions(db.connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY"));
+        if (sqlite3* h = db.open() ? sql::mesin(db) : nullptr) {
+            if (sqlite3_exec(h, "BEGIN; SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                if (kepalaJurnalKosong(path))
+                    jurnal = Jurnal::Diabaikan;
+            } else if (sqlite3_extended_errcode(h) == SQLITE_READONLY_ROLLBACK) {
+                jurnal = Jurnal::Diputar;
+            }
+            sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    tutup(nama);
+    return jurnal;
 }
 
 // A journal the engine ignores is set aside ("<file>-journal.diabaikan", one per file), so that no
@@ -121,13 +113,10 @@ void tandaiPerluPeriksa(const QString& path)
         qWarning().noquote() << "Tanda pemeriksaan tidak dapat ditulis:" << tanda.fileName();
 }
 
-// Which check an opening runs.
-enum class Periksa { Tidak, Cepat, Menyeluruh };
-
-// The quick check reads every page but does not match the indexes against their tables; a
-// replayed journal of another file can leave them apart, which only the full check sees. The
-// full check of a large file takes minutes: `sela` is told every few thousand steps.
-bool lulusPeriksa(const QSqlDatabase& db, Periksa periksa, const SelaPeriksa& sela)
+// The full check: the quick one reads every page but does not match the indexes against their
+// tables, and a replayed journal of another file can leave them apart. On a large file it takes
+// minutes: `sela` is told every few thousand steps.
+bool lulusPeriksa(const QSqlDatabase& db, const SelaPeriksa& sela)
 {
     sqlite3* h = sela ? sql::mesin(db) : nullptr;
     if (h) {
@@ -136,11 +125,9 @@ bool lulusPeriksa(const QSqlDatabase& db, Periksa periksa, const SelaPeriksa& se
             h, 20000, [](void* f) { return ((*static_cast<const SelaPeriksa*>(f))(), 0); },
             const_cast<SelaPeriksa*>(&sela));
     }
-    const QString perintah =
-        periksa == Periksa::Menyeluruh ? QStringLiteral("PRAGMA integrity_check(1)") : QStringLiteral("PRAGMA quick_check(1)");
     std::optional<QVariant> hasil;
     try {
-        hasil = sql::satuNilai(db, perintah);
+        hasil = sql::satuNilai(db, QStringLiteral("PRAGMA integrity_check(1)"));
     } catch (...) {
         if (h)
             sqlite3_progress_handler(h, 0, nullptr, nullptr);
@@ -151,14 +138,12 @@ bool lulusPeriksa(const QSqlDatabase& db, Periksa periksa, const SelaPeriksa& se
     return hasil.value_or(QVariant()).toString() == QLatin1String("ok");
 }
 
-// The check of the file at `path`, run on a copy of it: a check holds the file it reads for its
-// whole length (seconds for the quick one on a large file, half a minute and more for the full
-// one), which would keep a colleague's save from committing meanwhile and refuse it; the copy
-// holds it only for short rounds. Where no copy can be made beside the file (no room for it), the
-// full check the file owes runs on the file itself on `db`, as the only way to open it; the quick
-// look a colleague's live journal calls for is then left out, since nothing says the file is
-// damaged and it would hold that colleague.
-bool lulusPeriksaPadaSalinan(const QSqlDatabase& db, const QString& path, Periksa periksa, const SelaPeriksa& sela)
+// The check of the file at `path`, run on a copy of it: the check holds the file it reads for its
+// whole length (half a minute and more on a large file), which would keep a colleague's save from
+// committing meanwhile and refuse it; the copy holds it only for short rounds. Where no copy can
+// be made beside the file (no room for it), the check the file owes runs on the file itself on
+// `db`, as the only way to open it.
+bool lulusPeriksaPadaSalinan(const QSqlDatabase& db, const QString& path, const SelaPeriksa& sela)
 {
     if (sela)
         sela();
@@ -177,12 +162,12 @@ bool lulusPeriksaPadaSalinan(const QSqlDatabase& db, const QString& path, Periks
                 s.setConnectOptions(s.connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY"));
                 if (!s.open())
                     throw GalatDatabase(QStringLiteral("Salinan tidak dapat dibuka: %1").arg(salinan));
-                lulus = lulusPeriksa(s, periksa, sela);
+                lulus = lulusPeriksa(s, sela);
             });
     } catch (const GalatDatabase& g) {
         qWarning().noquote() << "Pemeriksaan keutuhan pada salinan tidak dapat dijalankan:" << g.pesan()
-                             << (periksa == Periksa::Menyeluruh ? "- file diperiksa langsung." : "- dilewati.");
-        return periksa != Periksa::Menyeluruh || lulusPeriksa(db, periksa, sela);
+                             << "- file diperiksa langsung.";
+        return lulusPeriksa(db, sela);
     }
     return lulus;
 }
@@ -378,16 +363,17 @@ GagalBuka gagalKarena(SebabGagal sebab, const QString& path)
     return {sebab, QStringLiteral("%1: %2").arg(teks, QDir::toNativeSeparators(path))};
 }
 
-// Why the file cannot be worked on, reading only unless its schema is behind this program's.
-std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QString& path, Periksa periksa,
+// Why the file cannot be worked on, reading only unless its schema is behind this program's; the
+// file's full check first when it owes one.
+std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QString& path, bool periksa,
                                             const SelaPeriksa& sela, QStringList& catatan)
 {
     try {
         if (!skema::milikProgram(db, rahasia::sandiDatabase()))
             return gagalKarena(SebabGagal::BukanMilik, path);
-        if (periksa != Periksa::Tidak && !lulusPeriksaPadaSalinan(db, path, periksa, sela))
+        if (periksa && !lulusPeriksaPadaSalinan(db, path, sela))
             return gagalKarena(SebabGagal::Rusak, path);
-        if (periksa == Periksa::Menyeluruh)
+        if (periksa)
             QFile::remove(tandaPeriksa(path));
         if (!dapatDitulis(path))
             return gagalKarena(SebabGagal::HanyaBaca, path);
@@ -405,12 +391,13 @@ std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QStrin
     return std::nullopt;
 }
 
-// The start was pointed at a file a restore replaced, and opens the restored file instead.
-QString pesanPindah(const QString& lama, const cadangan::Pengganti& baru, bool lokasiDitulis)
+// The start was pointed at a file a restore of the previous version replaced, and opens the
+// restored file instead.
+QString pesanPindah(const QString& lama, const pengganti_lama::Pengganti& baru, bool lokasiDitulis)
 {
     return QStringLiteral("File database %1 sudah diganti dengan cadangan (\"Pakai Cadangan\"). Program memakai file "
                           "penggantinya:\n%2\n%3\n%4")
-        .arg(QDir::toNativeSeparators(lama), QDir::toNativeSeparators(baru.path), cadangan::teksIsi(baru),
+        .arg(QDir::toNativeSeparators(lama), QDir::toNativeSeparators(baru.path), pengganti_lama::teksIsi(baru),
              lokasiDitulis ? QStringLiteral("Lokasi.txt sekarang menunjuk file itu.")
                            : QStringLiteral("Lokasi.txt tidak dapat diubah: pilih file itu lewat \"Ubah Lokasi Database\"."));
 }
@@ -468,7 +455,7 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
         return bukan;
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return gagalKarena(SebabGagal::TidakAda, path);
-    const Jurnal jurnal = jurnalDiSamping(path);
+    const Jurnal jurnal = jurnalDiSamping(path, tungguMs);
     if (jurnal == Jurnal::Diabaikan)
         sisihkanJurnal(path);
     // A journal that the engine will replay is copied with the file first, and the file is
@@ -478,11 +465,8 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
         tandaiPerluPeriksa(path);
         salinan.emplace(path);
     }
-    // A journal a writer still holds is not replayed: the quick look is enough then, on a copy so
-    // that the writer's commit is not held behind it.
-    const Periksa periksa = QFileInfo::exists(tandaPeriksa(path)) ? Periksa::Menyeluruh
-                            : jurnal == Jurnal::Ditulis            ? Periksa::Cepat
-                                                                   : Periksa::Tidak;
+    // A colleague's save under way is left to finish: nothing says the file is damaged.
+    const bool periksa = QFileInfo::exists(tandaPeriksa(path));
     std::optional<GagalBuka> gagal;
     {
         QSqlDatabase db = sambung(path, namaKoneksi, tungguMs);
@@ -563,7 +547,7 @@ PilihanDatabase buka(const QString& folderProgram, int tungguMs, const SelaPerik
     if (!path || !QFileInfo::exists(*path))
         return bukaContoh(folderProgram);
     PilihanDatabase hasil;
-    if (const std::optional<cadangan::Pengganti> pengganti = cadangan::penggantiTerakhir(*path)) {
+    if (const std::optional<pengganti_lama::Pengganti> pengganti = pengganti_lama::penggantiTerakhir(*path)) {
         hasil.pindah = pesanPindah(*path, *pengganti, lokasi::tulis(folderProgram, pengganti->path));
         qWarning().noquote() << hasil.pindah;
         path = pengganti->path;
@@ -573,8 +557,6 @@ PilihanDatabase buka(const QString& folderProgram, int tungguMs, const SelaPerik
         hasil.path = *path;
     return hasil;
 }
-
-bool perluDiperiksa(const QString& path) { return QFileInfo::exists(tandaPeriksa(path)); }
 
 QStringList rapikanSalinanTerputus(const QString& folder)
 {

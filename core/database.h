@@ -35,9 +35,11 @@ using SelaPeriksa = std::function<void()>;
 // such. When a rollback journal lay beside the file and the engine replayed it, the full
 // integrity check runs (indexes against their tables too), and the file stays marked as owing it
 // (a "<file>.perlu-diperiksa" beside it) until it passes: every later opening runs it again, and
-// refuses a damaged file, however the first one ended. A journal another program still writes
-// gets the quick check, on a copy as the full one (that program's save commits meanwhile); one whose header was never written, which the engine ignores, is set
-// aside with no copy and no check. A file the replay changed keeps the copy of itself and its
+// refuses a damaged file, however the first one ended. Whether the journal is one the engine
+// replays is judged by the engine's own rule under a lock that keeps saves out: another
+// program's save under way is left to finish, with no copy, no mark, no check and no message; a
+// journal whose header was never written, which the engine ignores, is set aside with no copy and
+// no check. A file the replay changed keeps the copy of itself and its
 // journal from before opening (the newest pair only): a damaged one names it in the failure, a
 // sound one opens and `diubah` receives the text saying that the last unfinished save was undone
 // and naming the copy. `tungguMs` is how long the opening waits for another program; the
@@ -45,10 +47,6 @@ using SelaPeriksa = std::function<void()>;
 std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaKoneksi = {},
                                        QStringList* catatan = nullptr, int tungguMs = tungguBawaan,
                                        QString* diubah = nullptr, const SelaPeriksa& sela = {});
-
-// The file owes the full integrity check: a journal was replayed beside it and no check has
-// passed since.
-bool perluDiperiksa(const QString& path);
 
 // The copies from before opening ("<name>-sebelum-dibuka-<time>.db" and its "-journal") that an
 // opening cut off (a crash, a killed program) left in `folder`: per company file the oldest whole
@@ -100,8 +98,9 @@ struct PilihanDatabase {
     // check: the text saying that the last unfinished save was undone and naming the copies
     // kept from before; empty otherwise.
     QString diubahSaatDibuka;
-    // "Lokasi.txt" named a file a restore replaced ("Pakai Cadangan", maybe of another program):
-    // the restored file was opened in its place and "Lokasi.txt" now names it; the text says so.
+    // "Lokasi.txt" named a file that a restore of the previous version of the program replaced
+    // by another file: the restored file was opened in its place and "Lokasi.txt" now names it;
+    // the text says so.
     QString pindah;
     // The file "Lokasi.txt" names is there but could not be opened: why. Nothing was opened in
     // its place; the user chooses what comes next.
@@ -109,8 +108,8 @@ struct PilihanDatabase {
 };
 
 // Opens `koneksi` (the default connection) once for the run; later calls keep it. The sample is
-// opened only when "Lokasi.txt" is missing, empty or names no file. A file a restore replaced
-// gives way to the restored file (cadangan::penggantiTerakhir).
+// opened only when "Lokasi.txt" is missing, empty or names no file. A file a restore of the
+// previous version replaced gives way to the restored file (pengganti_lama::penggantiTerakhir).
 PilihanDatabase buka(const QString& folderProgram, int tungguMs = tungguBawaan, const SelaPeriksa& sela = {});
 
 // The sample database beside the program, opened as `koneksi` (when the user chooses it).

@@ -56,15 +56,6 @@ public:
     FileDipakai();
 };
 
-// The file was replaced by a restore ("Pakai Cadangan", maybe in another program) while this
-// program had it open: no save goes into it any more, since no start works in it again. The text
-// (cadangan::pesanDiganti) names the restored file, what it holds and says to start again;
-// waiting or a reset cannot help.
-class FileDiganti : public KunciTerpakai {
-public:
-    explicit FileDiganti(const QString& pesan) : KunciTerpakai(pesan) {}
-};
-
 // A step of a document that later work brings (a payment way, an order's steps). Refused inside
 // the save, so nothing of the document is kept; callers pass it on as a refusal, not as a
 // failure of the save.

@@ -55,7 +55,10 @@ Catatan bacaProgram(const QSqlDatabase& db, const QString& nama)
     return c.menurutNama.value(kunciProgram(db, nama));
 }
 
-std::chrono::milliseconds sisaDari(const Catatan& c);
+// Whose count of tries a pause is read from: the file's, or this program's own.
+enum class Pencatat { File, Program };
+
+std::chrono::milliseconds sisaDari(const QSqlDatabase& db, const QString& nama, Pencatat pencatat, const Catatan& c);
 
 // A try at the name starts in this program's own count, unless that count's pause still runs.
 bool ambilGiliranProgram(const QSqlDatabase& db, const QString& nama)
@@ -63,7 +66,7 @@ bool ambilGiliranProgram(const QSqlDatabase& db, const QString& nama)
     CatatanProgram& c = catatanProgram();
     const QMutexLocker tahan(&c.kunci);
     Catatan& catatan = c.menurutNama[kunciProgram(db, nama)];
-    if (sisaDari(catatan).count() > 0)
+    if (sisaDari(db, nama, Pencatat::Program, catatan).count() > 0)
         return false;
     ++catatan.kali;
     catatan.terakhir = jam::sekarang();
@@ -127,7 +130,7 @@ Giliran ambilGiliran(const QSqlDatabase& db, const QString& nama)
     try {
         const TungguSingkat tunggu(db);
         const Catatan ada = bacaFile(db, nama);
-        if (sisaDari(ada).count() > 0)
+        if (sisaDari(db, nama, Pencatat::File, ada).count() > 0)
             return Giliran::DipakaiLain;
         const int berubah = sql::jumlahBerubah(
             db,
@@ -154,12 +157,41 @@ void akhiriGiliran(const QSqlDatabase& db, const QString& nama)
     }
 }
 
-std::chrono::milliseconds sisaDari(const Catatan& c)
+// A last try stamped later than this program's clock: a machine whose clock runs ahead wrote it,
+// or this one's clock was set back since. It counts as made when this program first read it, so
+// that no clock holds a name longer than its pause.
+struct PercobaanDiDepan {
+    QString stempel;  // the count and the moment as read
+    QDateTime dibaca;
+};
+
+// The moment the pause after the last try runs from: its stamp, or for a stamp later than now
+// the moment this program first read it.
+QDateTime awalJeda(const QSqlDatabase& db, const QString& nama, Pencatat pencatat, const Catatan& c)
+{
+    static QMutex kunci;
+    static QHash<QString, PercobaanDiDepan> dibaca;
+    const QDateTime kini = jam::sekarang();
+    const QString siapa = kunciProgram(db, nama) + (pencatat == Pencatat::File ? QLatin1String("\nfile")
+                                                                               : QLatin1String("\nprogram"));
+    const QMutexLocker tahan(&kunci);
+    if (c.terakhir <= kini) {
+        dibaca.remove(siapa);
+        return c.terakhir;
+    }
+    const QString stempel = QString::number(c.kali) + QLatin1Char(' ') + teksWaktu(c.terakhir);
+    auto ada = dibaca.find(siapa);
+    if (ada == dibaca.end() || ada->stempel != stempel)
+        ada = dibaca.insert(siapa, {stempel, kini});
+    return ada->dibaca;
+}
+
+std::chrono::milliseconds sisaDari(const QSqlDatabase& db, const QString& nama, Pencatat pencatat, const Catatan& c)
 {
     if (c.kali <= 0 || !c.terakhir.isValid())
         return std::chrono::milliseconds(0);
     const std::chrono::milliseconds jeda = jedaSetelahSalah(c.kali);
-    const qint64 lewat = c.terakhir.msecsTo(jam::sekarang());
+    const qint64 lewat = awalJeda(db, nama, pencatat, c).msecsTo(jam::sekarang());
     return std::chrono::milliseconds(std::clamp<qint64>(jeda.count() - lewat, 0, jeda.count()));
 }
 
@@ -227,10 +259,10 @@ std::chrono::milliseconds sisaJeda(const QSqlDatabase& db, const QString& namaDi
     const QString nama = namaDiketik.trimmed();
     std::chrono::milliseconds diFile(0);
     try {
-        diFile = sisaDari(bacaFile(db, nama));
+        diFile = sisaDari(db, nama, Pencatat::File, bacaFile(db, nama));
     } catch (const Galat&) {
     }
-    return std::max(diFile, sisaDari(bacaProgram(db, nama)));
+    return std::max(diFile, sisaDari(db, nama, Pencatat::Program, bacaProgram(db, nama)));
 }
 
 std::chrono::milliseconds jedaMenunggu(const QSqlDatabase& db, const QString& namaDiketik)

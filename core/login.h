@@ -53,8 +53,9 @@ std::chrono::milliseconds jedaSetelahSalah(int kaliSalah);
 // in the company file for every name typed, registered or not, so closing the window, starting the
 // program again or a second program on the same file meets the same pause whatever the name; only
 // a file that cannot be written (or stays busy past a short wait) leaves the count to this
-// program. Moments are kept in UTC and read from the one clock (core/jam.h), never more than the
-// whole pause, so a machine whose clock runs ahead cannot hold a user for longer.
+// program. Moments are kept in UTC and read from the one clock (core/jam.h); a last try stamped
+// later than that clock counts from the moment this program first read it, so a machine whose
+// clock runs ahead, or this one's clock set back, holds a name no longer than its pause.
 std::chrono::milliseconds sisaJeda(const QSqlDatabase& db, const QString& namaDiketik);
 
 // How long a window waits before checking again after `Menunggu`: the pause left, and at least

@@ -64,6 +64,21 @@ CREATE TABLE IF NOT EXISTS status (
     Status TEXT DEFAULT 'y'
 );
 
+-- Each "Pakai Cadangan" that put a backup into this file: when (UTC), from which backup and when
+-- that was made, by whom (system user and machine) and where the file from before was kept. The
+-- row comes into the file with the backup's data, so every program that holds the file can tell
+-- its user, once, what must be entered again. `kode` is random: one restore is never taken for
+-- another, whatever copies of the file its rows come with.
+CREATE TABLE IF NOT EXISTS pemulihan (
+    id INTEGER PRIMARY KEY,
+    kode TEXT NOT NULL DEFAULT '',
+    waktu TEXT NOT NULL DEFAULT '',
+    cadangan TEXT NOT NULL DEFAULT '',
+    waktu_cadangan TEXT NOT NULL DEFAULT '',
+    oleh TEXT NOT NULL DEFAULT '',
+    salinan_rusak TEXT NOT NULL DEFAULT ''
+);
+
 CREATE TABLE IF NOT EXISTS reset_log (
     tanggal TEXT,
     oleh TEXT,

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include "core/angka.h"
-#include "core/cadangan.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/hak.h"
@@ -32,17 +30,6 @@ FileDipakai::FileDipakai()
 }
 
 namespace {
-
-// A file a restore replaced takes no save. Asked under the write lock: the restore marks the file
-// under it, so a save either ended before the mark or sees it.
-void periksaBelumDiganti(const QSqlDatabase& db)
-{
-    if (const std::optional<cadangan::Pengganti> pengganti = cadangan::pengganti(db.databaseName()))
-        throw FileDiganti(cadangan::pesanDiganti(
-            db.databaseName(), *pengganti,
-            QStringLiteral("Data tidak disimpan. Tutup program lalu buka lagi: program akan membuka file pengganti itu. "
-                           "Kemudian masukkan lagi data ini.")));
-}
 
 // The save running on this thread, whose subject a refusal of the file names.
 thread_local Simpanan* simpananBerjalan = nullptr;
@@ -72,7 +59,6 @@ Simpanan::Simpanan(const QSqlDatabase& db, QString userId) : db_(db), userId_(st
     sebelumnya_ = simpananBerjalan;
     simpananBerjalan = this;
     try {
-        periksaBelumDiganti(db_);
         const int diambil = sql::jumlahBerubah(
             db_, QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'"));
         if (diambil == 1) {
@@ -215,7 +201,6 @@ void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja)
 {
     sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        periksaBelumDiganti(db);
         kerja();
         sql::jalankan(db, QStringLiteral("COMMIT"));
     } catch (...) {

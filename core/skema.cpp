@@ -382,19 +382,23 @@ bool migrasiLengkap(const QSqlDatabase& db)
 // The dated documents a report read in stretches of days keys on: each change of one marks its
 // table and day in `tanggal_berubah`. A table dated by its own columns names them; lines dated by
 // their header name the header and the key that joins them. Lines saved before their header are
-// marked by the header's own insert.
+// marked by the header's own insert. `dibaca`, where given, are the only columns whose change
+// marks a day: the others are the program's own working values that no report prints (a journal
+// line's stored running balance, rewritten by the full recompute, and its recap mark), and
+// marking each of the million lines such a job rewrites would cost more than the job.
 struct TabelBertanggal {
     const char* tabel;
     QList<const char*> kolom;
     const char* kepala = nullptr;
     const char* kunci = nullptr;
+    QList<const char*> dibaca = {};
 };
 
 const QList<TabelBertanggal>& tabelBertanggal()
 {
     static const QList<TabelBertanggal> daftar = {
         {"hjurnal", {"tanggal"}},
-        {"djurnal", {"tanggal"}},
+        {"djurnal", {"tanggal"}, nullptr, nullptr, {"ID", "nomor", "tanggal", "perkiraan", "deskripsi", "debet", "kredit"}},
         {"keluar_masuk2", {"tanggal"}},
         {"hkasbank", {"tanggal"}},
         {"hbank", {"tanggal"}},
@@ -436,12 +440,14 @@ const QList<TriggerTanda>& triggerTandaTanggal()
     static const QList<TriggerTanda> daftar = [] {
         // One day of `baris` (NEW or OLD) marked; the day is the date's first ten characters. Two
         // plain statements rather than an upsert, so that a program on an older engine (the
-        // cashier's) still reads the file's schema.
+        // cashier's) still reads the file's schema: the count raised, and the day's row added
+        // only where there was none to raise (`changes()` in a trigger's statement counts the
+        // statement before it), so that a day marked before, as most are, costs one statement.
         const auto tandai = [](const TabelBertanggal& t, const QString& baris) {
             const auto satuHari = [&t](const QString& hari) {
-                return QStringLiteral("    INSERT OR IGNORE INTO tanggal_berubah (tabel, tanggal, kali) SELECT '%1', d, 0 "
-                                      "FROM (SELECT %2 AS d) WHERE d IS NOT NULL;\n"
-                                      "    UPDATE tanggal_berubah SET kali = kali + 1 WHERE tabel = '%1' AND tanggal = %2;\n")
+                return QStringLiteral("    UPDATE tanggal_berubah SET kali = kali + 1 WHERE tabel = '%1' AND tanggal = %2;\n"
+                                      "    INSERT OR IGNORE INTO tanggal_berubah (tabel, tanggal, kali) SELECT '%1', d, 1 "
+                                      "FROM (SELECT %2 AS d) WHERE changes() = 0 AND d IS NOT NULL;\n")
                     .arg(QLatin1String(t.tabel), hari);
             };
             if (t.kepala)
@@ -453,27 +459,41 @@ const QList<TriggerTanda>& triggerTandaTanggal()
                 hasil += satuHari(QStringLiteral("substr(COALESCE(%1.%2, ''), 1, 10)").arg(baris, QLatin1String(kolom)));
             return hasil;
         };
-        struct Aksi {
-            const char* nama;
-            const char* perintah;
-            QStringList baris;
+        // A row marks its day when added, removed or changed (NEW's day); a change that moves it
+        // to another day (or, for lines, to another header) marks the day it leaves too, so an
+        // edit that keeps the date runs half the statements.
+        const auto kolomDaftar = [](const QList<const char*>& kolom, const QString& pola, const char* antara) {
+            QStringList hasil;
+            for (const char* k : kolom)
+                hasil << pola.arg(QLatin1String(k));
+            return hasil.join(QLatin1String(antara));
         };
-        const QList<Aksi> aksi = {{"tambah", "INSERT", {QStringLiteral("NEW")}},
-                                  {"hapus", "DELETE", {QStringLiteral("OLD")}},
-                                  {"ubah", "UPDATE", {QStringLiteral("OLD"), QStringLiteral("NEW")}}};
         QList<TriggerTanda> hasil;
         for (const TabelBertanggal& t : tabelBertanggal()) {
             QStringList perlu{QLatin1String(t.tabel)};
             if (t.kepala)
                 perlu << QLatin1String(t.kepala);
-            for (const Aksi& a : aksi) {
+            const QList<const char*> kolomHari = t.kepala ? QList<const char*>{t.kunci} : t.kolom;
+            const QString ubah = t.dibaca.isEmpty() ? QStringLiteral("UPDATE")
+                                                    : QStringLiteral("UPDATE OF ") + kolomDaftar(t.dibaca, QStringLiteral("%1"), ", ");
+            const struct {
+                const char* nama;
+                QString peristiwa;
+                QString baris;
+                QString syarat;
+            } aksi[] = {
+                {"tambah", QStringLiteral("INSERT"), QStringLiteral("NEW"), {}},
+                {"hapus", QStringLiteral("DELETE"), QStringLiteral("OLD"), {}},
+                {"ubah", ubah, QStringLiteral("NEW"), {}},
+                {"pindah", QStringLiteral("UPDATE OF ") + kolomDaftar(kolomHari, QStringLiteral("%1"), ", "),
+                 QStringLiteral("OLD"),
+                 QStringLiteral(" WHEN ") + kolomDaftar(kolomHari, QStringLiteral("OLD.%1 IS NOT NEW.%1"), " OR ")},
+            };
+            for (const auto& a : aksi) {
                 const QString nama = QStringLiteral("tandai_tanggal_%1_%2").arg(QLatin1String(t.tabel), QLatin1String(a.nama));
-                QString isi;
-                for (const QString& b : a.baris)
-                    isi += tandai(t, b);
                 hasil.append({nama, perlu,
-                              QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2 ON %3\nBEGIN\n%4END")
-                                  .arg(nama, QLatin1String(a.perintah), QLatin1String(t.tabel), isi)});
+                              QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2 ON %3%4\nBEGIN\n%5END")
+                                  .arg(nama, a.peristiwa, QLatin1String(t.tabel), a.syarat, tandai(t, a.baris))});
             }
         }
         return hasil;
@@ -563,6 +583,8 @@ bool triggerSesuai(const QSqlDatabase& db)
 }
 
 }  // namespace
+
+const QString& sidik() { return sidikSkema(); }
 
 bool terkini(const QSqlDatabase& db)
 {

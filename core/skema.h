@@ -34,6 +34,10 @@ QStringList terapkan(const QSqlDatabase& db);
 // or one that cannot be written, still opens.
 bool terkini(const QSqlDatabase& db);
 
+// A fingerprint of the schema `terapkan` brings a file to: every schema file and migration compiled
+// into this program and the triggers it makes in code.
+const QString& sidik();
+
 // The one message for the notes of `terapkan`: which numbers or codes repeat, in shop words,
 // that the program goes on as usual, and what to do about them.
 QString pesanDataGanda(const QStringList& catatan);

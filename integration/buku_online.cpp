@@ -1,11 +1,14 @@
 #include "integration/buku_online.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -166,6 +169,8 @@ QString teksGagal(const Jawaban& j)
     case Jawaban::Kegagalan::TidakAman:
         return QStringLiteral("Alamat layanan Quovexa harus https: API Key tidak dikirim tanpa enkripsi ke "
                               "komputer lain (http hanya untuk layanan di komputer ini)");
+    case Jawaban::Kegagalan::TerlaluBanyakPengalihan:
+        return QStringLiteral("Layanan Quovexa mengalihkan permintaan lebih dari %1 kali").arg(batasPengalihan);
     case Jawaban::Kegagalan::Tidak:
         break;
     }
@@ -174,23 +179,42 @@ QString teksGagal(const Jawaban& j)
 
 Klien::Klien(QObject* induk) : QObject(induk), akses_(new QNetworkAccessManager(this)) {}
 
+// One request and the redirects it is sent on: one deadline and one count of hops for them all.
+struct Klien::Perjalanan {
+    Batas batas;
+    QDeadlineTimer tenggat;
+    int pengalihan = 0;
+    std::function<void(const Jawaban&)> selesai;
+};
+
 void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::function<void(const Jawaban&)> selesai)
 {
-    const QUrl alamat = alamatPermintaan(s, p, id);
+    auto perjalanan = std::make_shared<Perjalanan>();
+    perjalanan->batas = s.batas;
+    // One deadline for the whole request: a server that sends a byte now and then, or redirects
+    // again and again, never lets a time-out between two bytes come.
+    perjalanan->tenggat = QDeadlineTimer(s.batas.waktuMs);
+    perjalanan->selesai = std::move(selesai);
+    minta(alamatPermintaan(s, p, id), perjalanan);
+}
+
+void Klien::minta(const QUrl& alamat, const std::shared_ptr<Perjalanan>& perjalanan)
+{
     if (!alamatAman(alamat)) {
         // Answered as the network answers, later on this thread, never from inside this call.
-        QTimer::singleShot(0, this, [selesai = std::move(selesai)] {
+        QTimer::singleShot(0, this, [perjalanan] {
             Jawaban j;
             j.kegagalan = Jawaban::Kegagalan::TidakAman;
-            selesai(j);
+            perjalanan->selesai(j);
         });
         return;
     }
-    // https is always verified (Qt's default); nothing here relaxes it. A redirect is followed
-    // only to an address the same rule lets the key go to, checked before anything is sent there:
-    // Qt's own policy would follow plain http to any machine.
+    // https is always verified (Qt's default); nothing here relaxes it. Redirects are followed here,
+    // not by Qt: each hop is one new request, checked by the same rule before anything is sent
+    // there (Qt's own policy would follow plain http to any machine, and its per-hop approval
+    // stops a longer chain half-way).
     QNetworkRequest permintaan(alamat);
-    permintaan.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    permintaan.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = akses_->get(permintaan);
     // What was read so far, and why the request was ended here, if it was.
     struct Bacaan {
@@ -205,19 +229,11 @@ void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::func
         bacaan->isi.clear();
         reply->abort();
     };
-    // One deadline for the whole request: a server that sends a byte now and then never lets a
-    // time-out between two bytes come.
     auto* jam = new QTimer(reply);
     jam->setSingleShot(true);
     connect(jam, &QTimer::timeout, reply, [hentikan] { hentikan(Jawaban::Kegagalan::WaktuHabis); });
-    jam->start(s.batas.waktuMs);
-    connect(reply, &QNetworkReply::redirected, reply, [reply, hentikan](const QUrl& ke) {
-        if (alamatAman(reply->url().resolved(ke)))
-            emit reply->redirectAllowed();
-        else
-            hentikan(Jawaban::Kegagalan::TidakAman);
-    });
-    const qint64 ukuran = s.batas.ukuran;
+    jam->start(std::max<qint64>(0, perjalanan->tenggat.remainingTime()));
+    const qint64 ukuran = perjalanan->batas.ukuran;
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, hentikan, ukuran] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > ukuran)
             hentikan(Jawaban::Kegagalan::TerlaluBesar);
@@ -231,16 +247,24 @@ void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::func
         else
             bacaan->isi += reply->readAll();
     });
-    connect(reply, &QNetworkReply::finished, this, [reply, bacaan, ukuran, selesai = std::move(selesai)] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, bacaan, ukuran, perjalanan] {
         reply->deleteLater();
         Jawaban j;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QNetworkReply::NetworkError e = reply->error();
+        const QUrl ke = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
         if (bacaan->henti != Jawaban::Kegagalan::Tidak) {
             j.kegagalan = bacaan->henti;
         } else if (e != QNetworkReply::NoError && (e < 100 || !status.isValid())) {
             // Connection-level errors have codes below 100; HTTP errors (404, 500 …) still carry an answer.
             j.kegagalan = kegagalanDari(e);
+        } else if (status.toInt() / 100 == 3 && !ke.isEmpty()) {
+            if (++perjalanan->pengalihan > batasPengalihan) {
+                j.kegagalan = Jawaban::Kegagalan::TerlaluBanyakPengalihan;
+            } else {
+                minta(reply->url().resolved(ke), perjalanan);
+                return;
+            }
         } else if (bacaan->isi.size() + reply->bytesAvailable() > ukuran) {
             j.kegagalan = Jawaban::Kegagalan::TerlaluBesar;
         } else {
@@ -248,7 +272,7 @@ void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::func
             j.alasan = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
             j.isi = QString::fromUtf8(bacaan->isi + reply->readAll());
         }
-        selesai(j);
+        perjalanan->selesai(j);
     });
 }
 
@@ -427,9 +451,32 @@ void periksaPiutangPositif(double nilai, const QString& kodePelanggan, const QSt
                         perbaikiDiLayanan());
 }
 
+// A receivable of the service as the message names it: "ID R50: C001 10,000.00".
+QString namaPiutang(const QString& id, const QString& kodePelanggan, double jumlah)
+{
+    return QStringLiteral("ID %1: %2 %3").arg(id, kodePelanggan.trimmed(), angka::standar(jumlah));
+}
+
+// The same receivable handed again: the same customer and amount. An `Id` the service reused for
+// another customer or amount is other data, and skipping it would book the entry's journal without
+// the receivable it carries, so the entry is refused, naming both.
+void periksaSamaDenganSebelumnya(const PiutangEntri& p, const QString& kodeSebelumnya, double jumlahSebelumnya,
+                                 const QString& sebelumnya, const QString& dariEntri)
+{
+    if (QString::compare(p.kodePelanggan.trimmed(), kodeSebelumnya.trimmed(), Qt::CaseInsensitive) == 0 &&
+        angka::sama(p.jumlah, jumlahSebelumnya))
+        return;
+    throw GalatData(QStringLiteral("Piutang %1%2 memakai ID yang sudah dipakai piutang lain: %3 (%4).\n"
+                                   "Data tidak disimpan.\n")
+                        .arg(namaPiutang(p.idLayanan, p.kodePelanggan, p.jumlah), dariEntri,
+                             namaPiutang(p.idLayanan, kodeSebelumnya, jumlahSebelumnya), sebelumnya) +
+                    perbaikiDiLayanan());
+}
+
 // The entry as the books take it: texts cleaned, and the receivables imported before (whose
 // service `Id` is remembered) left out and named in `dilewati`. `barisPiutang`: for each
-// receivable kept, its row in the answer. A receivable without an `Id` is refused, naming it.
+// receivable kept, its row in the answer. A receivable without an `Id`, or with the `Id` of
+// another receivable (imported before or earlier in the entry), is refused, naming it.
 EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, const QString& dariEntri, QStringList& dilewati,
                    QVector<qsizetype>& barisPiutang)
 {
@@ -439,24 +486,36 @@ EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, const QString
     for (ledger::BarisJurnal& b : e.baris)
         b.deskripsi = teksBersih(b.deskripsi);
     e.piutang.clear();
-    QStringList diambil;
     for (qsizetype i = 0; i < asal.piutang.size(); ++i) {
         PiutangEntri p = asal.piutang[i];
         p.idLayanan = p.idLayanan.trimmed();
         p.keterangan = teksBersih(p.keterangan);
         periksaAdaId(p.idLayanan,
                      QStringLiteral("Piutang data ke-%1 (pelanggan %2)%3").arg(i + 1).arg(p.kodePelanggan, dariEntri));
-        const auto nomor =
-            sql::satuNilai(db, QStringLiteral("SELECT nomor FROM impor_qvx_piutang WHERE id = ?"), {p.idLayanan});
-        if (nomor || diambil.contains(p.idLayanan)) {
-            dilewati << QStringLiteral("ID %1: %2 %3 (%4)")
-                            .arg(p.idLayanan, p.kodePelanggan.trimmed(), angka::standar(p.jumlah),
-                                 nomor ? nomor->toString() : QStringLiteral("dua kali dalam entri ini"));
-            continue;
+        // A row of before keeps no customer or amount: its receivable tells them, unless a
+        // compression purged it, and then nothing is left to compare.
+        QSqlQuery q = sql::jalankan(
+            db,
+            QStringLiteral("SELECT i.nomor, COALESCE(i.kode_pelanggan, p.kode_pelanggan), COALESCE(i.jumlah, p.debet) "
+                           "FROM impor_qvx_piutang i LEFT JOIN piutang p ON p.nomor = i.nomor WHERE i.id = ?"),
+            {p.idLayanan});
+        QString sebelumnya;
+        if (q.next()) {
+            sebelumnya = q.value(0).toString();
+            if (!q.value(1).isNull())
+                periksaSamaDenganSebelumnya(p, q.value(1).toString(), q.value(2).toDouble(), sebelumnya, dariEntri);
+        } else {
+            const auto sama = std::find_if(e.piutang.cbegin(), e.piutang.cend(),
+                                           [&](const PiutangEntri& x) { return x.idLayanan == p.idLayanan; });
+            if (sama == e.piutang.cend()) {
+                e.piutang.append(p);
+                barisPiutang.append(i);
+                continue;
+            }
+            sebelumnya = QStringLiteral("dua kali dalam entri ini");
+            periksaSamaDenganSebelumnya(p, sama->kodePelanggan, sama->jumlah, sebelumnya, dariEntri);
         }
-        diambil << p.idLayanan;
-        e.piutang.append(p);
-        barisPiutang.append(i);
+        dilewati << QStringLiteral("%1 (%2)").arg(namaPiutang(p.idLayanan, p.kodePelanggan, p.jumlah), sebelumnya);
     }
     return e;
 }
@@ -524,8 +583,9 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& entri)
         d.baris = {{d.noRef, p.keterangan, p.jumlah}};
         const QString nomor = pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Piutang, d);
         hasil.nomorPiutang << nomor;
-        sql::jalankan(s.db(), QStringLiteral("INSERT INTO impor_qvx_piutang (id, nomor) VALUES (?, ?)"),
-                      {p.idLayanan, nomor});
+        sql::jalankan(s.db(),
+                      QStringLiteral("INSERT INTO impor_qvx_piutang (id, nomor, kode_pelanggan, jumlah) VALUES (?, ?, ?, ?)"),
+                      {p.idLayanan, nomor, pl->kode, p.jumlah});
     }
     return hasil;
 }

@@ -6,6 +6,7 @@
 // The address, key and database name are given in; the key never appears in a text this file
 // makes (the failure texts are our own, never the network layer's, which may name the address).
 #include <functional>
+#include <memory>
 #include <QDate>
 #include <QList>
 #include <QObject>
@@ -56,8 +57,17 @@ bool alamatAman(const QUrl& alamat);
 QString pesanAlamatKosong();
 
 struct Jawaban {
-    // TidakAman: not sent, the address is plain http to another machine.
-    enum class Kegagalan { Tidak, TidakTerhubung, WaktuHabis, Sertifikat, TerlaluBesar, TidakAman };
+    // TidakAman: not sent, the address is plain http to another machine. TerlaluBanyakPengalihan:
+    // the service sent the request on more than `batasPengalihan` times.
+    enum class Kegagalan {
+        Tidak,
+        TidakTerhubung,
+        WaktuHabis,
+        Sertifikat,
+        TerlaluBesar,
+        TidakAman,
+        TerlaluBanyakPengalihan
+    };
     Kegagalan kegagalan = Kegagalan::Tidak;
     int status = 0;
     QString alasan;  // the status's reason phrase
@@ -70,10 +80,14 @@ struct Jawaban {
 // failure's own text.
 QString teksGagal(const Jawaban& jawaban);
 
+// How many redirects one request follows: a service behind a proxy or two is reached, a loop ends.
+inline constexpr int batasPengalihan = 5;
+
 // Sends the requests. Each answer (or failure) reaches `selesai` once, on this object's thread;
 // to an address alamatAman refuses nothing is sent (Kegagalan::TidakAman).
 // The answer is read as it arrives, never more than `Batas::ukuran` of it, and the request ends
-// at `Batas::waktuMs` however the server sends.
+// at `Batas::waktuMs` however the server sends. A redirect is followed by one new request, only
+// to an address alamatAman allows, at most `batasPengalihan` times.
 class Klien : public QObject {
 public:
     explicit Klien(QObject* induk = nullptr);
@@ -81,6 +95,9 @@ public:
                std::function<void(const Jawaban&)> selesai);
 
 private:
+    struct Perjalanan;
+    void minta(const QUrl& alamat, const std::shared_ptr<Perjalanan>& perjalanan);
+
     QNetworkAccessManager* akses_;
 };
 
@@ -164,8 +181,10 @@ public:
 // customer marked used and one open receivable ("RN" of today's month) with its line, all inside
 // the caller's save; the entry's service `Id` is kept with the journal's number, and each
 // receivable's with its own. The service gives every entry of a date the receivables of that
-// date: a receivable whose `Id` was imported before (with this entry or another) is left out and
-// named in `dilewati`. Texts are taken as `teksBersih` makes them. Throws BelumDisetup for a
+// date: a receivable whose `Id` was imported before (with this entry or another) for the same
+// customer and amount is left out and named in `dilewati`; one whose `Id` came before with another
+// customer or amount refuses the entry (GalatData), naming both, as its journal would otherwise be
+// booked without it. Texts are taken as `teksBersih` makes them. Throws BelumDisetup for a
 // missing account or customer, GalatData for an entry or a receivable without an `Id` (nothing
 // would tell a second import of it), an unbalanced entry, a line on a heading account, an amount
 // that is not a number or above the ceiling, a receivable not above 0, or a text longer than its

@@ -38,9 +38,15 @@ const QString kKolomBarisHistori = QStringLiteral(
 // The selected sales of a day, as a condition on TBL_TRANSAKSI with the day's two bounds.
 QString syaratPilihan(Pilihan pilihan)
 {
-    return pilihan == Pilihan::HanyaBalance
-               ? QStringLiteral("Status = 'b' AND status2 = 'a' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?")
-               : QStringLiteral("Status = 'b' AND status2 IS NOT 't' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?");
+    switch (pilihan) {
+    case Pilihan::HanyaBalance:
+        return QStringLiteral("Status = 'b' AND status2 = 'a' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?");
+    case Pilihan::TidakBalance:
+        return QStringLiteral("Status = 'b' AND status2 = 't' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?");
+    case Pilihan::SemuaTertunda:
+        break;
+    }
+    return QStringLiteral("Status = 'b' AND status2 IS NOT 't' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?");
 }
 
 QString kunci(const QString& kode) { return kode.toUpper(); }
@@ -94,25 +100,47 @@ QString pesanNilaiKosong(const JualImpor& j)
 }
 
 // An amount the till wrote, as a number. One that holds none (empty, or text such as
-// "9.000,00", which SQLite keeps as written) would read as 0 and silently book nothing; its
-// column and what it holds are noted instead, and the checks refuse the sale naming them.
-double angkaKasir(const QVariant& nilai, const QString& kolom, QStringList& bukanAngka)
+// "9.000,00", which SQLite keeps as written) would read as 0 and silently book nothing, and one
+// past the ceiling or a quantity below 0 would book what the till did not mean; its column and
+// what it holds are noted instead, and the checks refuse the sale naming them.
+double angkaKasir(const QVariant& nilai, const QString& kolom, QVector<NilaiSalah>& salah, bool kuantitas = false)
 {
-    if (angka::adalahAngka(nilai))
+    const kartu::SalahNilai s = kartu::salahNilaiKasir(nilai, kuantitas);
+    if (s == kartu::SalahNilai::Tidak)
         return nilai.toDouble();
-    bukanAngka << QStringLiteral("%1 (\"%2\")").arg(kolom, nilai.toString());
+    salah.append({s, kartu::namaNilaiKasir(kolom, nilai)});
     return 0;
 }
 
-// Refuses (GalatData) a sale an amount of which, of its header or of a line, holds no number.
+// An amount of the header the receivable tests need, kept as stored: an empty one is told as
+// such by wajibAngka; any other that is not sound is noted as angkaKasir notes it.
+QVariant angkaKepala(const QVariant& nilai, const QString& kolom, QVector<NilaiSalah>& salah)
+{
+    if (!nilai.isNull() && !nilai.toString().isEmpty())
+        angkaKasir(nilai, kolom, salah);
+    return nilai;
+}
+
+// Refuses (GalatData) a sale an amount of which, of its header or of a line, is not sound,
+// naming each by what is wrong with it.
 void periksaAngka(const DataImpor& data, const JualImpor& j)
 {
-    QStringList salah = j.bukanAngka;
+    QVector<NilaiSalah> salah = j.nilaiSalah;
     for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
-        salah += b.bukanAngka;
-    if (!salah.isEmpty())
-        throw GalatData(QStringLiteral("Penjualan %1 : nilai bukan angka di kolom %2 !")
-                            .arg(j.kdTransaksi, salah.join(QStringLiteral(", "))));
+        salah += b.nilaiSalah;
+    if (salah.isEmpty())
+        return;
+    QStringList bagian;
+    for (const kartu::SalahNilai jenis :
+         {kartu::SalahNilai::BukanAngka, kartu::SalahNilai::TerlaluBesar, kartu::SalahNilai::DiBawahNol}) {
+        QStringList nama;
+        for (const NilaiSalah& n : std::as_const(salah))
+            if (n.salah == jenis)
+                nama << n.nama;
+        if (!nama.isEmpty())
+            bagian << QStringLiteral("nilai %1 di kolom %2").arg(kartu::teksSalahNilai(jenis), nama.join(QStringLiteral(", ")));
+    }
+    throw GalatData(QStringLiteral("Penjualan %1 : %2 !").arg(j.kdTransaksi, bagian.join(QStringLiteral("; "))));
 }
 
 double wajibAngka(const JualImpor& j, const QVariant& nilai)
@@ -356,7 +384,8 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         QSqlQuery q = sql::jalankan(db,
                                     QStringLiteral("SELECT KD_TRANSAKSI, TGL_TRANSAKSI, kd_pelanggan, pelanggan, "
                                                    "cara_bayar, total, pembayaran, Dibayar, KEMBALI, nilaidiscglobal, "
-                                                   "voucher, ppn, hpp FROM TBL_TRANSAKSI WHERE %1 ORDER BY rowid")
+                                                   "voucher, ppn, hpp, kembalidisc FROM TBL_TRANSAKSI WHERE %1 "
+                                                   "ORDER BY rowid")
                                         .arg(syarat),
                                     rentang);
         while (q.next()) {
@@ -366,14 +395,16 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
             j.kdPelanggan = q.value(2).toString();
             j.pelanggan = q.value(3).toString();
             j.caraBayar = q.value(4).toString();
-            j.total = q.value(5);
-            j.pembayaran = q.value(6);
-            j.dibayar = q.value(7);
-            j.kembali = q.value(8);
-            j.nilaidiscglobal = angkaKasir(q.value(9), QStringLiteral("nilaidiscglobal"), j.bukanAngka);
-            j.voucher = angkaKasir(q.value(10), QStringLiteral("voucher"), j.bukanAngka);
-            j.ppn = angkaKasir(q.value(11), QStringLiteral("ppn"), j.bukanAngka);
-            j.hpp = angkaKasir(q.value(12), QStringLiteral("hpp"), j.bukanAngka);
+            j.total = angkaKepala(q.value(5), QStringLiteral("total"), j.nilaiSalah);
+            j.pembayaran = angkaKepala(q.value(6), QStringLiteral("pembayaran"), j.nilaiSalah);
+            j.dibayar = angkaKepala(q.value(7), QStringLiteral("Dibayar"), j.nilaiSalah);
+            j.kembali = angkaKepala(q.value(8), QStringLiteral("KEMBALI"), j.nilaiSalah);
+            j.nilaidiscglobal = angkaKasir(q.value(9), QStringLiteral("nilaidiscglobal"), j.nilaiSalah);
+            j.voucher = angkaKasir(q.value(10), QStringLiteral("voucher"), j.nilaiSalah);
+            j.ppn = angkaKasir(q.value(11), QStringLiteral("ppn"), j.nilaiSalah);
+            j.hpp = angkaKasir(q.value(12), QStringLiteral("hpp"), j.nilaiSalah);
+            // Read by the balance check alone: a sale it holds for it is named here.
+            angkaKasir(q.value(13), QStringLiteral("kembalidisc"), j.nilaiSalah);
             data.penjualan.append(std::move(j));
         }
     }
@@ -381,7 +412,7 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         QSqlQuery q = sql::jalankan(
             db,
             QStringLiteral("SELECT d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.konsinyasi, d.kd_pemasok, "
-                           "d.JUMLAH_BARANG, d.HARGA_BARANG, d.hpp, d.ppn, d.discount, d.sisa, h.hpp "
+                           "d.JUMLAH_BARANG, d.HARGA_BARANG, d.hpp, d.ppn, d.discount, d.sisa, h.hpp, h.konversi "
                            "FROM TDL_DETAILTRANSAKSI d LEFT JOIN hpp_baris_kasir h ON h.ID = d.ID "
                            "WHERE d.KD_TRANSAKSI IN (%1) ORDER BY d.ID")
                 .arg(kodeJual),
@@ -391,11 +422,11 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         while (q.next()) {
             BarisImpor b{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
                          q.value(5).toString()};
-            const auto angkaBaris = [&](int kolom, const char* nama) {
+            const auto angkaBaris = [&](int kolom, const char* nama, bool kuantitas = false) {
                 return angkaKasir(q.value(kolom), QStringLiteral("%1 barang %2").arg(QLatin1String(nama), b.kode),
-                                  b.bukanAngka);
+                                  b.nilaiSalah, kuantitas);
             };
-            b.jumlah = angkaBaris(6, "JUMLAH_BARANG");
+            b.jumlah = angkaBaris(6, "JUMLAH_BARANG", true);
             b.harga = angkaBaris(7, "HARGA_BARANG");
             b.hpp = angkaBaris(8, "hpp");
             b.ppn = angkaBaris(9, "ppn");
@@ -409,6 +440,7 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
             if (dataBarang) {
                 b.konversi = dataBarang->konversi;
                 b.satuanDikenal = barang::keSatuanKecil(*dataBarang, b.satuan, b.jumlah, b.harga).dikenal;
+                b.konversiBerubah = kartu::pesanKonversiBerubah(*dataBarang, b.satuan, q.value(13));
             }
             data.baris[kunci(q.value(0).toString())].append(std::move(b));
         }
@@ -767,14 +799,12 @@ namespace {
 // The amounts and texts of one sale (periksaMasuk), unnamed.
 void periksaMasukJual(const DataImpor& data, const JualImpor& j)
 {
+    // Each amount on its own was noted as it was read (angkaKasir); their product may still go
+    // over the ceiling.
     periksaAngka(data, j);
-    angka::periksaBatas({j.nilaidiscglobal, j.voucher, j.ppn, j.hpp});
-    for (const QVariant* v : {&j.total, &j.pembayaran, &j.dibayar, &j.kembali})
-        if (angka::adalahAngka(*v))
-            angka::periksaBatas({v->toDouble()});
     panjang::periksa({{j.kdTransaksi, panjangKode}, {j.pelanggan, mitra::panjangNama}});
     for (const BarisImpor& b : data.barisDari(j.kdTransaksi)) {
-        angka::periksaBatas({b.jumlah, b.harga, b.harga * b.jumlah, b.hpp, b.ppn, b.diskon});
+        angka::periksaBatas({b.harga * b.jumlah});
         panjang::periksa({{b.nama, barang::panjangNama}, {b.satuan, barang::panjangSatuan}});
     }
 }
@@ -793,9 +823,12 @@ void periksaSeimbang(const ledger::Jurnal& jurnal)
 void periksaJual(const DataImpor& data, const JualImpor& j)
 {
     periksaMasukJual(data, j);
-    for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+    for (const BarisImpor& b : data.barisDari(j.kdTransaksi)) {
         if (!b.satuanDikenal)
             throw GalatData(QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2 !").arg(b.satuan, b.kode));
+        if (!b.konversiBerubah.isEmpty())
+            throw GalatData(b.konversiBerubah);
+    }
     if (bukanNol(j.voucher))
         pelangganDari(data, j);
     DataImpor satu = data;
@@ -830,6 +863,19 @@ void periksaData(const DataImpor& data, HasilCekData& hasil)
     hasil.ditolak = periksaPenjualan(data);
     if (hasil.ditolak.isEmpty())
         hasil.jurnalHari = periksaJurnalHari(data);
+}
+
+void periksaHari(const QSqlDatabase& db, const QDate& hari, const DataImpor& data, HasilCekData& hasil)
+{
+    periksaData(data, hasil);
+    const DataImpor tertahan = bacaImpor(db, hari, Pilihan::TidakBalance);
+    for (const JualImpor& j : tertahan.penjualan) {
+        try {
+            periksaAngka(tertahan, j);
+        } catch (const GalatData& g) {
+            hasil.ditolak.append({j.kdTransaksi, g.pesan()});
+        }
+    }
 }
 
 void periksaMasuk(const DataImpor& data)
@@ -931,8 +977,8 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
         lapor(QString::fromLatin1(fase));
     lapor(QStringLiteral("Cari data yang siap di Import ..."));
     const DataImpor data = bacaImpor(db, p.hari, p.pilihan);
-    // What "Cek Data" refuses besides, over the sales this run takes.
-    periksaData(data, cek);
+    // What "Cek Data" refuses besides, over the sales this run takes and those it holds.
+    periksaHari(db, p.hari, data, cek);
     belumBersih();
     const QStringList tertunda = kodeTidakBalance(db, p.hari);
     if (data.penjualan.isEmpty())

@@ -17,6 +17,7 @@
 #include "integration/kasir.h"
 #include "core/panjang.h"
 #include "ledger/posting.h"
+#include "masterdata/kartu_barang.h"
 
 namespace selvantar {
 class Simpanan;
@@ -28,6 +29,13 @@ namespace selvantar::kasir {
 // mirrors it in its labels and progress bar. The bar counts the sales while their documents are
 // written, then four passes over them (customers, revenue, cost, inventory).
 using KemajuanImpor = std::function<void(const QString& fase, const QString& kode, int langkah, int semua)>;
+
+// An amount of the cashier program that is not sound (kartu::salahNilaiKasir): what is wrong and
+// its column and value, `kolom ("nilai")`.
+struct NilaiSalah {
+    kartu::SalahNilai salah;
+    QString nama;
+};
 
 // A selected sale's header. The four amounts the receivable tests need stay as stored: an empty
 // one refuses the import.
@@ -42,7 +50,7 @@ struct JualImpor {
     double voucher = 0;
     double ppn = 0;
     double hpp = 0;
-    QStringList bukanAngka;  // the amounts read above that hold no number (angkaKasir)
+    QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (angkaKasir)
 };
 
 // A line of a selected sale.
@@ -61,7 +69,10 @@ struct BarisImpor {
     double pokok = 0;  // what the books take out of inventory for the line (bacaImpor)
     double konversi = 0;  // the item's small units in its big unit at the import; 0 when unknown
     bool satuanDikenal = true;  // false: the item is on file and has no such unit
-    QStringList bukanAngka;     // the amounts read above that hold no number (angkaKasir)
+    // Why the line cannot be counted with the item's box now (kartu::pesanKonversiBerubah); empty
+    // when it can.
+    QString konversiBerubah;
+    QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (angkaKasir)
 };
 
 struct Akun {
@@ -103,6 +114,7 @@ enum class Pilihan {
     // pending, named in the result.
     SemuaTertunda,
     HanyaBalance,   // pending sales the balance check marked 'a'
+    TidakBalance,   // pending sales the balance check marked 't', whose amounts are still checked
 };
 
 // The day's selected sales with their lines, settings, links, customers, items and suppliers.
@@ -207,6 +219,11 @@ QVector<PenjualanDitolak> periksaPenjualan(const DataImpor& data);
 // the day's journals as a whole would be refused (an amount merged per account over the ceiling,
 // or a day that does not balance to the cent).
 void periksaData(const DataImpor& data, HasilCekData& hasil);
+
+// periksaData, then the amounts of the day's sales the balance check holds ('t'), which no run
+// takes: one that is not sound (kartu::salahNilaiKasir) is named as for a sale the run takes
+// (in `ditolak`), for the cashier program to put right, rather than left as "tidak balance".
+void periksaHari(const QSqlDatabase& db, const QDate& hari, const DataImpor& data, HasilCekData& hasil);
 
 // The cost journal: the cost of every own line (`BarisImpor::pokok`) debited on its item's cost
 // account, then credited on its inventory account, one line per account.

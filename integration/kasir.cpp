@@ -235,7 +235,7 @@ HasilCekData cekData(const QSqlDatabase& db, const QDate& hari)
 {
     HasilCekData hasil{kodeDouble(db, hari), kodeTanpaBaris(db, hari), {}, {}};
     if (hasil.kodeDouble.isEmpty())
-        periksaData(bacaImpor(db, hari, Pilihan::SemuaTertunda), hasil);
+        periksaHari(db, hari, bacaImpor(db, hari, Pilihan::SemuaTertunda), hasil);
     return hasil;
 }
 

@@ -160,6 +160,15 @@ void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& d
     panjang::periksa({{isian.nama, panjangNama}, {isian.link, panjangNomor}});
     periksaInduk(isian);
     periksaMasihSeperti(db, isian.nomor, dimuat);
+    // A detail account that something posts to, or that holds lines or a balance, stays a detail
+    // account: as a heading it would drop out of the statements and refuse every document that
+    // posts to it. Read under the lock, as the deletion is.
+    const std::optional<AkunBagan> tersimpan = bacaAkunBagan(db, isian.nomor);
+    if (tersimpan && tingkatDari(tersimpan->tingkat) == Tingkat::Detail && isian.tingkat != Tingkat::Detail) {
+        const QString alasan = alasanTidakJadiInduk(db, isian.nomor);
+        if (!alasan.isEmpty())
+            throw dokumen::Ditolak(alasan);
+    }
     const akun::Kelas& k = kelasKe(isian.kelas);
     // The account the 'rl' link names stays marked as the current-year-profit account.
     const bool akunLaba = sql::satuNilai(db,
@@ -188,7 +197,12 @@ void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& d
         throw GalatData(QStringLiteral("Proses update data tidak berhasil!"));
 }
 
-QString alasanTidakDihapus(const QSqlDatabase& db, const QString& perkiraan)
+namespace {
+
+// What holds the account, as a refusal names it ("sudah dipakai di jurnal GL0226020001"): a
+// journal line, a running total not 0, a link role, a bank, an item, a customer or a supplier.
+// Empty when nothing does.
+QString pemakaiAkun(const QSqlDatabase& db, const QString& perkiraan)
 {
     // The places that name an account, each with what the refusal says of the row it finds.
     // Table and column names come from this fixed list; the later folders' tables are looked up
@@ -224,10 +238,28 @@ QString alasanTidakDihapus(const QSqlDatabase& db, const QString& perkiraan)
             continue;
         const QString apa = QString::fromLatin1(t.tabel) == QLatin1String("coa") ? angka::standar(nilai->toDouble())
                                                                                 : nilai->toString();
-        return QStringLiteral("Perkiraan %1 tidak dapat dihapus, %2 !")
-            .arg(perkiraan, QString::fromLatin1(t.sebutan).arg(apa));
+        return QString::fromLatin1(t.sebutan).arg(apa);
     }
     return {};
+}
+
+// "Perkiraan <nomor> tidak dapat <apa>, <pemakai> !", or empty when nothing holds the account.
+QString alasanDitolak(const QSqlDatabase& db, const QString& perkiraan, const QString& apa)
+{
+    const QString pemakai = pemakaiAkun(db, perkiraan);
+    return pemakai.isEmpty() ? QString() : QStringLiteral("Perkiraan %1 tidak dapat %2, %3 !").arg(perkiraan, apa, pemakai);
+}
+
+}  // namespace
+
+QString alasanTidakDihapus(const QSqlDatabase& db, const QString& perkiraan)
+{
+    return alasanDitolak(db, perkiraan, QStringLiteral("dihapus"));
+}
+
+QString alasanTidakJadiInduk(const QSqlDatabase& db, const QString& perkiraan)
+{
+    return alasanDitolak(db, perkiraan, QStringLiteral("dijadikan perkiraan induk"));
 }
 
 void hapusAkun(Simpanan& simpanan, const QString& perkiraan)

@@ -79,6 +79,8 @@ QString simpanAkunBaru(Simpanan& simpanan, const IsianAkun& isian);
 // `dimuat` is the account as the edit window loaded it: when the stored account is gone or its
 // name, consolidation number, class or level columns are no longer those (another user saved
 // first), the update is refused (dokumen::Ditolak naming the account) and nothing is written.
+// A detail account made a group or a sub-group is refused (dokumen::Ditolak with
+// alasanTidakJadiInduk) while something holds it.
 void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& dimuat);
 
 // Why the account may not be deleted, naming what holds it: a journal line (its number), a
@@ -86,6 +88,11 @@ void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& d
 // "Perkiraan 06.124 tidak dapat dihapus, sudah dipakai di jurnal GL0226020001 !". Empty when
 // nothing does. Tables of folders a database was built without are passed over.
 QString alasanTidakDihapus(const QSqlDatabase& db, const QString& perkiraan);
+
+// Why the detail account may not become a heading, naming what holds it as alasanTidakDihapus
+// does: "Perkiraan 01.141 tidak dapat dijadikan perkiraan induk, dipakai sebagai perkiraan
+// penghubung "pb" !". Empty when nothing does.
+QString alasanTidakJadiInduk(const QSqlDatabase& db, const QString& perkiraan);
 
 // Deletes the account. Refused (dokumen::Ditolak with alasanTidakDihapus, read under the lock:
 // another user may have posted to it since the list was shown) while something holds it; the

@@ -57,6 +57,11 @@ const char* const kOrderJualBerUangMuka =
 const char* const kKasBankJobTerbuka =
     "h.nomor IN (SELECT jc.noreff FROM jobcosting jc JOIN job j ON j.kode = jc.kode WHERE jc.jenis = 'BL')";
 
+// A cashier sale of consignment goods whose payable to the supplier is still open: a return of its
+// goods is made through the sale, which tells the supplier's share to take off that payable, so
+// the sale stays while the payable does.
+const char* const kJualKonsinyasiTerutang = "h.nomor IN (SELECT no_ref FROM hutang WHERE status = 'b')";
+
 // A delivered order goes only with the last of its deliveries: while an invoice (a receipt) of it
 // is dated after the cut-off it stays, so that the reports of that later month still list the
 // delivery with its order. The placeholder takes the day after the cut-off.
@@ -70,7 +75,7 @@ QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
     switch (langkah) {
     case LangkahKompresi::Penjualan:
         return {{"hpenjualan", "tanggal", nullptr, "nomor", "dpenjualan", "nomor", "kode",
-                 " Proses Penghapusan Data Transaksi Penjualan...", nullptr}};
+                 " Proses Penghapusan Data Transaksi Penjualan...", nullptr, kJualKonsinyasiTerutang}};
     case LangkahKompresi::PembayaranPiutang:
         return {{"bpiutang", "tanggal", nullptr, "nomor", "dbpiutang", "nomor", "no_ref",
                  " Proses Penghapusan Data Pembayaran Piutang...", nullptr}};
@@ -342,6 +347,8 @@ QString pesanDilewati(LangkahKompresi langkah, const QStringList& nomor)
     if (langkah == LangkahKompresi::KasBank)
         return QStringLiteral("Transaksi kas bank %1 tidak dihapus, masih dibebankan ke job yang belum selesai.")
             .arg(daftar);
+    if (langkah == LangkahKompresi::Penjualan)
+        return QStringLiteral("Penjualan %1 tidak dihapus, hutang konsinyasinya kepada pemasok belum lunas.").arg(daftar);
     return QStringLiteral("Order %1 tidak dihapus, masih memiliki uang muka yang belum terpakai.").arg(daftar);
 }
 
@@ -440,30 +447,55 @@ struct AkunAwal {
     SisiAwal kredit;
 };
 
-// Writes one line of the opening journal; its ID. The file refuses new lines on a heading account,
-// but an older file may hold such lines from before that rule, and the opening line only carries
-// what they held: for such an account the rule is lifted for this one insert and put back as it
-// was, inside the caller's save, so that a failure puts it back with the rest.
+// Writes one line of the opening journal; its ID.
 qint64 tulisBarisAwal(const QSqlDatabase& db, const QString& nomor, const QDate& tanggal, const QString& perkiraan,
                       const QVariant& deskripsi, double debet, double kredit)
 {
-    static const QString aturan = QStringLiteral("tolak_djurnal_perkiraan_induk_tambah");
-    const bool induk = sql::satuNilai(db, QStringLiteral("SELECT 1 FROM coa WHERE perkiraan = ? AND tingkat IS NOT 'D'"),
-                                      {perkiraan}).has_value();
-    const QVariant teksAturan =
-        induk ? sql::satuNilai(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
-                               {aturan}).value_or(QVariant())
-              : QVariant();
-    if (!teksAturan.isNull())
-        sql::jalankan(db, QStringLiteral("DROP TRIGGER ") + aturan);
     QSqlQuery q = sql::jalankan(db,
                                 QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, "
                                                "valid) VALUES (?, ?, ?, ?, ?, ?, 'Valid')"),
                                 {nomor, sql::teksTanggal(tanggal), perkiraan, deskripsi, debet, kredit});
-    const qint64 id = q.lastInsertId().toLongLong();
-    if (!teksAturan.isNull())
-        sql::jalankan(db, teksAturan.toString());
-    return id;
+    return q.lastInsertId().toLongLong();
+}
+
+// An older file may hold journal lines on a heading account, written before journals were kept to
+// detail accounts. Carried into the opening journal they could never be corrected there (it can
+// be neither edited nor deleted, and no journal may post to a heading), and the statements, which
+// read detail accounts, would stay apart for good. So the recap refuses while such lines lie up to
+// its cut-off, naming their journals and how to put them right first. No new line can reach a
+// heading account (the file refuses it), so what is read here stays true while the recap runs.
+void periksaBarisInduk(const QSqlDatabase& db, const QString& sampai)
+{
+    constexpr int paling = 10;
+    // The heading accounts first (a few), then each one's lines by the account's index: the
+    // journal is never walked whole.
+    QStringList induk;
+    QSqlQuery a = sql::jalankan(db, QStringLiteral("SELECT perkiraan FROM coa WHERE tingkat IS NOT 'D' COLLATE NOCASE"));
+    while (a.next())
+        induk << a.value(0).toString();
+    QStringList baris;
+    for (const QString& perkiraan : std::as_const(induk)) {
+        QSqlQuery q = sql::jalankan(db,
+                                    QStringLiteral("SELECT DISTINCT nomor FROM djurnal WHERE perkiraan = ? AND ") +
+                                        sampaiTanggal(QStringLiteral("tanggal")) +
+                                        QStringLiteral(" ORDER BY nomor LIMIT %1").arg(paling + 1),
+                                    {perkiraan, sampai});
+        while (q.next())
+            baris << QStringLiteral("%1 perkiraan %2").arg(q.value(0).toString(), perkiraan);
+    }
+    baris.sort();
+    if (baris.isEmpty())
+        return;
+    if (baris.size() > paling) {
+        baris.resize(paling);
+        baris << QStringLiteral("dan lainnya");
+    }
+    throw GalatData(QStringLiteral("Rekap jurnal tidak dilakukan: jurnal berikut masih mempunyai baris pada perkiraan "
+                                   "induk, yang tidak dapat dibawa ke saldo awal:\n") +
+                    baris.join(QLatin1Char('\n')) +
+                    QStringLiteral("\nPindahkan baris itu ke perkiraan detail lebih dahulu (\"Hapus Jurnal\" di "
+                                   "\"Daftar Jurnal\", lalu isi kembali pada perkiraan detail), kemudian ulangi "
+                                   "rekap jurnal."));
 }
 
 // The recap in pieces, each one of the caller's writes (`DalamSimpanan`): the lines are marked,
@@ -488,6 +520,7 @@ public:
 
     HasilRekap jalankan(const QString& nomorDiLayar)
     {
+        periksaBarisInduk(db_, sampai_);
         const auto blokBaris = blokId(db_, TabelBlok::BarisJurnal, kBlokBaris);
         const auto blokKepala = blokId(db_, TabelBlok::KepalaJurnal, kBlokBaris);
         semua_ = int(blokBaris.size()) * 2 + int(blokKepala.size()) + 1;

@@ -54,7 +54,8 @@ using LaporHapus = std::function<void(const KemajuanHapus&)>;
 
 // The documents of one step up to and including `batas`: each header with its lines (the lines
 // whose key is the header's). Returns how many headers went; 0 when there was nothing to delete.
-// A delivered or received order whose down payment is not used up, and a cash or bank voucher
+// A delivered or received order whose down payment is not used up, a sale whose consignment
+// payable (`hutang.no_ref` its number) is still open, and a cash or bank voucher
 // charged to a job not yet finished (its header and its lines, whatever their dates), stay, so
 // that the rest of the step (and the steps after it) can go on: its number is put in `dilewati`
 // when given, once.
@@ -63,7 +64,8 @@ int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas
 
 // What the compression tells of the documents a step kept: "Order <numbers> tidak dihapus,
 // masih memiliki uang muka yang belum terpakai."; for the cash and bank step "Transaksi kas bank
-// <numbers> tidak dihapus, masih dibebankan ke job yang belum selesai."
+// <numbers> tidak dihapus, masih dibebankan ke job yang belum selesai."; for the sales step
+// "Penjualan <numbers> tidak dihapus, hutang konsinyasinya kepada pemasok belum lunas."
 QString pesanDilewati(LangkahKompresi langkah, const QStringList& nomor);
 
 // The same step for a file others keep saving in: the documents are chosen by reads of at most

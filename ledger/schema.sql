@@ -186,3 +186,12 @@ WHEN OLD.tingkat IS 'D' COLLATE NOCASE AND NEW.tingkat IS NOT 'D' COLLATE NOCASE
 BEGIN
     SELECT RAISE(ABORT, 'Perkiraan ini sudah dipakai di jurnal, tidak dapat dijadikan perkiraan induk !');
 END;
+-- So does a detail account a link role posts to: as a heading it would refuse every document of
+-- that role.
+CREATE TRIGGER IF NOT EXISTS tolak_perkiraan_penghubung_jadi_induk BEFORE UPDATE OF tingkat ON coa
+WHEN OLD.tingkat IS 'D' COLLATE NOCASE AND NEW.tingkat IS NOT 'D' COLLATE NOCASE
+    AND (EXISTS (SELECT 1 FROM penghubung WHERE perkiraan = OLD.perkiraan)
+         OR EXISTS (SELECT 1 FROM penghubung1 WHERE nomor = OLD.perkiraan))
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai sebagai perkiraan penghubung, tidak dapat dijadikan perkiraan induk !');
+END;

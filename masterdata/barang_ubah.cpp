@@ -345,17 +345,52 @@ std::optional<QDate> hariKasirMenunggu(const QSqlDatabase& db, const QString& ko
     return QDate::fromString(hari->toString(), Qt::ISODate);
 }
 
+// Whether every waiting till line of the item in its big unit was written with the box
+// `konversi`: the box the file noted as the line was written, or, for a line written before it
+// noted boxes, the one its cost tells (the till costs a big-unit line at its quantity × the box ×
+// the average the file noted with the line, or, without one, the item's average now). A line that
+// tells neither does not count as written with it.
+bool semuaDitulisDenganKonversi(const QSqlDatabase& db, const DataBarang& b, double konversi)
+{
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT k.konversi, d.satuan, d.JUMLAH_BARANG, d.hpp, "
+                       "COALESCE(k.hpp, (SELECT hpp FROM barang WHERE kode = d.kode)) "
+                       "FROM TDL_DETAILTRANSAKSI d JOIN TBL_TRANSAKSI t ON t.KD_TRANSAKSI = d.KD_TRANSAKSI "
+                       "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE t.Status = 'b' AND d.kode = ?"),
+        {b.kode});
+    const bool adaDus = b.bunit.trimmed().compare(b.nunit.trimmed(), Qt::CaseInsensitive) != 0;
+    while (q.next()) {
+        // A line in the small unit counts the same whatever the box.
+        if (!adaDus || q.value(1).toString().trimmed().compare(b.bunit.trimmed(), Qt::CaseInsensitive) != 0)
+            continue;
+        if (!q.value(0).isNull()) {
+            if (!angka::sama(q.value(0).toDouble(), konversi))
+                return false;
+            continue;
+        }
+        const double jumlah = q.value(2).toDouble();
+        const double rata = q.value(4).toDouble();
+        if (!angka::adalahAngka(q.value(3)) || !(jumlah > 0) || !(rata > 0) ||
+            !angka::sama(q.value(3).toDouble(), jumlah * konversi * rata))
+            return false;
+    }
+    return true;
+}
+
 // A waiting till line counts its quantity in the item's units as the till knew them: the stock
 // card and the import read it with the item's box and unit names of the moment. Changing them
 // under it would take another quantity out of the books than the till took off the stock, or
 // leave the line with a unit the item no longer has; refused (BarangDitolak) until that day is
-// imported.
+// imported. Only putting the box back to the one every waiting line was written with (changed
+// under them by a version that did not refuse it) is taken: it is what those lines count.
 void periksaSatuanKasir(const QSqlDatabase& db, const DataBarang& b, const Koreksi& k)
 {
-    const bool berubah = !angka::sama(k.konversi, b.konversi) ||
-                         k.nunit.trimmed().compare(b.nunit.trimmed(), Qt::CaseInsensitive) != 0 ||
-                         k.bunit.trimmed().compare(b.bunit.trimmed(), Qt::CaseInsensitive) != 0;
-    if (!berubah)
+    const bool satuanBerubah = k.nunit.trimmed().compare(b.nunit.trimmed(), Qt::CaseInsensitive) != 0 ||
+                               k.bunit.trimmed().compare(b.bunit.trimmed(), Qt::CaseInsensitive) != 0;
+    if (!satuanBerubah && angka::sama(k.konversi, b.konversi))
+        return;
+    if (!satuanBerubah && semuaDitulisDenganKonversi(db, b, k.konversi))
         return;
     if (const std::optional<QDate> hari = hariKasirMenunggu(db, b.kode))
         throw BarangDitolak(QStringLiteral("Satuan dan konversi barang %1 tidak bisa diubah. Masih ada penjualan "

@@ -233,6 +233,70 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p)
     return l;
 }
 
+SalahNilai salahNilaiKasir(const QVariant& nilai, bool kuantitas)
+{
+    if (!angka::adalahAngka(nilai))
+        return SalahNilai::BukanAngka;
+    const double n = nilai.toDouble();
+    if (!angka::dalamBatas(n))
+        return SalahNilai::TerlaluBesar;
+    if (kuantitas && angka::bulat2(n) < 0)
+        return SalahNilai::DiBawahNol;
+    return SalahNilai::Tidak;
+}
+
+QString pesanKonversiBerubah(const barang::Barang& item, const QString& satuan, const QVariant& konversiSaatTulis)
+{
+    const bool dus = item.bunit.trimmed().compare(item.nunit.trimmed(), Qt::CaseInsensitive) != 0 &&
+                     satuan.trimmed().compare(item.bunit.trimmed(), Qt::CaseInsensitive) == 0;
+    if (!dus || konversiSaatTulis.isNull() || angka::sama(konversiSaatTulis.toDouble(), item.konversi))
+        return {};
+    const QString lama = angka::ringkas(konversiSaatTulis.toDouble());
+    return QStringLiteral("Konversi barang %1 sudah diubah dari %2 menjadi %3 setelah penjualan kasir ditulis: "
+                          "kembalikan konversinya ke %2 di Koreksi Data Barang !")
+        .arg(item.kode.toUpper(), lama, angka::ringkas(item.konversi));
+}
+
+QString teksSalahNilai(SalahNilai salah)
+{
+    switch (salah) {
+    case SalahNilai::BukanAngka:
+        return QStringLiteral("bukan angka");
+    case SalahNilai::TerlaluBesar:
+        return QStringLiteral("terlalu besar");
+    case SalahNilai::DiBawahNol:
+        return QStringLiteral("di bawah 0");
+    case SalahNilai::Tidak:
+        break;
+    }
+    return {};
+}
+
+QString namaNilaiKasir(const QString& kolom, const QVariant& nilai)
+{
+    return QStringLiteral("%1 (\"%2\")").arg(kolom, nilai.toString());
+}
+
+namespace {
+
+// The values of a cashier line the card reads that are not sound, each with what is wrong
+// ("bukan angka di kolom JUMLAH_BARANG (\"2,5\")"), joined; empty when all are.
+QString nilaiSalahBaris(const QVariant& jumlah, const QVariant& harga, const QVariant& sisa)
+{
+    QStringList salah;
+    const auto periksa = [&](const QVariant& nilai, const char* kolom, bool kuantitas) {
+        const SalahNilai s = salahNilaiKasir(nilai, kuantitas);
+        if (s != SalahNilai::Tidak)
+            salah << QStringLiteral("%1 di kolom %2").arg(teksSalahNilai(s), namaNilaiKasir(QLatin1String(kolom), nilai));
+    };
+    periksa(jumlah, "JUMLAH_BARANG", true);
+    periksa(harga, "HARGA_BARANG", false);
+    periksa(sisa, "sisa", false);
+    return salah.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::function<void(int, int)>& kemajuan,
                                   const std::function<void(const QString&)>& barisKini)
 {
@@ -240,9 +304,9 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
     struct Baris {
         qint64 id;
         QString kdTransaksi, kode, nama, satuan, waktu;
-        double jumlah, harga, sisa;
+        QVariant jumlah, harga, sisa;
         bool adaKepala, kodeGanda;
-        QVariant tanggal, namaP;
+        QVariant tanggal, namaP, konversiSaatTulis;
     };
     // The pending lines with their sale's date and customer, in one query: a day's lines are
     // carried in one pass, not one look-up per line. A line belongs to the pending sale of its
@@ -254,14 +318,15 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             s.db(), QStringLiteral("SELECT d.ID, d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.waktu, d.JUMLAH_BARANG, "
                                    "d.HARGA_BARANG, d.sisa, h.rowid IS NOT NULL, "
                                    "(SELECT COUNT(*) FROM TBL_TRANSAKSI g WHERE g.KD_TRANSAKSI = d.KD_TRANSAKSI "
-                                   "AND g.Status = 'b') > 1, h.TGL_TRANSAKSI, h.pelanggan "
+                                   "AND g.Status = 'b') > 1, h.TGL_TRANSAKSI, h.pelanggan, "
+                                   "(SELECT konversi FROM hpp_baris_kasir k WHERE k.ID = d.ID) "
                                    "FROM TDL_DETAILTRANSAKSI d LEFT JOIN TBL_TRANSAKSI h ON h.rowid = "
                                    "(SELECT rowid FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI = d.KD_TRANSAKSI "
                                    "ORDER BY Status = 'b' DESC, rowid LIMIT 1) WHERE d.Status = 'b' ORDER BY d.ID"));
         while (q.next())
             semua.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                          q.value(4).toString(), q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(),
-                          q.value(8).toDouble(), q.value(9).toBool(), q.value(10).toBool(), q.value(11), q.value(12)});
+                          q.value(4).toString(), q.value(5).toString(), q.value(6), q.value(7), q.value(8),
+                          q.value(9).toBool(), q.value(10).toBool(), q.value(11), q.value(12), q.value(13)});
     }
     HasilUpdateKasir hasil;
     hasil.jumlahBaris = static_cast<int>(semua.size());
@@ -304,7 +369,18 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             hasil.pesan << QStringLiteral("Transaksi kasir %1 tidak ditemukan, barang dengan kode : %2 belum "
                                           "di-Update!")
                                .arg(l.kdTransaksi, l.kode.toUpper());
-        } else if (const barang::JumlahKecil k = barang::keSatuanKecil(*b, l.satuan, l.jumlah, l.harga); !k.dikenal) {
+        } else if (const QString salah = nilaiSalahBaris(l.jumlah, l.harga, l.sisa); !salah.isEmpty()) {
+            // What the import would not book does not reach the card either: the line waits,
+            // to be carried as the cashier program puts it right.
+            hasil.pesan << QStringLiteral("Penjualan %1 : nilai %2, barang dengan kode : %3 belum di-Update!")
+                               .arg(l.kdTransaksi, salah, l.kode.toUpper());
+        } else if (const QString berubah = pesanKonversiBerubah(*b, l.satuan, l.konversiSaatTulis);
+                   !berubah.isEmpty()) {
+            hasil.pesan << QStringLiteral("Penjualan %1 : %2 Barang dengan kode : %3 belum di-Update!")
+                               .arg(l.kdTransaksi, berubah, l.kode.toUpper());
+        } else if (const barang::JumlahKecil k =
+                       barang::keSatuanKecil(*b, l.satuan, l.jumlah.toDouble(), l.harga.toDouble());
+                   !k.dikenal) {
             // Its quantity cannot be counted: it waits, to be carried once the unit is put right
             // (in the till, or the item's), rather than reach the card as 0 for good.
             hasil.pesan << QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2, belum di-Update!")
@@ -320,7 +396,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             g.waktu = l.waktu;
             g.keluar = k.jumlah;
             g.harga = k.harga;
-            g.sisa = l.sisa;
+            g.sisa = l.sisa.toDouble();
             g.ubahGudang = false;  // the cashier program moved the quantities itself
             pencatat.catatGerak(g);
             tandaiBaris(l.id, "s");

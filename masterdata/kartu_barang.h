@@ -7,7 +7,10 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
+
+#include "masterdata/barang.h"
 
 namespace selvantar {
 class Simpanan;
@@ -95,6 +98,24 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p);
 
 // ---- Cashier sales ----
 
+// What is wrong with a value the cashier program wrote, by one rule for every place that reads
+// one ("Update Kartu", "Cek Data", the import): it must be a number (text, which SQLite keeps as
+// written, or an empty value would read as 0), finite and within the ceiling, and a quantity not
+// below 0.
+enum class SalahNilai { Tidak, BukanAngka, TerlaluBesar, DiBawahNol };
+SalahNilai salahNilaiKasir(const QVariant& nilai, bool kuantitas = false);
+// A cashier line in its item's big unit counts the small units of the box the item had when the
+// line was written (`hpp_baris_kasir`, noted by the file); a box changed under it since (by a
+// version that did not refuse that) would count others. The refusal naming the item, both boxes
+// and how to put it right; empty when the line is not in the big unit, was written before the
+// file noted boxes, or counts the item's box now.
+QString pesanKonversiBerubah(const barang::Barang& item, const QString& satuan, const QVariant& konversiSaatTulis);
+
+// The refusal's words for it: "bukan angka", "terlalu besar", "di bawah 0".
+QString teksSalahNilai(SalahNilai salah);
+// A value named for a refusal: `kolom ("nilai")` (an empty value shows as "").
+QString namaNilaiKasir(const QString& kolom, const QVariant& nilai);
+
 struct HasilUpdateKasir {
     int jumlahBaris = 0;  // pending lines found; 0: nothing to do
     int tercatat = 0;     // lines logged ('s')
@@ -104,9 +125,10 @@ struct HasilUpdateKasir {
 // Carries every pending cashier sale line (Status 'b') into the log, inside the caller's save:
 // a row with the sale's date, KD_TRANSAKSI and customer, the quantity and price in small
 // units and the line's own balance; the item's period counter `keluar` grows, its quantities
-// do not. A line whose item is gone becomes 'x'; one in a unit the item does not have is
-// logged with quantity 0; one whose sale header is missing, or whose code two pending sales
-// carry, stays pending. `barisKini` is told each line's sale code before the line is carried,
+// do not. A line whose item is gone becomes 'x'; one in a unit the item does not have, one whose
+// quantity, price or balance is not a sound value (salahNilaiKasir), one whose sale header is
+// missing, or whose code two pending sales carry, stays pending, named in `pesan`, and is
+// carried once the cashier program puts it right. `barisKini` is told each line's sale code before the line is carried,
 // `kemajuan` (lines done, lines in all) after it. First asks, under the lock, the right
 // `hakJendela` of the window it runs from (the item list's stock card 25, the cashier import
 // 37): refused, dokumen::Ditolak and nothing carried.

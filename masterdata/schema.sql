@@ -160,6 +160,31 @@ CREATE INDEX IF NOT EXISTS ix_tdl_detail_status ON TDL_DETAILTRANSAKSI (Status);
 CREATE INDEX IF NOT EXISTS ix_tdl_detail_kd ON TDL_DETAILTRANSAKSI (KD_TRANSAKSI);
 CREATE INDEX IF NOT EXISTS ix_tdl_detail_kode ON TDL_DETAILTRANSAKSI (kode);
 
+-- The average cost and the box (`barang.hpp`, `barang.konversi`) of a cashier line's item at the
+-- moment the cashier program wrote the line, by the line's `ID`. That program takes the goods off
+-- the stock as it writes the line, so the cost is the one at which they left the stock value; a
+-- purchase, return or costing saved before the day's import may move the average since, whatever
+-- its date, and the import must still take the goods out of the books at what they left at. A
+-- big-unit line counts the small units of the box noted, whatever the item's box is later. Filled
+-- by the file itself, so the cashier program needs to know nothing of it; a line's row goes when
+-- the line does (imported, purged).
+CREATE TABLE IF NOT EXISTS hpp_baris_kasir (
+    ID INTEGER PRIMARY KEY,
+    hpp REAL,
+    konversi REAL
+);
+
+CREATE TRIGGER IF NOT EXISTS catat_hpp_baris_kasir AFTER INSERT ON TDL_DETAILTRANSAKSI
+BEGIN
+    INSERT OR REPLACE INTO hpp_baris_kasir (ID, hpp, konversi)
+        SELECT NEW.ID, hpp, konversi FROM barang WHERE kode = NEW.kode;
+END;
+
+CREATE TRIGGER IF NOT EXISTS hapus_hpp_baris_kasir AFTER DELETE ON TDL_DETAILTRANSAKSI
+BEGIN
+    DELETE FROM hpp_baris_kasir WHERE ID = OLD.ID;
+END;
+
 CREATE TABLE IF NOT EXISTS TBL_TRANSAKSIHIS (
     KD_TRANSAKSI TEXT COLLATE NOCASE,
     KD_COUNTER TEXT COLLATE NOCASE,
@@ -432,6 +457,21 @@ WHEN EXISTS (SELECT 1 FROM pelanggan WHERE perkiraan = OLD.perkiraan)
     OR EXISTS (SELECT 1 FROM pemasok WHERE perkiraan = OLD.perkiraan)
 BEGIN
     SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data pelanggan atau pemasok, tidak dapat dihapus !');
+END;
+-- It stays a detail account too: as a heading it would refuse every sale or purchase that posts to it.
+CREATE TRIGGER IF NOT EXISTS tolak_perkiraan_barang_jadi_induk BEFORE UPDATE OF tingkat ON coa
+WHEN OLD.tingkat IS 'D' COLLATE NOCASE AND NEW.tingkat IS NOT 'D' COLLATE NOCASE
+    AND EXISTS (SELECT 1 FROM barang WHERE perkiraan_barang = OLD.perkiraan OR perkiraan_pendapatan = OLD.perkiraan
+                    OR perkiraan_hpp = OLD.perkiraan)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data barang, tidak dapat dijadikan perkiraan induk !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_perkiraan_mitra_jadi_induk BEFORE UPDATE OF tingkat ON coa
+WHEN OLD.tingkat IS 'D' COLLATE NOCASE AND NEW.tingkat IS NOT 'D' COLLATE NOCASE
+    AND (EXISTS (SELECT 1 FROM pelanggan WHERE perkiraan = OLD.perkiraan)
+         OR EXISTS (SELECT 1 FROM pemasok WHERE perkiraan = OLD.perkiraan))
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data pelanggan atau pemasok, tidak dapat dijadikan perkiraan induk !');
 END;
 
 -- An item or a customer that a document names stays (each folder adds the documents it owns).

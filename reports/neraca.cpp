@@ -827,10 +827,12 @@ lp::Laporan laporanKomparatif(const BingkaiCetak& bingkai, Komparasi jenis, cons
     for (const QString& nama : {QStringLiteral("label3"), QStringLiteral("label32"), QStringLiteral("Line1"),
                                 QStringLiteral("label30"), totalKanan})
         laporan.setTampil(nama, true);
-    // The footer's sums give way to the two totals above, and so does their caption.
+    // The footers' sums give way to the two totals above, and so do their captions: the group
+    // footer's "Total" and the report footer's.
     laporan.setTampil(QStringLiteral("Function1"), false);
     laporan.setTampil(QStringLiteral("Function2"), false);
     laporan.setTampil(QStringLiteral("Label5"), false);
+    laporan.setTampil(QStringLiteral("Label11"), false);
     return laporan;
 }
 

@@ -172,6 +172,9 @@ void kembalikanBagianPemasok(Simpanan& s, const Retur& r, const QString& nomorRe
     sisa.noRetur = nomorRetur;
     sisa.keterangan = r.keterangan;
     sisa.keteranganBayar = QStringLiteral("retur- ") + nomorRetur;
+    // No money moves to the supplier: the payment that takes the share off the payable is a
+    // set-off by the return, and says so wherever payments are listed.
+    sisa.caraBayar = caraSetoffRetur();
     QSqlQuery h = sql::jalankan(s.db(),
                                 QStringLiteral("SELECT nomor, sisa FROM hutang WHERE no_ref = ? AND kode_pemasok = ? "
                                                "AND status = 'b' AND sisa > 0 ORDER BY rowid LIMIT 1"),
@@ -345,6 +348,27 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
 
 }  // namespace
 
+// A consignment item's sale split its price between the supplier's share and the margin, and only
+// the sale tells that split: a return not tied to it would charge the supplier's share to revenue
+// and leave it owed to the supplier. So such a return is refused, saying how to make it.
+void periksaKonsinyasiTanpaJual(const QSqlDatabase& db, const BarisRetur& b)
+{
+    if (angka::nol(b.jumlah))
+        return;
+    const std::optional<QVariant> pemasok = sql::satuNilai(
+        db, QStringLiteral("SELECT kd_pemasok FROM barang WHERE kode = ? AND konsinyasi = 'y'"), {b.kode.trimmed()});
+    if (!pemasok)
+        return;
+    throw GalatData(QStringLiteral("Barang %1 %2 adalah barang konsinyasi pemasok %3: returnya harus dari "
+                                   "penjualannya, agar bagian pemasok ikut dikembalikan.\nCentang \"%4\" lalu pilih "
+                                   "penjualannya !")
+                        .arg(b.kode.trimmed(), b.nama.trimmed(), pemasok->toString(), teksReturSemua()));
+}
+
+QString caraSetoffRetur() { return QStringLiteral("Retur"); }
+
+QString teksReturSemua() { return QStringLiteral("Retur semua barang dari sebuah transaksi penjualan yang lalu"); }
+
 QString pesanGagalRetur()
 {
     return QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!");
@@ -368,10 +392,13 @@ void periksaRetur(const QSqlDatabase& db, const Retur& r)
     dokumen::periksaIsian({r.kodePelanggan, r.namaPelanggan, r.keterangan}, r.total);
     panjang::periksa({{r.namaPelanggan, panjang::nama}, {r.keterangan, panjang::lain}});
     uang::periksa(r, r.bayar, uang::GiroDialog::BolehBerubah);
+    const bool returSemua = !r.nomorJual.trimmed().isEmpty();
     for (const BarisRetur& b : r.baris) {
-        barang::periksaJumlahRetur(b.kode, b.nama, b.jumlah, !r.nomorJual.trimmed().isEmpty());
+        barang::periksaJumlahRetur(b.kode, b.nama, b.jumlah, returSemua);
         barang::periksaSatuan(db, b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);
+        if (!returSemua)
+            periksaKonsinyasiTanpaJual(db, b);
     }
     if (const QString pesan = piutangTidakMenutup(db, r); !pesan.isEmpty())
         throw GalatData(pesan);

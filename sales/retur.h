@@ -107,11 +107,21 @@ QString teksCaraBayarRetur(const Retur& r);
 // and, on Yes, sets `nomorPiutang` to "t".
 bool perluTanyaSisa(const Retur& r);
 
+// The way of payment (`bhutang.cara_bayar`) of the "PY" with which a consignment return takes
+// the supplier's share off the payable: "Retur", not a cash payment.
+QString caraSetoffRetur();
+// The caption of the page's tick that ties a return to an earlier sale ("Retur semua barang …").
+QString teksReturSemua();
+// A line of a return not tied to a sale whose item is a consignment item: GalatData naming the
+// item and its supplier and saying to return it through its sale (the tick, then the sale).
+void periksaKonsinyasiTanpaJual(const QSqlDatabase& db, const BarisRetur& baris);
+
 // The refusals before the lock (GalatData with the message, in this order): customer code or
 // name or remark empty, or a goods total of 0; a refund by bank without a bank, by giro without a
 // giro or with one that no longer fits the refund; a line whose quantity is not above 0
 // (barang::periksaJumlahRetur; a whole-sale return's line may stay at 0) or whose unit is
-// neither of its item's;
+// neither of its item's, or, on a return not tied to a sale, of a consignment item
+// (periksaKonsinyasiTanpaJual);
 // a chosen receivable that is not open or no longer covers the rest (naming the receivable).
 void periksaRetur(const QSqlDatabase& db, const Retur& r);
 

@@ -59,8 +59,8 @@ bool konfirmasi(QWidget* induk, const QString& teks, const QString& judul, Ikon 
 {
     if (PerekamPesan* r = perekam()) {
         r->catatan_.append({teks, judul, ikon, true});
-        if (r->sambil_)
-            std::exchange(r->sambil_, {})();
+        if (const std::function<void()> kerja = std::exchange(r->saatPilih_, {}))
+            kerja();
         return r->jawaban_.isEmpty() ? true : r->jawaban_.takeFirst();
     }
     QMessageBox kotak(ikonQt(ikon), judul, teks, QMessageBox::Yes | QMessageBox::No, induk);
@@ -74,6 +74,8 @@ int pilih(QWidget* induk, const QString& teks, const QString& judul, const QStri
 {
     if (PerekamPesan* r = perekam()) {
         r->catatan_.append({teks, judul, ikon, true});
+        if (const std::function<void()> kerja = std::exchange(r->saatPilih_, {}))
+            kerja();
         if (!r->pilihan_.isEmpty())
             return r->pilihan_.takeFirst();
         if (ulangi && ulangi())

@@ -75,11 +75,12 @@ public:
     QString terakhir() const { return catatan_.isEmpty() ? QString() : catatan_.last().teks; }
     void bersihkan() { catatan_.clear(); }
     void jawabBerikut(bool ya) { jawaban_.append(ya); }
-    // What happens while the next question is open (a colleague's save, say), before its answer.
-    void sambilBertanya(std::function<void()> kerja) { sambil_ = std::move(kerja); }
     // The button `pilih` answers next (by index); without one it answers the last button, after
     // one call of its `ulangi`.
     void pilihBerikut(int indeks) { pilihan_.append(indeks); }
+    // Runs once, the next time `pilih` or `konfirmasi` asks: what happens while the user reads the
+    // question (a colleague's work, say).
+    void saatPilihBerikut(std::function<void()> kerja) { saatPilih_ = std::move(kerja); }
     int jumlahBunyi() const { return bunyi_; }
 
 private:
@@ -90,7 +91,7 @@ private:
     QList<CatatanPesan> catatan_;
     QList<bool> jawaban_;
     QList<int> pilihan_;
-    std::function<void()> sambil_;
+    std::function<void()> saatPilih_;
     int bunyi_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -148,28 +147,14 @@ void Optimasi2::simpan(Lanjut lanjut)
     if (!ui::bolehBuka(QStringLiteral("Optimasi2"), {sesi_, this}))
         return;
     const QString sumber = db_.databaseName();
-    // A file a restore replaced is no longer the shop's books: its copy would be a backup of
-    // nothing anyone works in.
-    try {
-        cadangan::periksaBolehDicadangkan(sumber);
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), ui::judulBawaan(), ui::Ikon::Kritis);
-        return;
-    }
     const std::optional<QString> tujuan = tujuanBerkas(this, *berkas, Text1, sumber);
     if (!tujuan)
         return;
     // On a thread of its own: the check of a large copy takes long, and the window must not freeze.
-    // A restore may come while it copies: then the copy is of the replaced file and is not kept.
+    // The copy takes the target's name only once it is whole and checked.
     if (!salinDiLatarAtauLapor(this, P1, QStringLiteral("Database gagal dicopy ! "),
                                [&](const berkas_database::Kemajuan& kemajuan) {
                                    berkas_database::salin(sumber, *tujuan, kemajuan);
-                                   try {
-                                       cadangan::periksaBolehDicadangkan(sumber);
-                                   } catch (...) {
-                                       QFile::remove(*tujuan);
-                                       throw;
-                                   }
                                }))
         return;
     // Offered at start should this file ever be found damaged.

@@ -8,11 +8,13 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 
+#include "core/berkas_database.h"
 #include "core/cadangan.h"
 #include "core/database.h"
 #include "core/galat.h"
 #include "core/lokasi.h"
 #include "core/skema.h"
+#include "core/windows/kabar_pemulihan.h"
 #include "ui/pesan.h"
 
 namespace selvantar {
@@ -35,16 +37,11 @@ database::PilihanDatabase bukaDanPeriksa(QWidget* induk, const QString& folder, 
     const auto sela = [&] {
         if (!jendela) {
             const QString path = lokasi::baca(folder).value_or(QString());
-            const QString sebab =
-                database::perluDiperiksa(path)
-                    ? QStringLiteral("Jurnal yang tertinggal di samping file ini diterapkan saat dibuka, dan file belum "
-                                     "lulus pemeriksaan keutuhan.")
-                    : QStringLiteral("Program lain sedang menyimpan ke file ini: pemeriksaan berjalan pada salinannya, "
-                                     "agar penyimpanan itu tidak tertahan.");
             jendela = std::make_unique<QProgressDialog>(
-                QStringLiteral("Memeriksa keutuhan file database:\n%1\n\n%2 Pada file yang besar pemeriksaan ini dapat "
-                               "memakan beberapa menit. Jangan tutup program.")
-                    .arg(QDir::toNativeSeparators(path), sebab),
+                QStringLiteral("Memeriksa keutuhan file database:\n%1\n\nJurnal yang tertinggal di samping file ini "
+                               "diterapkan saat dibuka, dan file belum lulus pemeriksaan keutuhan. Pada file yang besar "
+                               "pemeriksaan ini dapat memakan beberapa menit. Jangan tutup program.")
+                    .arg(QDir::toNativeSeparators(path)),
                 QString(), 0, 0, induk);
             jendela->setWindowTitle(judul());
             jendela->setWindowModality(Qt::ApplicationModal);
@@ -72,19 +69,42 @@ Langkah tungguFileBebas(QWidget* induk, database::PilihanDatabase& pilihan, cons
     return jawab == 0 ? Langkah::CobaLagi : Langkah::Keluar;
 }
 
-// A damaged file is not worked on: the newest backup remembered for it is offered, put back as a
-// new file beside it; the damaged one stays as it is.
+// The restore the user asked for ended; what the file holds now is said. When a colleague restored
+// it first, from an older backup than the user's own, the user is told that too.
+void laporPemulihan(QWidget* induk, const cadangan::HasilPulih& hasil, const QString& pathRusak, const QString& milikSendiri)
+{
+    kabar_pemulihan::ingat(pathRusak, hasil.pemulihan.kode);
+    if (hasil.dipasang) {
+        ui::pesan(induk, QStringLiteral("Cadangan dipasang ke dalam file database %1.\n%2")
+                             .arg(QDir::toNativeSeparators(pathRusak), cadangan::teksPemulihan(hasil.pemulihan)),
+                  judul(), ui::Ikon::Informasi);
+        return;
+    }
+    QString teks = QStringLiteral("Cadangan Anda tidak dipasang: file ini sudah dipulihkan lebih dulu.\n") +
+                   cadangan::teksPemulihan(hasil.pemulihan);
+    const QDateTime waktuSendiri = QFileInfo(milikSendiri).lastModified();
+    if (!berkas_database::fileSama(milikSendiri, hasil.pemulihan.cadangan) &&
+        (!hasil.pemulihan.waktuCadangan.isValid() || waktuSendiri.toUTC() > hasil.pemulihan.waktuCadangan))
+        teks += QStringLiteral("\nCadangan Anda (%1, %2) lebih baru dari yang dipakai; datanya tidak ada di file ini.")
+                    .arg(QDir::toNativeSeparators(milikSendiri), waktuSendiri.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    ui::pesan(induk, teks, judul(), ui::Ikon::Peringatan);
+}
+
+// A damaged file is not worked on: the newest backup remembered for it is offered, put into the
+// file itself; the damaged file is kept as a copy beside it.
 Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const QString& pathRusak,
                          const QString& folder)
 {
     const std::optional<QString> cadangan = cadangan::terakhir(folder, pathRusak);
+    // What the file showed as the damage was met: the restore runs only while it still does.
+    const cadangan::Saksi saksi = cadangan::saksi(pathRusak);
     // Opening may have changed it already (a journal left beside it replayed): the text says so.
     QString teks = gagal.teks + (gagal.diubahSaatDibuka ? QStringLiteral("\n\nFile ini tidak dipakai.")
                                                         : QStringLiteral("\n\nFile ini tidak dipakai dan tidak diubah."));
     QStringList tombol;
     if (cadangan) {
-        teks += QStringLiteral("\nCadangan terakhir: %1 (%2).\n\"Pakai Cadangan\" menyalinnya menjadi file database "
-                               "baru di folder yang sama dan membukanya.")
+        teks += QStringLiteral("\nCadangan terakhir: %1 (%2).\n\"Pakai Cadangan\" memasang isi cadangan itu ke dalam "
+                               "file database ini; file yang rusak disimpan dulu sebagai salinan di sampingnya.")
                     .arg(QDir::toNativeSeparators(*cadangan),
                          QFileInfo(*cadangan).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
         tombol << QStringLiteral("Pakai Cadangan");
@@ -94,19 +114,17 @@ Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const
     if (dipilih == QLatin1String("Pakai Cadangan")) {
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            const cadangan::Pemulihan hasil = cadangan::pakai(folder, *cadangan, pathRusak);
+            const cadangan::HasilPulih hasil =
+                cadangan::pakai(*cadangan, pathRusak, saksi, cadangan::pemulihSekarang());
             QApplication::restoreOverrideCursor();
-            // Replaced already by a colleague's restore: the next look follows it and says so.
-            if (!hasil.sudahDiganti)
-                if (const std::optional<cadangan::Pengganti> baru = cadangan::pengganti(pathRusak))
-                    ui::pesan(induk, QStringLiteral("Cadangan disalin ke %1 dan dipakai sebagai database.\n%2")
-                                         .arg(QDir::toNativeSeparators(hasil.path), cadangan::teksIsi(*baru)),
-                              judul(), ui::Ikon::Informasi);
+            laporPemulihan(induk, hasil, pathRusak, *cadangan);
             return Langkah::CobaLagi;
         } catch (const Galat& g) {
             QApplication::restoreOverrideCursor();
             ui::pesan(induk, QStringLiteral("Cadangan tidak dapat dipakai:\n%1").arg(g.pesan()), judul(), ui::Ikon::Kritis);
-            return Langkah::Keluar;
+            // A colleague held the file: the offer comes again at the next look.
+            const auto* galatFile = dynamic_cast<const GalatDatabase*>(&g);
+            return galatFile && galatFile->sebab() == SebabGagal::Sibuk ? Langkah::CobaLagi : Langkah::Keluar;
         }
     }
     return dipilih == QLatin1String("Data Contoh") ? Langkah::Contoh : Langkah::Keluar;
@@ -150,8 +168,6 @@ Langkah tanyaGagal(QWidget* induk, database::PilihanDatabase& pilihan, const QSt
 bool buka_database(QWidget* induk)
 {
     const QString folder = lokasi::folderProgram();
-    // A "Pakai Cadangan" of an earlier run cut off on the way is finished or removed first.
-    cadangan::rapikanPemulihan(folder);
     rapikanSalinanTerputus(induk, folder);
     database::PilihanDatabase pilihan = bukaDanPeriksa(induk, folder, tungguSekali);
     bool contohDipilih = false;
@@ -179,6 +195,8 @@ bool buka_database(QWidget* induk)
     }
     if (!pilihan.pindah.isEmpty())
         ui::pesan(induk, pilihan.pindah, judul(), ui::Ikon::Informasi);
+    // A restore of the file since this user last worked in it.
+    kabar_pemulihan::periksa(induk, database::koneksi());
     if (!pilihan.diubahSaatDibuka.isEmpty())
         ui::pesan(induk, pilihan.diubahSaatDibuka, judul(), ui::Ikon::Peringatan);
     // Repeats an older file holds: one message for all of them.

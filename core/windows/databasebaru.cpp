@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/berkas_database.h"
+#include "core/database_baru.h"
 #include "core/database.h"
 #include "core/lokasi.h"
 #include "core/sesi.h"
@@ -126,7 +127,7 @@ void databasebaru::simpan()
         return;
     if (!salinAtauLapor(this, P1, QStringLiteral("Database baru gagal dibuat ! "),
                         [&](const berkas_database::Kemajuan& kemajuan) {
-                            berkas_database::buatDariTemplate(lokasi::pathTemplate(), tujuan, Text2->text(), kemajuan);
+                            database_baru::buatDariTemplate(lokasi::pathTemplate(), tujuan, Text2->text(), kemajuan);
                         }))
         return;
     // Only a database that was made whole becomes the program's.

@@ -99,8 +99,10 @@ frmuser::frmuser(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(d
     txtpassword->installEventFilter(this);
     connect(txtpassword, &QLineEdit::returnPressed, this, &frmuser::Command1_Click);
     connect(Command1, &QPushButton::clicked, this, &frmuser::Command1_Click);
-    // "Batal" ends the program: nothing else is open yet.
+    // "Batal" ends the program: nothing else is open yet. Also during a pause, whose check is then
+    // never run.
     connect(Command2, &QPushButton::clicked, this, [this] {
+        dibatalkan_ = true;
         if (splash_)
             splash_->close();
         close();
@@ -187,15 +189,20 @@ void frmuser::tolak()
     ui::pesan(this, login::teksDitolak());
 }
 
-// While a pause runs nothing takes input, not even "Batal": the focus is not left on a button
-// that Enter or the space bar would press.
+// While a pause runs the boxes and "OK" take nothing; "Batal" stays for the mouse, but does not
+// take the focus from the greyed boxes, so that a key typed on meanwhile cannot press it.
 void frmuser::tahan(std::chrono::milliseconds jeda, std::function<void()> lanjut)
 {
     ditahan_ = true;
-    jedasandi::tahan(this, {txtuser, txtpassword, Command1, Command2}, jeda, [this, lanjut = std::move(lanjut)] {
-        ditahan_ = false;
-        lanjut();
-    });
+    const Qt::FocusPolicy fokusBatal = Command2->focusPolicy();
+    Command2->setFocusPolicy(Qt::NoFocus);
+    jedasandi::tahan(this, {txtuser, txtpassword, Command1}, jeda,
+                     [this, fokusBatal, lanjut = std::move(lanjut)] {
+                         ditahan_ = false;
+                         Command2->setFocusPolicy(fokusBatal);
+                         if (!dibatalkan_)
+                             lanjut();
+                     });
 }
 
 // The steps after a good password, in this order.

@@ -28,8 +28,9 @@ public:
     QLabel* Picture1;
 
     // The login check ("OK", or Enter in the password box): taken once what is left of the pause
-    // after the name's last refused tries (login::sisaJeda) has run, with the boxes and buttons
-    // greyed meanwhile; a refusal starts the next pause (see core/windows/jeda_sandi.h).
+    // after the name's last refused tries (login::sisaJeda) has run, with the boxes and "OK"
+    // greyed meanwhile ("Batal" still ends it); a refusal starts the next pause (see
+    // core/windows/jeda_sandi.h).
     void Command1_Click();
 
     // The main window opened by a successful login; null before.
@@ -51,6 +52,7 @@ private:
     QPointer<frmSplash> splash_;
     bool splashDitampilkan_ = false;
     bool ditahan_ = false;  // a pause before or after a check is not over
+    bool dibatalkan_ = false;  // "Batal" was pressed
 };
 
 }  // namespace selvantar

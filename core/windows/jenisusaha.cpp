@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/berkas_database.h"
+#include "core/database_baru.h"
 #include "core/galat.h"
 #include "ui/baris_aktif.h"
 #include "ui/kontrol.h"
@@ -79,7 +80,7 @@ jenisusaha::jenisusaha(const QSqlDatabase& db, Penerima penerima, QWidget* induk
 void jenisusaha::isi()
 {
     try {
-        for (const berkas_database::JenisUsaha& j : berkas_database::daftarJenisUsaha(db_))
+        for (const database_baru::JenisUsaha& j : database_baru::daftarJenisUsaha(db_))
             new QTreeWidgetItem(ListView1, {j.kode, j.file, j.jenis, j.id, j.keterangan});
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
@@ -91,7 +92,7 @@ void jenisusaha::klik(QTreeWidgetItem* item)
     if (!item)
         return;
     try {
-        if (const auto j = berkas_database::jenisUsaha(db_, item->text(0))) {
+        if (const auto j = database_baru::jenisUsaha(db_, item->text(0))) {
             Text1->setText(j->jenis);
             Text2->setText(j->kode);
         }

@@ -53,6 +53,33 @@ bool lukisSemua(QPainter& painter, const SumberHalaman& sumber, double skala, co
 
 }  // namespace
 
+double ukuranTerkecil(double ukuran) { return std::min(ukuran, std::max(7.0, ukuran * 0.75)); }
+
+TeksTercetak teksDalamKotak(const TeksHalaman& t, double lebar, const QPaintDevice* perangkat)
+{
+    TeksTercetak hasil{QFont(t.huruf.nama), t.isi};
+    QFont& f = hasil.huruf;
+    f.setPointSizeF(t.huruf.ukuran);
+    f.setBold(t.huruf.tebal);
+    f.setItalic(t.huruf.miring);
+    f.setUnderline(t.huruf.garisBawah);
+    // A text wider than its box (a year's total of tens of billions in a column sized for a
+    // month's) is printed smaller to fit, never over its neighbour's text; but only so far as it
+    // stays readable, and past that it is cut with a mark that says so.
+    const double lebarTeks = QFontMetricsF(f, perangkat).horizontalAdvance(t.isi);
+    if (lebar <= 0 || lebarTeks <= lebar)
+        return hasil;
+    const double pas = t.huruf.ukuran * 0.98 * lebar / lebarTeks;
+    const double terkecil = ukuranTerkecil(t.huruf.ukuran);
+    if (pas >= terkecil) {
+        f.setPointSizeF(pas);
+        return hasil;
+    }
+    f.setPointSizeF(terkecil);
+    hasil.isi = QFontMetricsF(f, perangkat).elidedText(hasil.isi, Qt::ElideRight, lebar);
+    return hasil;
+}
+
 void lukisHalaman(QPainter& painter, const Halaman& halaman, double skala)
 {
     painter.save();
@@ -69,22 +96,13 @@ void lukisHalaman(QPainter& painter, const Halaman& halaman, double skala)
     for (const TeksHalaman& t : halaman.teks) {
         if (t.isi.isEmpty())
             continue;
-        QFont f(t.huruf.nama);
-        f.setPointSizeF(t.huruf.ukuran);
-        f.setBold(t.huruf.tebal);
-        f.setItalic(t.huruf.miring);
-        f.setUnderline(t.huruf.garisBawah);
         const QRectF kotak = skalakan(t.kotak, skala);
-        // A text wider than its box (a year's total of tens of billions in a column sized for a
-        // month's) is printed smaller to fit, never over its neighbour's text.
-        const double lebar = QFontMetricsF(f, painter.device()).horizontalAdvance(t.isi);
-        if (kotak.width() > 0 && lebar > kotak.width())
-            f.setPointSizeF(f.pointSizeF() * 0.98 * kotak.width() / lebar);
-        painter.setFont(f);
+        const TeksTercetak tercetak = teksDalamKotak(t, kotak.width(), painter.device());
+        painter.setFont(tercetak.huruf);
         const Qt::Alignment rata = t.rata == Rata::Kanan    ? Qt::AlignRight
                                    : t.rata == Rata::Tengah ? Qt::AlignHCenter
                                                             : Qt::AlignLeft;
-        painter.drawText(kotak, int(rata | Qt::AlignTop) | Qt::TextSingleLine | Qt::TextDontClip, t.isi);
+        painter.drawText(kotak, int(rata | Qt::AlignTop) | Qt::TextSingleLine | Qt::TextDontClip, tercetak.isi);
     }
     painter.restore();
 }

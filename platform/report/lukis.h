@@ -1,5 +1,6 @@
 #pragma once
 // Paints the laid-out pages: one painter routine for the preview, the printer and the PDF.
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -8,10 +9,25 @@
 #include "platform/report/halaman.h"
 #include "platform/report/laporan.h"
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
 namespace selvantar::platform::laporan {
+
+// The smallest size a text of `ukuran` points is shrunk to when it is wider than its box: three
+// quarters of it, never below 7 points (the smallest type that reads on paper), nor above the
+// size itself.
+double ukuranTerkecil(double ukuran);
+
+// How a text is printed in a box `lebar` device units wide, measured on `perangkat`: its font at
+// the layout's size when it fits; shrunk to fit, down to ukuranTerkecil(); and at that size cut
+// with "…" when even so it is too wide. Never wider than the box.
+struct TeksTercetak {
+    QFont huruf;
+    QString isi;
+};
+TeksTercetak teksDalamKotak(const TeksHalaman& teks, double lebar, const QPaintDevice* perangkat);
 
 // Paints one page; `skala` is device units per twip. Fonts follow the device's resolution.
 void lukisHalaman(QPainter& painter, const Halaman& halaman, double skala);

@@ -1,5 +1,7 @@
 #include "reports/windows/Flaporan5.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -47,11 +49,13 @@ Flaporan5::Flaporan5(const QSqlDatabase& db, const QString& userId, QWidget* ind
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(4, 2, 412, 48);
     Label3 = ui::label(QStringLiteral("Nomor Perkiraan"), Frame1, QStringLiteral("Label3"));
-    Label3->setGeometry(8, 18, 90, 20);
+    // The caption shows whole in whatever font the desktop gives; the name box gives way.
+    const int lebarLabel = std::max(90, Label3->sizeHint().width());
+    Label3->setGeometry(8, 18, lebarLabel, 20);
     txtkode = ui::kotak(QStringLiteral("txtkode"), Frame1, true);
-    txtkode->setGeometry(100, 16, 90, 22);
+    txtkode->setGeometry(Label3->geometry().right() + 3, 16, 90, 22);
     txtnama = ui::kotak(QStringLiteral("txtnama"), Frame1, true);
-    txtnama->setGeometry(192, 16, 188, 22);
+    txtnama->setGeometry(txtkode->geometry().right() + 3, 16, 380 - txtkode->geometry().right() - 3, 22);
     Command1 = new QToolButton(Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setArrowType(Qt::DownArrow);
@@ -67,7 +71,7 @@ Flaporan5::Flaporan5(const QSqlDatabase& db, const QString& userId, QWidget* ind
     Text1 = ui::kotakTanggal(QStringLiteral("Text1"), DTPicker1, Frame2);
     Text1->setGeometry(40, 18, 120, 22);
     Label2 = ui::label(QStringLiteral("Sampai"), Frame2, QStringLiteral("Label2"));
-    Label2->setGeometry(200, 20, 44, 20);
+    Label2->setGeometry(200, 20, 45, 20);  // up to the box: "Sampai" shows whole
     DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), Frame2);
     DTPicker2->setGeometry(370, 18, 20, 22);
     Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker2, Frame2);

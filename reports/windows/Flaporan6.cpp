@@ -1,5 +1,7 @@
 #include "reports/windows/Flaporan6.h"
 
+#include <algorithm>
+
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,15 +31,17 @@ Flaporan6::Flaporan6(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), b
     setFixedSize(420, 190);
 
     Label3 = ui::label(QStringLiteral(" Nama Barang"), this, QStringLiteral("Label3"));
-    Label3->setGeometry(8, 12, 80, 20);
+    // The caption shows whole in whatever font the desktop gives; the boxes give way.
+    const int kiriKotak = 8 + std::max(80, Label3->sizeHint().width()) + 2;
+    Label3->setGeometry(8, 12, kiriKotak - 10, 20);
     txtnama = ui::kotak(QStringLiteral("txtnama"), this, true);
-    txtnama->setGeometry(90, 10, 270, 22);
+    txtnama->setGeometry(kiriKotak, 10, 360 - kiriKotak, 22);
     Command1 = new QToolButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setArrowType(Qt::DownArrow);
     Command1->setGeometry(362, 10, 22, 22);
     txtkode = ui::kotak(QStringLiteral("txtkode"), this, true);
-    txtkode->setGeometry(90, 36, 150, 22);
+    txtkode->setGeometry(kiriKotak, 36, 150, 22);
 
     Frame2 = new QGroupBox(QStringLiteral("Kisaran Tanggal"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));

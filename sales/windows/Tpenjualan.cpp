@@ -631,7 +631,7 @@ void Tpenjualan::bangunRetur()
                 .kode = txtkodeR, .nama = txtnamaR, .pilih = Command4R},
                f);
     txtketR = ui::kotak(QStringLiteral("txtketR"), f);
-    Check1 = centang(QStringLiteral("Check1"), QStringLiteral("Retur semua barang dari sebuah transaksi penjualan yang lalu"), f);
+    Check1 = centang(QStringLiteral("Check1"), penjualan::teksReturSemua(), f);
     Label44 = ui::label(QStringLiteral("Pilih Transaksi penjualannya"), f, QStringLiteral("Label44"));
     Text5R = ui::kotak(QStringLiteral("Text5R"), f, true);
     lebarNomor(Text5R);

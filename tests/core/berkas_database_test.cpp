@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include "core/berkas_database.h"
+#include "core/database_baru.h"
 #include "core/database.h"
 #include "core/galat.h"
 #include "core/sql.h"
@@ -160,7 +161,7 @@ TEST(BerkasDatabase, SalinanSeTertutupAsalnyaDanUmask)
     for (const auto& [umask, mode] : {std::pair{mode_t(077), 0600}, std::pair{mode_t(022), 0644}}) {
         const uji::UmaskSementara u(umask);
         const QString baru = tujuan.filePath(QStringLiteral("baru%1.db").arg(umask));
-        bd::buatDariTemplate(d.path(), baru, QStringLiteral("0000"));
+        database_baru::buatDariTemplate(d.path(), baru, QStringLiteral("0000"));
         EXPECT_EQ(uji::modeFile(baru), mode) << "umask " << std::oct << umask;
     }
 }
@@ -367,7 +368,7 @@ TEST_F(Template, IsiMenggantiTabelYangAdaBarisnya)
 {
     ASSERT_FALSE(uji::kolom(d.db(), QStringLiteral("SELECT kode || nomor FROM penghubung1")).isEmpty());
 
-    bd::isiTemplate(d.db(), QStringLiteral("0100"));
+    database_baru::isiTemplate(d.db(), QStringLiteral("0100"));
 
     // Template order, copied columns kept, every total 0.
     EXPECT_EQ(coa(d.db()), (QStringList{"01.100|1500.0|2026||0.0", "03.200|0.0|2026|d|0.0", "04.100|0.0|2026||0.0"}));
@@ -383,7 +384,7 @@ TEST_F(Template, IsiMenggantiTabelYangAdaBarisnya)
 
     // A type without any template rows changes nothing.
     const QStringList sebelum = coa(d.db());
-    bd::isiTemplate(d.db(), QStringLiteral("9999"));
+    database_baru::isiTemplate(d.db(), QStringLiteral("9999"));
     EXPECT_EQ(coa(d.db()), sebelum);
 }
 
@@ -394,7 +395,7 @@ TEST_F(Template, IsiGagalDiTengahTidakMenulisApaPun)
                               "VALUES ('0100', '01.100', 'Kas Lagi', 'D', 'AKTIVA')"));
     const QStringList sebelum = coa(d.db());
     const QStringList dept = uji::kolom(d.db(), QStringLiteral("SELECT CODE_DEPT FROM TBL_DEPT"));
-    EXPECT_THROW(bd::isiTemplate(d.db(), QStringLiteral("0100")), GalatDatabase);
+    EXPECT_THROW(database_baru::isiTemplate(d.db(), QStringLiteral("0100")), GalatDatabase);
     EXPECT_EQ(coa(d.db()), sebelum);
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT CODE_DEPT FROM TBL_DEPT")), dept);
 }
@@ -404,7 +405,7 @@ TEST_F(Template, DatabaseBaruDariTemplate)
     QTemporaryDir folder;
     const QString tujuan = folder.filePath(QStringLiteral("baru.db"));
     bool adaKemajuan = false;
-    bd::buatDariTemplate(d.path(), tujuan, QStringLiteral("0100"), [&](qint64, qint64) { adaKemajuan = true; });
+    database_baru::buatDariTemplate(d.path(), tujuan, QStringLiteral("0100"), [&](qint64, qint64) { adaKemajuan = true; });
     EXPECT_TRUE(adaKemajuan);
     EXPECT_EQ(kolomFile(tujuan, QStringLiteral("SELECT perkiraan FROM coa ORDER BY rowid")),
               (QStringList{"01.100", "03.200", "04.100"}));
@@ -417,25 +418,25 @@ TEST_F(Template, DatabaseBaruDariTemplate)
     // A fill that fails leaves no file, and an existing file of that name as it was.
     d.jalankan(QStringLiteral("INSERT INTO coa_template (kodecoa, perkiraan, deskripsi) VALUES ('0100', '01.100', 'x')"));
     const QString lain = folder.filePath(QStringLiteral("lain.db"));
-    EXPECT_THROW(bd::buatDariTemplate(d.path(), lain, QStringLiteral("0100")), GalatDatabase);
-    EXPECT_THROW(bd::buatDariTemplate(d.path(), tujuan, QStringLiteral("0100")), GalatDatabase);
+    EXPECT_THROW(database_baru::buatDariTemplate(d.path(), lain, QStringLiteral("0100")), GalatDatabase);
+    EXPECT_THROW(database_baru::buatDariTemplate(d.path(), tujuan, QStringLiteral("0100")), GalatDatabase);
     EXPECT_EQ(kolomFile(tujuan, QStringLiteral("SELECT perkiraan FROM coa ORDER BY rowid")),
               (QStringList{"01.100", "03.200", "04.100"}));
-    EXPECT_THROW(bd::buatDariTemplate(folder.filePath(QStringLiteral("tidakada.db")), lain, QStringLiteral("0000")),
+    EXPECT_THROW(database_baru::buatDariTemplate(folder.filePath(QStringLiteral("tidakada.db")), lain, QStringLiteral("0000")),
                  GalatDatabase);
     EXPECT_EQ(isiFolder(folder.path()), QStringList{"baru.db"});
 }
 
 TEST_F(Template, JenisUsaha)
 {
-    const auto semua = bd::daftarJenisUsaha(d.db());
+    const auto semua = database_baru::daftarJenisUsaha(d.db());
     ASSERT_EQ(semua.size(), 2);
     EXPECT_EQ(semua[0].kode, QStringLiteral("0000"));
     EXPECT_EQ(semua[0].jenis, QStringLiteral("DAGANG-UMUM"));
     EXPECT_EQ(semua[1].kode, QStringLiteral("0100"));
     EXPECT_TRUE(semua[1].file.isEmpty());
-    EXPECT_EQ(bd::jenisUsaha(d.db(), QStringLiteral("0100"))->jenis, QStringLiteral("JASA"));
-    EXPECT_FALSE(bd::jenisUsaha(d.db(), QStringLiteral("7777")).has_value());
+    EXPECT_EQ(database_baru::jenisUsaha(d.db(), QStringLiteral("0100"))->jenis, QStringLiteral("JASA"));
+    EXPECT_FALSE(database_baru::jenisUsaha(d.db(), QStringLiteral("7777")).has_value());
 }
 
 TEST(BerkasDatabase, GantiKoneksiBersama)

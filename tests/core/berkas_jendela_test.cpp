@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -34,6 +35,7 @@
 #include "core/galat.h"
 #include "core/hak.h"
 #include "core/lokasi.h"
+#include "core/sql.h"
 #include "core/windows/Form1.h"
 #include "core/windows/MDIForm1.h"
 #include "core/windows/Optimasi.h"
@@ -475,34 +477,43 @@ TEST_F(BerkasJendela, BackupMenanyakanHakBackup)
     EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
-// A colleague's "Pakai Cadangan" replaced the file this program still holds: its backup is refused,
-// saying why and where the books are now, and nothing is copied or remembered as a backup.
-TEST_F(BerkasJendela, BackupFileYangSudahDigantiDitolak)
+// "BackUp Database" over yesterday's backup while a colleague's restore ends during the copy: the
+// old backup gives way only to a whole new one (of the file as restored), and "Cadangan.txt"
+// names it.
+TEST_F(BerkasJendela, BackupKeNamaLamaSaatPemulihanRekan)
 {
     const QString dipakai = database::koneksi().databaseName();
     const QString pagi = QDir(data.path()).filePath(QStringLiteral("pagi.db"));
     berkas_database::salin(dipakai, pagi);
-    cadangan::catat(lokasi::folderProgram(), dipakai, pagi);
-    QTemporaryDir programRekan;
-    const QString baru = cadangan::pakai(programRekan.path(), pagi, dipakai).path;
-    const QStringList sebelum = QDir(data.path()).entryList(QDir::Files | QDir::Hidden);
+    const QString harian = QDir(data.path()).filePath(QStringLiteral("harian.db"));
+    berkas_database::salin(dipakai, harian);
+    // Large enough for the copy to take a moment.
+    sql::jalankan(database::koneksi(), QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                      "WHERE i < 4000) INSERT INTO reset_log (oleh, alasan) SELECT 'ISI', "
+                                                      "hex(randomblob(4000)) FROM n"));
+    std::atomic<bool> dipulihkan = false;
+    std::thread rekan([&] {
+        QElapsedTimer jam;
+        jam.start();
+        while (QDir(data.path()).entryList({QStringLiteral(".harian.db.*.sementara")}, QDir::Files | QDir::Hidden).isEmpty())
+            if (jam.elapsed() > 60000)
+                return;
+        dipulihkan = cadangan::pakai(pagi, dipakai, cadangan::saksi(dipakai), QStringLiteral("B")).dipasang;
+    });
 
     Optimasi2 w(database::koneksi());
-    QSignalSpy tersalin(&w, &Optimasi2::tersalin);
     w.CmdSimpan3->show();
     w.show();
     w.berkas->aturFolder(data.path());
-    w.Text1->setText(QStringLiteral("sore"));
+    w.Text1->setText(QStringLiteral("harian"));
+    perekam.jawabBerikut(true);
     w.CmdSimpan3->click();
-    ASSERT_EQ(perekam.semua().size(), 1);
-    const QString teks = perekam.terakhir();
-    EXPECT_TRUE(teks.contains(QStringLiteral("sudah diganti dengan cadangan"))) << qPrintable(teks);
-    EXPECT_TRUE(teks.contains(QDir::toNativeSeparators(baru))) << qPrintable(teks);
-    EXPECT_TRUE(teks.contains(QStringLiteral("Backup tidak dibuat"))) << qPrintable(teks);
-    EXPECT_EQ(perekam.semua()[0].ikon, ui::Ikon::Kritis);
-    EXPECT_EQ(tersalin.size(), 0);
-    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), sebelum);
-    EXPECT_EQ(cadangan::terakhir(lokasi::folderProgram(), dipakai), pagi);
+    rekan.join();
+    EXPECT_TRUE(dipulihkan);
+    EXPECT_EQ(perekam.teks().last(), QStringLiteral("Database sudah dicopy !"));
+    EXPECT_FALSE(berkas_database::periksaUtuh(harian).has_value());
+    EXPECT_EQ(cadangan::terakhir(lokasi::folderProgram(), dipakai), harian);
+    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("*.sementara")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(BerkasJendela, BackupGagalDikatakanDanTidakMembukaLanjutan)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -9,12 +10,14 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "core/berkas_database.h"
 #include "core/cadangan.h"
 #include "core/database.h"
 #include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/sql.h"
 #include "core/windows/buka_database.h"
+#include "core/windows/kabar_pemulihan.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 
@@ -176,8 +179,8 @@ TEST_F(MulaiProgram, FileSibukDitungguBukanDigantiContoh)
     EXPECT_TRUE(rekam.semua().isEmpty());
 }
 
-// A damaged file is left as it is; the newest backup of it is offered and put back beside it as a
-// new file, which Lokasi.txt then names.
+// A damaged file: the newest backup of it is offered and put into the file itself, which is then
+// opened under its own name ("Lokasi.txt" unchanged); the damaged file is kept beside it as it was.
 TEST_F(MulaiProgram, FileRusakMenawarkanCadanganTerakhir)
 {
     const QString path = buatToko();
@@ -193,64 +196,100 @@ TEST_F(MulaiProgram, FileRusakMenawarkanCadanganTerakhir)
 
     rekam.pilihBerikut(0);  // "Pakai Cadangan"
     ASSERT_TRUE(buka_database());
-    ASSERT_GE(rekam.semua().size(), 1);
+    ASSERT_EQ(rekam.semua().size(), 2);
     EXPECT_TRUE(rekam.semua().first().teks.contains(QStringLiteral("rusak")));
     EXPECT_TRUE(rekam.semua().first().teks.contains(QDir::toNativeSeparators(cadangan)));
-    const QString baru = database::koneksi().databaseName();
-    EXPECT_TRUE(QFileInfo(baru).fileName().startsWith(QStringLiteral("toko-pulih-"))) << qPrintable(baru);
-    EXPECT_EQ(lokasi::baca(program.path()), baru);
-    QFile f(path);
+    // The engine dropped that journal without touching the file: so the text says.
+    EXPECT_TRUE(rekam.semua().first().teks.contains(QStringLiteral("tidak dipakai dan tidak diubah")));
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("Cadangan dipasang ke dalam file database"))) << qPrintable(rekam.terakhir());
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("perlu dimasukkan lagi"))) << qPrintable(rekam.terakhir());
+    EXPECT_EQ(database::koneksi().databaseName(), path);
+    EXPECT_EQ(lokasi::baca(program.path()), path);
+    const QStringList salinan = QDir(data.path()).entryList({QStringLiteral("toko-rusak-*.db")}, QDir::Files);
+    ASSERT_EQ(salinan.size(), 1);
+    QFile f(QDir(data.path()).filePath(salinan.first()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll() == rusak) << "the damaged file is kept for whoever examines it";
-    // The engine dropped that journal without touching the file: so the text says, and no copy
-    // of it from before the opening stays; the restore left nothing unfinished.
-    EXPECT_TRUE(rekam.semua().first().teks.contains(QStringLiteral("tidak dipakai dan tidak diubah")));
-    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("*.memulihkan"), QStringLiteral("*-sebelum-dibuka-*")},
+    EXPECT_TRUE(rekam.terakhir().contains(QDir::toNativeSeparators(f.fileName()))) << qPrintable(rekam.terakhir());
+    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("*-pulih-*"), QStringLiteral("*.diganti"), QStringLiteral("*.sementara")},
                                           QDir::Files | QDir::Hidden),
               QStringList());
 
-    // A colleague's program, whose "Lokasi.txt" still names the replaced file, starts: it opens
-    // the restored file and says so, rather than offering a restore of its own.
-    EXPECT_EQ(cadangan::pengganti(path).value_or(cadangan::Pengganti{}).path, baru);
+    // The restorer's next start says nothing more of it.
     database::tutup({});
-    ASSERT_TRUE(lokasi::tulis(program.path(), path));
-    const qsizetype sudah = rekam.semua().size();
-    ASSERT_TRUE(buka_database());
-    EXPECT_EQ(database::koneksi().databaseName(), baru);
-    ASSERT_EQ(rekam.semua().size(), sudah + 1);
-    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("sudah diganti dengan cadangan"))) << qPrintable(rekam.terakhir());
-    EXPECT_TRUE(rekam.terakhir().contains(QDir::toNativeSeparators(baru))) << qPrintable(rekam.terakhir());
-}
-
-// "Pakai Cadangan" cut off: before its note stood beside the replaced file, the next start removes
-// the copy; after it, the next start gives the copy its name and opens it, saying so.
-TEST_F(MulaiProgram, PemulihanTerputusDiselesaikanAtauDihapus)
-{
-    const QString path = buatToko();
-    const QString sisa = QDir(data.path()).filePath(QStringLiteral("toko-pulih-20260301-080000.db.memulihkan"));
-    ASSERT_TRUE(QFile::copy(path, sisa));
-    const QString lainFile = QDir(data.path()).filePath(QStringLiteral("catatan.memulihkan"));
-    ASSERT_TRUE(QFile::copy(path, lainFile));
-    // Cut off while still copying the backup: the copy's own scratch file, full size.
-    const QString sementara =
-        QDir(data.path()).filePath(QStringLiteral(".toko-pulih-20260301-080000.db.memulihkan.1tuj90ippmqk8.sementara"));
-    ASSERT_TRUE(QFile::copy(path, sementara));
+    rekam.bersihkan();
     ASSERT_TRUE(buka_database());
     EXPECT_EQ(database::koneksi().databaseName(), path);
-    EXPECT_FALSE(QFile::exists(sisa));
-    EXPECT_FALSE(QFile::exists(sementara));
-    EXPECT_TRUE(QFile::exists(lainFile)) << "only a restore's unfinished copy goes";
-    database::tutup({});
+    EXPECT_EQ(rekam.teks(), QStringList());
+}
 
-    const QString baru = QDir(data.path()).filePath(QStringLiteral("toko-pulih-20260301-090000.db"));
-    ASSERT_TRUE(QFile::copy(path, baru + QStringLiteral(".memulihkan")));
-    ASSERT_TRUE(uji::tulisFile(path + QStringLiteral(".diganti"), baru.toUtf8() + "\n"));
+// While the user reads the offer, a colleague restores the file from an older backup. "Pakai
+// Cadangan" then puts nothing over it: the user is told who restored it from which backup, and that
+// the user's own backup is newer and its data is not in the file; the program opens the file as
+// restored.
+TEST_F(MulaiProgram, PakaiCadanganSesudahRekanMemulihkanTidakMenimpa)
+{
+    const QString path = buatToko();
+    const QString kemarin = QDir(data.path()).filePath(QStringLiteral("kemarin.db"));
+    ASSERT_TRUE(QFile::copy(path, kemarin));
+    {
+        QFile f(kemarin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    const QString pagi = QDir(data.path()).filePath(QStringLiteral("pagi.db"));
+    ASSERT_TRUE(QFile::copy(path, pagi));
+    cadangan::catat(program.path(), path, pagi);
+    rusakkan(path);
+
+    std::optional<cadangan::HasilPulih> rekan;
+    rekam.saatPilihBerikut([&] { rekan = cadangan::pakai(kemarin, path, cadangan::saksi(path), QStringLiteral("C")); });
+    rekam.pilihBerikut(0);  // "Pakai Cadangan"
     ASSERT_TRUE(buka_database());
-    EXPECT_EQ(database::koneksi().databaseName(), baru);
-    EXPECT_FALSE(QFile::exists(baru + QStringLiteral(".memulihkan")));
-    EXPECT_EQ(lokasi::baca(program.path()), baru);
+    ASSERT_TRUE(rekan && rekan->dipasang);
+    ASSERT_EQ(rekam.semua().size(), 2);
+    const QString teks = rekam.terakhir();
+    EXPECT_TRUE(teks.contains(QStringLiteral("Cadangan Anda tidak dipasang"))) << qPrintable(teks);
+    EXPECT_TRUE(teks.contains(QStringLiteral("oleh C"))) << qPrintable(teks);
+    EXPECT_TRUE(teks.contains(QDir::toNativeSeparators(kemarin))) << qPrintable(teks);
+    EXPECT_TRUE(teks.contains(QStringLiteral("Cadangan Anda (%1").arg(QDir::toNativeSeparators(pagi)))) << qPrintable(teks);
+    EXPECT_TRUE(teks.contains(QStringLiteral("lebih baru dari yang dipakai"))) << qPrintable(teks);
+    EXPECT_EQ(database::koneksi().databaseName(), path);
+    EXPECT_EQ(cadangan::pemulihanTerakhir(database::koneksi()).value_or(cadangan::Pemulihan{}).kode, rekan->pemulihan.kode);
+    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("toko-rusak-*")}, QDir::Files).size(), 1);
+}
+
+// A program that worked in the file is told of a colleague's restore once: while it runs, at its
+// next look, or at its next start; never again after that.
+TEST_F(MulaiProgram, PemulihanRekanDikatakanSekali)
+{
+    const QString path = buatToko();
+    ASSERT_TRUE(buka_database());
+    EXPECT_EQ(rekam.teks(), QStringList());
+    const QString cadangan = QDir(data.path()).filePath(QStringLiteral("pagi.db"));
+    berkas_database::salin(path, cadangan);
+    kabar_pemulihan::periksa(nullptr, database::koneksi());
+    EXPECT_EQ(rekam.teks(), QStringList()) << "no restore, nothing to say";
+
+    cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("budi di KASIR-2"));
+    kabar_pemulihan::periksa(nullptr, database::koneksi());
     ASSERT_EQ(rekam.semua().size(), 1);
-    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("sudah diganti dengan cadangan"))) << qPrintable(rekam.terakhir());
+    EXPECT_EQ(rekam.semua().first().ikon, ui::Ikon::Peringatan);
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("dipulihkan dari cadangan (\"Pakai Cadangan\") oleh budi di KASIR-2")))
+        << qPrintable(rekam.terakhir());
+    EXPECT_TRUE(rekam.terakhir().contains(QDir::toNativeSeparators(cadangan))) << qPrintable(rekam.terakhir());
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("perlu dimasukkan lagi"))) << qPrintable(rekam.terakhir());
+    kabar_pemulihan::periksa(nullptr, database::koneksi());
+    database::tutup({});
+    ASSERT_TRUE(buka_database());
+    EXPECT_EQ(rekam.semua().size(), 1);
+
+    // Restored again while this program was closed: its next start says so.
+    database::tutup({});
+    cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("ani di KASIR-1"));
+    ASSERT_TRUE(buka_database());
+    ASSERT_EQ(rekam.semua().size(), 2);
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("oleh ani di KASIR-1"))) << qPrintable(rekam.terakhir());
 }
 
 // An opening cut off (a crash during the replay of a journal or the upgrade after it) leaves its

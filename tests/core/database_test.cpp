@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +11,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -622,67 +626,6 @@ TEST_F(FolderProgram, PemeriksaanMenyeluruhTidakMenahanSimpananRekan)
     EXPECT_EQ(salinanDi(QStringLiteral("*")), QStringList{QStringLiteral("asal.db")}) << "the copy checked is gone";
 }
 
-// "Pakai Cadangan" while another program has the company file open: that program's next save,
-// and its writes outside the books, are refused, naming the restored file and saying to start
-// again, and nothing goes into the replaced file. A start whose "Lokasi.txt" still names the
-// replaced file opens the restored one, says so and points "Lokasi.txt" at it. The restored file
-// keeps the mode of the file it replaces, not the backup's.
-TEST_F(FolderProgram, CadanganDipakaiSimpananProgramLainDitolak)
-{
-    const QString path = fileBerpelanggan();
-    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("cadangan.db"));
-    berkas_database::salin(path, cadangan);
-    ASSERT_EQ(::chmod(QFile::encodeName(cadangan).constData(), 0644), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
-
-    QSqlDatabase a = database::sambung(path, QStringLiteral("program_a"));
-    ASSERT_TRUE(a.open());
-    const auto barisA = [&] {
-        return sql::satuNilai(a, QStringLiteral("SELECT COUNT(*) FROM reset_log"))->toInt();
-    };
-    const int sebelum = barisA();
-
-    const QString baru = cadangan::pakai(program.path(), cadangan, path).path;
-    EXPECT_EQ(uji::modeFile(baru), 0600);
-    EXPECT_EQ(cadangan::pengganti(path).value_or(cadangan::Pengganti{}).path, baru);
-
-    const auto ditolak = [&](const std::function<void()>& simpan, const char* apa) {
-        try {
-            simpan();
-            ADD_FAILURE() << apa << " went into the replaced file";
-        } catch (const FileDiganti& g) {
-            EXPECT_TRUE(g.pesan().contains(QDir::toNativeSeparators(baru))) << qPrintable(g.pesan());
-            EXPECT_TRUE(g.pesan().contains(QStringLiteral("Data tidak disimpan"))) << qPrintable(g.pesan());
-            EXPECT_TRUE(g.pesan().contains(QStringLiteral("Tutup program lalu buka lagi"))) << qPrintable(g.pesan());
-        }
-    };
-    ditolak(
-        [&] {
-            Simpanan s(a, QStringLiteral("01"));
-            sql::jalankan(a, QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('A', 'faktur')"));
-            s.selesai();
-        },
-        "a save");
-    ditolak([&] { dalamTransaksi(a, [&] { sql::jalankan(a, QStringLiteral("INSERT INTO reset_log (oleh) VALUES ('A')")); }); },
-            "a write outside the books");
-    EXPECT_EQ(barisA(), sebelum);
-    a = QSqlDatabase();
-    database::tutup(QStringLiteral("program_a"));
-
-    // Program A's own start.
-    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
-    const auto p = database::buka(program.path());
-    ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
-    EXPECT_EQ(p.path, baru);
-    EXPECT_EQ(database::koneksi().databaseName(), baru);
-    EXPECT_TRUE(p.pindah.contains(QDir::toNativeSeparators(baru))) << qPrintable(p.pindah);
-    EXPECT_EQ(lokasi::baca(program.path()), baru);
-    {
-        Simpanan s(database::koneksi(), QStringLiteral("01"));
-        s.selesai();
-    }
-}
-
 namespace {
 
 // A colleague's program with the file open, as it meets a restore: its save, or the refusal.
@@ -704,137 +647,244 @@ int barisRekan(const QSqlDatabase& db, const QString& alasan)
         ->toInt();
 }
 
+int barisRekanDi(const QString& path, const QString& alasan)
+{
+    int n = -1;
+    {
+        QSqlDatabase db = database::sambung(path, QStringLiteral("hitung_rekan"));
+        if (db.open())
+            n = barisRekan(db, alasan);
+    }
+    database::tutup(QStringLiteral("hitung_rekan"));
+    return n;
+}
+
+ino_t inode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
 }  // namespace
 
-// Two programs both met the damaged file and both press "Pakai Cadangan"; the second had already
-// made its copy when the first finished. There is one restored file: the second is led to the
-// first's, its copy goes, the note still names the first's, and what the first restorer saves is
-// what every later start opens.
-TEST_F(FolderProgram, PemulihanKeduaDipimpinKeFilePemulihanPertama)
+// "Pakai Cadangan" puts the backup into the company file itself. A colleague's program that held
+// the file reads the backup's data at its next read and saves into it, and every start opens it
+// ("Lokasi.txt" untouched). The file stays the same file with its own mode; the damaged file is
+// kept byte for byte beside it with that mode, holding what was saved after the backup; the file
+// records the restore.
+TEST_F(FolderProgram, PakaiCadanganMemasangKeFileItuSendiri)
 {
     const QString path = fileBerpelanggan();
     const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("cadangan.db"));
     berkas_database::salin(path, cadangan);
-    QTemporaryDir programB;
-    QTemporaryDir programC;
-    for (const QTemporaryDir* d : {&programB, &programC})
-        ASSERT_TRUE(lokasi::tulis(d->path(), path));
-
-    jam::setel(QDateTime(QDate(2026, 12, 17), QTime(14, 51, 20)));
-    cadangan::Pemulihan b;
-    QList<cadangan::LangkahPulih> langkahC;
-    const cadangan::Pemulihan c = cadangan::pakai(programC.path(), cadangan, path, [&](cadangan::LangkahPulih l) {
-        if (langkahC.isEmpty() || langkahC.last() != l)
-            langkahC << l;
-        if (l == cadangan::LangkahPulih::Mengunci && b.path.isEmpty())
-            b = cadangan::pakai(programB.path(), cadangan, path);
-    });
-    jam::setel({});
-    EXPECT_FALSE(b.sudahDiganti);
-    EXPECT_TRUE(c.sudahDiganti);
-    EXPECT_EQ(c.path, b.path);
-    EXPECT_EQ(langkahC, (QList<cadangan::LangkahPulih>{cadangan::LangkahPulih::Menyalin, cadangan::LangkahPulih::Mengunci,
-                                                       cadangan::LangkahPulih::Mencatat}));
-    EXPECT_EQ(salinanDi(QStringLiteral("*-pulih-*")), QStringList{QFileInfo(b.path).fileName()});
-    EXPECT_EQ(cadangan::pengganti(path).value_or(cadangan::Pengganti{}).path, b.path);
-
-    // Pressed again later, from a program still pointed at the replaced file: led, nothing copied.
-    EXPECT_EQ(cadangan::pakai(programC.path(), cadangan, path).path, b.path);
-    EXPECT_EQ(salinanDi(QStringLiteral("*-pulih-*")), QStringList{QFileInfo(b.path).fileName()});
-
-    // B works in its file; C's start, and a third program's, open it and see B's save.
-    {
-        const auto p = database::buka(programB.path());
-        ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
-        EXPECT_EQ(p.path, b.path);
-        EXPECT_EQ(simpanRekan(database::koneksi(), QStringLiteral("B")), std::nullopt);
-        database::tutup({});
-    }
-    for (const QString& folder : {programC.path(), program.path()}) {
-        lokasi::tulis(folder, path);
-        const auto p = database::buka(folder);
-        ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
-        EXPECT_EQ(p.path, b.path);
-        EXPECT_EQ(barisRekan(database::koneksi(), QStringLiteral("B")), 1);
-        database::tutup({});
-    }
-}
-
-// The note names the restored file by its name in the replaced file's folder: a colleague who
-// reaches the shared folder by another path than the restorer's is refused naming the file as he
-// reaches it, and his start opens it. Both texts say the restored file holds the backup's data and
-// from when. A note whose file is gone (the restored file moved back under the old name) stops
-// nothing, and the next start removes it.
-TEST_F(FolderProgram, CatatanPenggantiMenurutNamaDanYangMatiTidakMenghalangi)
-{
-    const QString share = QDir(lain.path()).filePath(QStringLiteral("share"));
-    ASSERT_TRUE(QDir().mkpath(share));
-    const QString path = QDir(share).filePath(QStringLiteral("toko.db"));
-    ASSERT_TRUE(QFile::rename(fileBerpelanggan(), path));
-    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("pagi.db"));
-    berkas_database::salin(path, cadangan);
-    const QDateTime waktuCadangan(QDate(2026, 12, 17), QTime(14, 50));
-    {
-        QFile f(cadangan);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(waktuCadangan, QFileDevice::FileModificationTime));
-    }
-    // The restorer's machine mounts the shared folder elsewhere: a link stands for it, gone after.
-    const QString mount = QDir(lain.path()).filePath(QStringLiteral("mntB"));
-    ASSERT_TRUE(QFile::link(share, mount));
-    QTemporaryDir programB;
-    const QString baruB = cadangan::pakai(programB.path(), cadangan, QDir(mount).filePath(QStringLiteral("toko.db"))).path;
-    ASSERT_TRUE(QFile::remove(mount));
-    const QString baru = QDir(share).filePath(QFileInfo(baruB).fileName());
-    ASSERT_TRUE(QFileInfo(baru).isFile());
-
-    const auto harapIsi = [&](const QString& teks) {
-        EXPECT_TRUE(teks.contains(QDir::toNativeSeparators(baru))) << qPrintable(teks);
-        EXPECT_TRUE(teks.contains(QStringLiteral("berisi data cadangan %1 (17/12/2026 14:50)")
-                                      .arg(QDir::toNativeSeparators(cadangan))))
-            << qPrintable(teks);
-        EXPECT_TRUE(teks.contains(QStringLiteral("perlu dimasukkan lagi"))) << qPrintable(teks);
-    };
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0660), 0);
     QSqlDatabase a = database::sambung(path, QStringLiteral("program_a"));
     ASSERT_TRUE(a.open());
-    const std::optional<QString> ditolak = simpanRekan(a, QStringLiteral("sesudah"));
-    ASSERT_TRUE(ditolak.has_value());
-    harapIsi(*ditolak);
-    EXPECT_EQ(barisRekan(a, QStringLiteral("sesudah")), 0);
+    ASSERT_EQ(simpanRekan(a, QStringLiteral("sebelum")), std::nullopt);
+    const ino_t sebelum = inode(path);
+    const QByteArray rusak = uji::isiFile(path);
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
 
+    const QDateTime waktu(QDate(2026, 12, 17), QTime(14, 51, 20));
+    jam::setel(waktu);
+    const cadangan::HasilPulih hasil =
+        cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("budi di KASIR-2"));
+    jam::setel({});
+    ASSERT_TRUE(hasil.dipasang);
+    EXPECT_EQ(inode(path), sebelum) << "the backup went into the file, not another file under its name";
+    EXPECT_EQ(uji::modeFile(path), 0660);
+    const QString salinan = QDir(lain.path()).filePath(QStringLiteral("asal-rusak-20261217-145120.db"));
+    EXPECT_EQ(hasil.pemulihan.salinanRusak, salinan);
+    EXPECT_TRUE(uji::isiFile(salinan) == rusak);
+    EXPECT_EQ(uji::modeFile(salinan), 0660);
+    EXPECT_EQ(barisRekanDi(salinan, QStringLiteral("sebelum")), 1);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")),
+              (QStringList{QStringLiteral("asal-rusak-20261217-145120.db"), QStringLiteral("asal.db"),
+                           QStringLiteral("cadangan.db")}));
+
+    EXPECT_EQ(barisRekan(a, QStringLiteral("sebelum")), 0);
+    EXPECT_EQ(simpanRekan(a, QStringLiteral("sesudah")), std::nullopt);
+    const std::optional<cadangan::Pemulihan> dicatat = cadangan::pemulihanTerakhir(a);
+    ASSERT_TRUE(dicatat.has_value());
+    EXPECT_EQ(dicatat->kode, hasil.pemulihan.kode);
+    EXPECT_EQ(dicatat->oleh, QStringLiteral("budi di KASIR-2"));
+    EXPECT_EQ(dicatat->cadangan, cadangan);
+    EXPECT_EQ(dicatat->salinanRusak, salinan);
+    EXPECT_EQ(dicatat->waktu, waktu.toUTC());
+    EXPECT_EQ(dicatat->waktuCadangan.toSecsSinceEpoch(), QFileInfo(cadangan).lastModified().toSecsSinceEpoch());
+    a = QSqlDatabase();
+    database::tutup(QStringLiteral("program_a"));
+
+    const auto p = database::buka(program.path());
+    ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+    EXPECT_EQ(p.path, path);
+    EXPECT_EQ(barisRekan(database::koneksi(), QStringLiteral("sesudah")), 1);
+    EXPECT_EQ(lokasi::baca(program.path()), path);
+}
+
+// Two programs met the damaged file and both press "Pakai Cadangan"; the second made its (newer)
+// backup ready while the first restored and a colleague saved. The second finds the file restored
+// since it looked and puts nothing over it, and so does a press much later from a program that met
+// the damage before: the colleague's save stays.
+TEST_F(FolderProgram, PemulihanKeduaTidakMenimpaYangPertama)
+{
+    const QString path = fileBerpelanggan();
+    const QString kemarin = QDir(lain.path()).filePath(QStringLiteral("kemarin.db"));
+    const QString pagi = QDir(lain.path()).filePath(QStringLiteral("pagi.db"));
+    berkas_database::salin(path, kemarin);
+    berkas_database::salin(path, pagi);
+    const cadangan::Saksi saksiB = cadangan::saksi(path);
+    const cadangan::Saksi saksiC = cadangan::saksi(path);
+    QSqlDatabase a = database::sambung(path, QStringLiteral("program_a"));
+    ASSERT_TRUE(a.open());
+
+    cadangan::HasilPulih b;
+    const cadangan::HasilPulih c =
+        cadangan::pakai(pagi, path, saksiC, QStringLiteral("C"), [&](cadangan::LangkahPulih l) {
+            if (l != cadangan::LangkahPulih::Mengunci || !b.pemulihan.kode.isEmpty())
+                return;
+            b = cadangan::pakai(kemarin, path, saksiB, QStringLiteral("B"));
+            EXPECT_EQ(simpanRekan(a, QStringLiteral("sesudah B")), std::nullopt);
+        });
+    EXPECT_TRUE(b.dipasang);
+    EXPECT_FALSE(c.dipasang);
+    EXPECT_EQ(c.pemulihan.kode, b.pemulihan.kode);
+    EXPECT_EQ(c.pemulihan.oleh, QStringLiteral("B"));
+    EXPECT_EQ(c.pemulihan.cadangan, kemarin) << "C is told which backup the file holds";
+    EXPECT_EQ(barisRekan(a, QStringLiteral("sesudah B")), 1);
+    EXPECT_EQ(salinanDi(QStringLiteral("*-rusak-*")).size(), 1);
+
+    EXPECT_FALSE(cadangan::pakai(pagi, path, saksiC, QStringLiteral("C")).dipasang);
+    EXPECT_EQ(barisRekan(a, QStringLiteral("sesudah B")), 1);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")).filter(QStringLiteral("sementara")), QStringList());
+}
+
+// Colleagues go on while a restore runs. At each of its steps a colleague's program saves and a
+// start opens the file, and a backup is made meanwhile. Before the restore holds the file, saves
+// go into the damaged file (they end in its copy kept beside it); while it holds the file, saves
+// and starts wait and are told the file is busy, never given another file; afterwards they go
+// into the restored file. The backup holds one whole state of the file, before or after.
+TEST_F(FolderProgram, RekanBekerjaSelamaPemulihan)
+{
+    const QString path = fileBerpelanggan();
+    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("cadangan.db"));
+    berkas_database::salin(path, cadangan);
+    const QString cadanganRekan = QDir(lain.path()).filePath(QStringLiteral("rekan.db"));
+    QSqlDatabase a = database::sambung(path, QStringLiteral("program_a"), 200);
+    ASSERT_TRUE(a.open());
+
+    QMap<cadangan::LangkahPulih, std::optional<QString>> simpan;
+    QMap<cadangan::LangkahPulih, std::optional<SebabGagal>> mulai;
+    std::thread backup;
+    const cadangan::HasilPulih hasil =
+        cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("B"), [&](cadangan::LangkahPulih l) {
+            if (simpan.contains(l))
+                return;
+            simpan[l] = simpanRekan(a, QStringLiteral("langkah %1").arg(int(l)));
+            const auto gagal = database::bukaFileRinci(path, QStringLiteral("mulai_rekan"), nullptr, 200);
+            mulai[l] = gagal ? std::optional<SebabGagal>(gagal->sebab) : std::nullopt;
+            database::tutup(QStringLiteral("mulai_rekan"));
+            if (l == cadangan::LangkahPulih::Mengunci)
+                backup = std::thread([&] { berkas_database::salin(path, cadanganRekan); });
+        });
+    backup.join();
+    ASSERT_TRUE(hasil.dipasang);
+    using L = cadangan::LangkahPulih;
+    for (const L l : {L::Menyiapkan, L::Mengunci, L::MenyimpanRusak, L::Memasang, L::Selesai}) {
+        SCOPED_TRACE(int(l));
+        const QString alasan = QStringLiteral("langkah %1").arg(int(l));
+        const bool memegang = l == L::MenyimpanRusak || l == L::Memasang;
+        ASSERT_TRUE(simpan.contains(l));
+        EXPECT_EQ(simpan[l].has_value(), memegang) << qPrintable(simpan[l].value_or(QString()));
+        EXPECT_EQ(mulai[l], memegang ? std::optional<SebabGagal>(SebabGagal::Sibuk) : std::nullopt);
+        EXPECT_EQ(barisRekanDi(path, alasan), l == L::Selesai ? 1 : 0);
+        EXPECT_EQ(barisRekanDi(hasil.pemulihan.salinanRusak, alasan), l == L::Menyiapkan || l == L::Mengunci ? 1 : 0);
+    }
+    EXPECT_FALSE(berkas_database::periksaUtuh(cadanganRekan).has_value());
+    const int dariRekan = barisRekanDi(cadanganRekan, QStringLiteral("langkah 1"));
+    QSqlDatabase r = database::sambung(cadanganRekan, QStringLiteral("cadangan_rekan"));
+    ASSERT_TRUE(r.open());
+    EXPECT_EQ(cadangan::pemulihanTerakhir(r).has_value(), dariRekan == 0) << "one state: before the restore or after";
+    r = QSqlDatabase();
+    database::tutup(QStringLiteral("cadangan_rekan"));
+    a = QSqlDatabase();
+    database::tutup(QStringLiteral("program_a"));
+}
+
+// Where the file cannot take the backup in place, the user is told why and what to do; nothing
+// was changed and no second file was made.
+TEST_F(FolderProgram, PemulihanYangTidakDapatDipasangMengatakanApaYangHarusDilakukan)
+{
+    const QString path = fileBerpelanggan();
+    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("cadangan.db"));
+    berkas_database::salin(path, cadangan);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(QByteArray(100, '\x5a'));  // the file's header: no longer a database
+    }
+    const QByteArray rusak = uji::isiFile(path);
+    try {
+        cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("B"));
+        ADD_FAILURE() << "restored into a file that cannot take it";
+    } catch (const GalatDatabase& g) {
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("tidak dapat dipasang"))) << qPrintable(g.pesan());
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("salin file cadangan %1").arg(cadangan))) << qPrintable(g.pesan());
+    }
+    EXPECT_TRUE(uji::isiFile(path) == rusak);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), (QStringList{QStringLiteral("asal.db"), QStringLiteral("cadangan.db")}));
+}
+
+// A note "<file>.diganti" left by the previous version (its restore made a second file, maybe cut
+// off before that file took its name) is honoured once: the start opens the restored file, says
+// so and points "Lokasi.txt" at it; the next start opens it without a word.
+TEST_F(FolderProgram, CatatanVersiSebelumnyaDiikutiSekali)
+{
+    const QString path = fileBerpelanggan();
+    const QString baru = QDir(lain.path()).filePath(QStringLiteral("asal-pulih-20261216-090000.db"));
+    ASSERT_TRUE(QFile::copy(path, baru + QStringLiteral(".memulihkan")));
+    ASSERT_TRUE(uji::tulisFile(path + QStringLiteral(".diganti"),
+                               "/lain/jalan/asal-pulih-20261216-090000.db\n/cadangan/pagi.db\n2026-12-16T08:00:00Z\n"));
     tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
     {
         const auto p = database::buka(program.path());
         ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
         EXPECT_EQ(p.path, baru);
-        harapIsi(p.pindah);
+        EXPECT_TRUE(p.pindah.contains(QStringLiteral("sudah diganti dengan cadangan"))) << qPrintable(p.pindah);
+        EXPECT_TRUE(p.pindah.contains(QStringLiteral("/cadangan/pagi.db"))) << qPrintable(p.pindah);
         database::tutup({});
     }
-
-    // Someone puts the restored file back under the old name.
-    a.close();
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QFile::rename(baru, path));
-    ASSERT_TRUE(a.open());
-    EXPECT_EQ(simpanRekan(a, QStringLiteral("kembali")), std::nullopt);
-    EXPECT_EQ(barisRekan(a, QStringLiteral("kembali")), 1);
-    a = QSqlDatabase();
-    database::tutup(QStringLiteral("program_a"));
-    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
-    EXPECT_EQ(cadangan::rapikanPemulihan(program.path()), 0);
-    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".diganti")));
+    EXPECT_EQ(lokasi::baca(program.path()), baru);
     const auto p = database::buka(program.path());
     ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
-    EXPECT_EQ(p.path, path);
+    EXPECT_EQ(p.path, baru);
     EXPECT_TRUE(p.pindah.isEmpty()) << qPrintable(p.pindah);
 }
 
-// A program starts while a colleague's save holds its journal: the quick look that calls for runs
-// on a copy, so the colleague's save under way commits during the opening, and so does the next,
-// with no busy wait at all; none is refused and the copy goes.
-TEST_F(FolderProgram, JurnalRekanYangHidupDiperiksaTanpaMenahannya)
+// "Cadangan.txt" names only backups that exist: a line whose backup is gone goes at the next
+// backup noted.
+TEST_F(FolderProgram, CatatanCadanganHanyaMenamaiFileYangAda)
 {
-    // Large enough for the check to take many steps: a colleague's save meets it half-way.
+    const auto file = [&](const char* nama) {
+        const QString path = QDir(lain.path()).filePath(QString::fromLatin1(nama));
+        EXPECT_TRUE(uji::tulisFile(path, "x"));
+        return path;
+    };
+    const QString tokoA = file("a.db"), tokoB = file("b.db"), cadanganA = file("a-senin.db"),
+                  cadanganB = file("b-senin.db"), cadanganB2 = file("b-selasa.db");
+    cadangan::catat(program.path(), tokoA, cadanganA);
+    cadangan::catat(program.path(), tokoB, cadanganB);
+    ASSERT_TRUE(QFile::remove(cadanganA));
+    cadangan::catat(program.path(), tokoB, cadanganB2);
+    const QString isi = QString::fromUtf8(uji::isiFile(QDir(program.path()).filePath(QStringLiteral("Cadangan.txt"))));
+    EXPECT_EQ(isi, QStringLiteral("\"%1\"\t\"%2\"\r\n").arg(tokoB, cadanganB2));
+}
+
+// A program starts while a colleague's save holds its journal: the live save is left to finish.
+// The opening copies nothing, marks nothing, checks nothing and says nothing, and the colleague's
+// save then commits into the file the program works on.
+TEST_F(FolderProgram, JurnalRekanYangHidupDibiarkanSelesai)
+{
     const QString path = fileBesar();
     tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
     QSqlDatabase rekan = database::sambung(path, QStringLiteral("rekan"), 0);
@@ -842,38 +892,79 @@ TEST_F(FolderProgram, JurnalRekanYangHidupDiperiksaTanpaMenahannya)
     auto berjalan = std::make_unique<Simpanan>(rekan, QStringLiteral("02"));
     sql::jalankan(rekan, QStringLiteral("UPDATE pelanggan SET alamat = 'baru'"));
     ASSERT_GT(QFileInfo(path + QStringLiteral("-journal")).size(), 0) << "the colleague's journal is live";
-    int disimpan = 0;
-    QStringList ditolak;
-    const auto sela = [&] {
-        try {
-            if (berjalan) {
-                berjalan->selesai();
-                berjalan.reset();
-            } else {
-                Simpanan s(rekan, QStringLiteral("02"));
-                sql::jalankan(rekan, QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('REKAN', 'saat dibuka')"));
-                s.selesai();
-            }
-            ++disimpan;
-        } catch (const Galat& g) {
-            ditolak << g.pesan();
-            berjalan.reset();
-        }
-    };
-    const auto p = database::buka(program.path(), database::tungguBawaan, sela);
-    berjalan.reset();
-    rekan = QSqlDatabase();
-    database::tutup(QStringLiteral("rekan"));
+
+    int sela = 0;
+    const auto p = database::buka(program.path(), database::tungguBawaan, [&] { ++sela; });
     ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
-    EXPECT_EQ(ditolak, QStringList());
-    EXPECT_GE(disimpan, 3) << "the save under way and more went through while the file was copied and checked";
+    EXPECT_TRUE(p.diubahSaatDibuka.isEmpty()) << qPrintable(p.diubahSaatDibuka);
+    EXPECT_EQ(sela, 0) << "no check";
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), (QStringList{QStringLiteral("asal.db"), QStringLiteral("asal.db-journal")}));
+
+    berjalan->selesai();
+    berjalan.reset();
     EXPECT_EQ(sql::satuNilai(database::koneksi(), QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE alamat = 'baru'"))
                   ->toInt(),
               6050);
-    EXPECT_EQ(sql::satuNilai(database::koneksi(), QStringLiteral("SELECT COUNT(*) FROM reset_log WHERE oleh = 'REKAN'"))
-                  ->toInt(),
-              disimpan - 1);
-    EXPECT_EQ(salinanDi(QStringLiteral("*")), QStringList{QStringLiteral("asal.db")}) << "the copy checked is gone";
+    rekan = QSqlDatabase();
+    database::tutup(QStringLiteral("rekan"));
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), QStringList{QStringLiteral("asal.db")});
+}
+
+// Openings beside a colleague who saves over and over, so that its commits end at every moment
+// of an opening's look at the journal: none takes the live save for one a crash cut off (no
+// message, no mark, no copy, no check), and every save of the colleague is in the file.
+TEST_F(FolderProgram, SimpananRekanYangSelesaiSaatDibukaBukanSimpananTerhenti)
+{
+    const QString path = fileBerpelanggan();
+    std::atomic<bool> berhenti{false};
+    std::atomic<int> disimpan{0};
+    std::thread rekan([&] {
+        {
+            QSqlDatabase db = database::sambung(path, QStringLiteral("rekan_terus"));
+            QSqlQuery q = db.open() ? QSqlQuery(db) : QSqlQuery();
+            // Short saves (no waiting for the disk) whose journal lies beside the file most of the
+            // time, with a moment between them.
+            q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            while (db.isOpen() && !berhenti) {
+                bool jadi = q.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+                            q.exec(QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('REKAN', 'terus')"));
+                if (jadi) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    jadi = q.exec(QStringLiteral("COMMIT"));
+                }
+                if (jadi)
+                    ++disimpan;
+                else
+                    q.exec(QStringLiteral("ROLLBACK"));
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+        }
+        database::tutup(QStringLiteral("rekan_terus"));
+    });
+    QStringList pesan;
+    int sela = 0;
+    for (int i = 0; i < 150; ++i) {
+        QString diubah;
+        const auto gagal = database::bukaFileRinci(path, QStringLiteral("pembuka"), nullptr, database::tungguBawaan,
+                                                   &diubah, [&] { ++sela; });
+        if (gagal)
+            pesan << gagal->teks;
+        if (!diubah.isEmpty())
+            pesan << diubah;
+        database::tutup(QStringLiteral("pembuka"));
+    }
+    berhenti = true;
+    rekan.join();
+    EXPECT_EQ(pesan, QStringList());
+    EXPECT_EQ(sela, 0);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), QStringList{QStringLiteral("asal.db")});
+    EXPECT_GT(disimpan, 0);
+    QSqlDatabase db = database::sambung(path, QStringLiteral("hitung"));
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM reset_log WHERE oleh = 'REKAN'"))->toInt(),
+              disimpan.load());
+    db = QSqlDatabase();
+    database::tutup(QStringLiteral("hitung"));
 }
 
 // Three crashes in the middle of a save, each followed by a start: each start undoes the

@@ -460,6 +460,51 @@ TEST_F(Pengguna, JedaSandiSatuGiliranDanSamaUntukSemuaNama)
     jam::setel({});
 }
 
+// A last try stamped ahead of this program's clock, by a machine whose clock runs ahead or by this
+// one before its clock was set back, holds the name for its pause from the moment it is read, no
+// longer: then the right password is checked and gets in.
+TEST_F(Pengguna, JedaSandiBerstempelDiDepanTidakMenahanLebihLama)
+{
+    const QDateTime awal(QDate(2026, 3, 5), QTime(9, 0));
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("jam_depan"));
+    const auto sisa = [](const QSqlDatabase& db) { return int(login::sisaJeda(db, QStringLiteral("admin")).count()); };
+    const auto masuk = [&] { return login::periksa(lain, QStringLiteral("ADMIN"), QStringLiteral("admin123")).hasil; };
+    const struct {
+        const char* apa;
+        qint64 depanMs;  // how far the stamp is ahead of this program's clock
+        int kali;
+        int jeda;
+    } kasus[] = {
+        {"another machine 300 s ahead", 300 * 1000, 1, 1000},
+        {"another machine 120 s ahead, after four refusals", 120 * 1000, 4, 4000},
+        {"another machine a day ahead, after many", 24 * 3600 * 1000, 12, 5000},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.apa);
+        jam::setel(awal);
+        sql::jalankan(d.db(), QStringLiteral("INSERT OR REPLACE INTO login_salah (nama, kali, terakhir) VALUES ('ADMIN', ?, ?)"),
+                      {k.kali, awal.addMSecs(k.depanMs).toUTC().toString(Qt::ISODateWithMs)});
+        // First read half a second on: the pause runs from then, for either connection.
+        jam::setel(awal.addMSecs(500));
+        EXPECT_EQ(sisa(lain), k.jeda);
+        jam::setel(awal.addMSecs(500 + k.jeda - 1));
+        EXPECT_EQ(sisa(d.db()), 1);
+        EXPECT_EQ(masuk(), login::Hasil::Menunggu);
+        jam::setel(awal.addMSecs(500 + k.jeda));
+        EXPECT_EQ(masuk(), login::Hasil::Berhasil);
+        EXPECT_EQ(kaliDiBerkas(d.db(), "ADMIN"), 0);
+    }
+
+    // This program's own refusal, then its clock set back 88 s.
+    jam::setel(awal);
+    EXPECT_EQ(login::periksa(d.db(), QStringLiteral("ADMIN"), QStringLiteral("salah")).hasil, login::Hasil::SandiSalah);
+    jam::setel(awal.addSecs(-88));
+    EXPECT_EQ(sisa(lain), 1000);
+    jam::setel(awal.addSecs(-88).addMSecs(1000));
+    EXPECT_EQ(masuk(), login::Hasil::Berhasil);
+    jam::setel({});
+}
+
 // A try while a colleague's save holds the file is not held for the wait meant for saves: it is
 // answered while the colleague still holds the file, counted in this program so that its pause
 // holds, and the connection keeps its own wait for later statements.

@@ -223,7 +223,7 @@ TEST_F(Utama, LoginMenungguLebihLamaSetiapSalah)
     f.Command1->click();
     f.Command1->click();
     EXPECT_EQ(jeda.jeda().mid(6), (QList<int>{1000}));
-    for (QWidget* w : std::initializer_list<QWidget*>{f.txtuser, f.txtpassword, f.Command1, f.Command2})
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtuser, f.txtpassword, f.Command1})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     perekam.bersihkan();
     f.txtuser->setText(QStringLiteral("ADMIN"));
@@ -287,6 +287,50 @@ TEST_F(Utama, LoginJedaBertahanSetelahDitutupDanDiProgramLain)
     delete kedua.utama();
     EXPECT_EQ(salahDiBerkas(), 0);
     EXPECT_EQ(login::sisaJeda(d.db(), QStringLiteral("ADMIN")).count(), 0);
+}
+
+// A wrong password typed on a machine whose clock runs five minutes ahead holds the name here
+// for its pause, no longer. "Batal" stays usable during a pause without taking the focus (a key
+// typed on cannot press it), and pressed then, it ends the login with the check never run.
+TEST_F(Utama, LoginJedaDariJamLebihCepatDanBatalSelamaJeda)
+{
+    const auto salahDariJamDepan = [this] {
+        sql::jalankan(d.db(), QStringLiteral("INSERT OR REPLACE INTO login_salah (nama, kali, terakhir) VALUES ('ADMIN', 1, ?)"),
+                      {jam::sekarang().addSecs(300).toUTC().toString(Qt::ISODateWithMs)});
+    };
+    salahDariJamDepan();
+    {
+        frmuser f(d.db());
+        f.txtuser->setText(QStringLiteral("ADMIN"));
+        f.txtpassword->setText(QStringLiteral("admin123"));
+        f.Command1->click();
+        EXPECT_EQ(jeda.jeda(), (QList<int>{1000}));
+        ASSERT_NE(f.utama(), nullptr);
+        delete f.utama();
+    }
+
+    salahDariJamDepan();
+    jeda.tahan = true;
+    frmuser f(d.db());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.txtuser->setText(QStringLiteral("ADMIN"));
+    f.txtpassword->setText(QStringLiteral("admin123"));
+    f.txtpassword->setFocus();
+    QTest::keyClick(f.txtpassword, Qt::Key_Return);
+    ASSERT_TRUE(jeda.ditahan());
+    EXPECT_FALSE(f.txtpassword->isEnabled());
+    EXPECT_TRUE(f.Command2->isEnabled());
+    if (QWidget* fokus = QApplication::focusWidget())
+        QTest::keyClick(fokus, Qt::Key_Space);
+    EXPECT_TRUE(f.isVisible()) << "a key typed on during the pause pressed nothing";
+
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    jeda.lepas();
+    EXPECT_EQ(f.utama(), nullptr);
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT kali FROM login_salah WHERE nama = 'ADMIN'"))->toInt(), 1)
+        << "the check never ran";
 }
 
 TEST_F(Utama, LoginFokusDanBatal)

@@ -307,28 +307,28 @@ int baris(const QString& path, const QString& alasan)
     return n;
 }
 
-// A program's start as the window makes it: a restore cut off is finished or removed, then the
-// file is opened (and closed again). Returns the file it works in.
+// A program's start as the program makes it: the file opened (and closed again), then the scratch
+// files of copies cut off beside it removed. Returns the file it works in.
 QString mulaiProgram(const QString& folder)
 {
-    cadangan::rapikanPemulihan(folder);
     const database::PilihanDatabase p = database::buka(folder);
     EXPECT_FALSE(p.gagal.has_value()) << (p.gagal ? p.gagal->teks.toStdString() : std::string());
     database::tutup({});
+    berkas_database::bersihkanSementara(QFileInfo(p.path).absolutePath());
     return QFileInfo(p.path).canonicalFilePath();
 }
 
-// "Pakai Cadangan" killed as each of its steps begins (twice in the copy: before it and half-way).
-// Whatever the point, the restorer's next start, the start of a colleague who held the file and
-// that of a third program reaching the shared folder by another path all open one and the same
-// file; the colleague's save after the kill goes there or is refused, never acknowledged elsewhere;
-// nothing unfinished stays; and the restore run again ends as one uninterrupted run: one restored
-// file holding the backup, which everyone opens.
+// "Pakai Cadangan" killed as each of its steps begins (twice while the backup is made ready and
+// while it is written into the file: before each and half-way). Whatever the point, the file is either as it was or restored whole: the
+// colleague who held it saves once more and that save is acknowledged, and the restorer's start,
+// the colleague's and that of a third program reaching the shared folder by another path all open
+// that one file, which holds the save; nothing unfinished stays after a start. The restore run
+// again ends as one uninterrupted run.
 TEST_F(Crash, PakaiCadanganDibunuhDiSetiapLangkah)
 {
     const QString pagi = dir.filePath(QStringLiteral("pagi.db"));
     {
-        // A larger file, so that the copy reports its progress more than once.
+        // A larger file, so that making the backup ready reports its progress more than once.
         buka();
         sql::jalankan(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
                                          "INSERT INTO reset_log (oleh, alasan) SELECT 'ISI', hex(randomblob(100)) FROM n"));
@@ -342,8 +342,8 @@ TEST_F(Crash, PakaiCadanganDibunuhDiSetiapLangkah)
     const struct {
         int langkah;
         int kali;
-    } kasus[] = {{int(L::Menyalin), 1}, {int(L::Menyalin), 2},      {int(L::Mengunci), 1}, {int(L::Mencatat), 1},
-                 {int(L::Menamai), 1},  {int(L::MenulisLokasi), 1}, {int(L::Selesai), 1},  {-1, 1}};
+    } kasus[] = {{int(L::Menyiapkan), 1}, {int(L::Menyiapkan), 2}, {int(L::Mengunci), 1}, {int(L::MenyimpanRusak), 1},
+                 {int(L::Memasang), 1},   {int(L::Memasang), 2},   {int(L::Selesai), 1}, {-1, 1}};
     for (const auto& k : kasus) {
         SCOPED_TRACE("langkah " + std::to_string(k.langkah) + " kali " + std::to_string(k.kali));
         QTemporaryDir tempat;
@@ -366,47 +366,43 @@ TEST_F(Crash, PakaiCadanganDibunuhDiSetiapLangkah)
         ASSERT_TRUE(a.open());
 
         QProcess p;
-        p.start(kPenggerak, {toko, QStringLiteral("pulih"), program[QStringLiteral("B")], pagi, QString::number(k.langkah),
-                             QString::number(k.kali)});
+        p.start(kPenggerak, {toko, QStringLiteral("pulih"), pagi, QString::number(k.langkah), QString::number(k.kali)});
         ASSERT_TRUE(p.waitForStarted(60000));
         ASSERT_TRUE(p.waitForFinished(300000));
         const Jalan j = baca(p);
         ASSERT_EQ(j.dibunuh, k.langkah >= 0) << j.keluaran.join('\n').toStdString();
         if (j.dibunuh)
             ASSERT_EQ(j.bunuh, QStringLiteral("bunuh langkah %1").arg(k.langkah));
+        const bool dipulihkan = k.langkah == int(L::Selesai) || k.langkah < 0;
 
         // The colleague who held the file saves once more before any start.
-        const std::optional<QString> ditolak = simpanDi(a, QStringLiteral("A sesudah"));
-        const QString fileB = mulaiProgram(program[QStringLiteral("B")]);
-        const bool dipulihkan = fileB != QFileInfo(toko).canonicalFilePath();
-        EXPECT_EQ(ditolak.has_value(), dipulihkan) << ditolak.value_or(QString()).toStdString();
+        EXPECT_EQ(simpanDi(a, QStringLiteral("A sesudah")), std::nullopt);
         a = QSqlDatabase();
         database::tutup(namaA);
-        EXPECT_EQ(mulaiProgram(program[QStringLiteral("A")]), fileB);
-        EXPECT_EQ(mulaiProgram(program[QStringLiteral("E")]), fileB);
-        // Acknowledged saves are in the file everyone opens.
-        EXPECT_EQ(baris(fileB, QStringLiteral("A sesudah")), ditolak ? 0 : 1);
-        EXPECT_EQ(baris(fileB, QStringLiteral("sesudah cadangan")), dipulihkan ? 0 : 1);
-        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*.memulihkan*"), QStringLiteral("*.sementara*"),
-                                         QStringLiteral("*.diganti.*")},
+        const QString file = QFileInfo(toko).canonicalFilePath();
+        for (const QString& siapa : {QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("E")})
+            EXPECT_EQ(mulaiProgram(program[siapa]), file) << siapa.toStdString();
+        EXPECT_EQ(baris(toko, QStringLiteral("A sesudah")), 1);
+        EXPECT_EQ(baris(toko, QStringLiteral("sesudah cadangan")), dipulihkan ? 0 : 1);
+        EXPECT_FALSE(berkas_database::periksaUtuh(toko).has_value());
+        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*.sementara*"), QStringLiteral("toko.db-journal")},
                                         QDir::Files | QDir::Hidden),
                   QStringList());
+        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*-rusak-*")}, QDir::Files).size(),
+                  k.langkah >= int(L::Memasang) || k.langkah < 0 ? 1 : 0);
 
-        // The restore run again: one restored file, holding the backup, which every start opens.
+        // The restore run again: the file holds the backup, which every start opens.
         QProcess lagi;
-        lagi.start(kPenggerak, {toko, QStringLiteral("pulih"), program[QStringLiteral("B")], pagi});
+        lagi.start(kPenggerak, {toko, QStringLiteral("pulih"), pagi});
         ASSERT_TRUE(lagi.waitForStarted(60000));
         ASSERT_TRUE(lagi.waitForFinished(300000));
         const Jalan l = baca(lagi);
         ASSERT_EQ(l.kode, 0) << l.keluaran.join('\n').toStdString();
-        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*-pulih-*")}, QDir::Files | QDir::Hidden).size(), 1);
-        const QString akhir = mulaiProgram(program[QStringLiteral("B")]);
-        EXPECT_NE(akhir, QFileInfo(toko).canonicalFilePath());
-        if (dipulihkan)
-            EXPECT_EQ(akhir, fileB);
-        EXPECT_EQ(baris(akhir, QStringLiteral("sesudah cadangan")), 0);
-        EXPECT_EQ(mulaiProgram(program[QStringLiteral("A")]), akhir);
-        EXPECT_EQ(mulaiProgram(program[QStringLiteral("E")]), akhir);
+        EXPECT_TRUE(l.keluaran.value(0).startsWith(QStringLiteral("pulih 1 "))) << l.keluaran.join('\n').toStdString();
+        for (const QString& siapa : {QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("E")})
+            EXPECT_EQ(mulaiProgram(program[siapa]), file) << siapa.toStdString();
+        EXPECT_EQ(baris(toko, QStringLiteral("sesudah cadangan")), 0);
+        EXPECT_EQ(baris(toko, QStringLiteral("A sesudah")), 0);
         if (HasFailure())
             break;
     }

@@ -3,11 +3,12 @@
 // when a chosen statement of a save starts, so a seed replays the same kill every time.
 //
 //   penggerak <file> <user> <seed> [bunuh] [batas] [jeda] [jenis]
-//   penggerak <file> pulih <program folder> <backup> [langkah] [kali]
-//     "Pakai Cadangan" of <file> from <backup> as the program in <program folder> does it; killed
-//     when step number <langkah> of the restore (0 the copy, 1 the lock, 2 the note, 3 the name,
-//     4 "Lokasi.txt", 5 the end) begins for the <kali>th time (default 1); -1 or none: never.
-//     Prints "pulih <path> <0|1>" (1: led to a file restored before).
+//   penggerak <file> pulih <backup> [langkah] [kali]
+//     "Pakai Cadangan" of <file> from <backup> as the start window does it, the file looked at
+//     first; killed when step number <langkah> of the restore (0 the backup's copy made ready,
+//     1 the lock, 2 the damaged file's copy, 3 the backup written in, 4 the end) begins for the
+//     <kali>th time (default 1); -1 or none: never. Prints "pulih <1|0> <code>" (0: a colleague
+//     restored it first; the code of the restore the file holds).
 //     user   the user who saves; "kasir" plays the cashier program instead: it only writes
 //            today's sales, one after another
 //     bunuh  0: never; N: when the Nth statement run inside a save starts; "sql:<text>": when the
@@ -103,17 +104,19 @@ QStringList daftarNomor(std::initializer_list<QString> semua)
 
 int pulih(const QStringList& arg)
 {
-    const int bunuhDi = arg.size() > 5 ? arg[5].toInt() : -1;
-    int sisa = arg.size() > 6 ? arg[6].toInt() : 1;
+    const int bunuhDi = arg.size() > 4 ? arg[4].toInt() : -1;
+    int sisa = arg.size() > 5 ? arg[5].toInt() : 1;
     try {
-        const cadangan::Pemulihan hasil = cadangan::pakai(arg[3], arg[4], arg[1], [&](cadangan::LangkahPulih l) {
-            if (int(l) == bunuhDi && --sisa == 0) {
-                std::fprintf(stderr, "bunuh langkah %d\n", bunuhDi);
-                std::fflush(stderr);
-                std::raise(SIGKILL);
-            }
-        });
-        cetak(QStringLiteral("pulih %1 %2").arg(hasil.path).arg(hasil.sudahDiganti ? 1 : 0));
+        const cadangan::Saksi saksi = cadangan::saksi(arg[1]);
+        const cadangan::HasilPulih hasil =
+            cadangan::pakai(arg[3], arg[1], saksi, QStringLiteral("penggerak"), [&](cadangan::LangkahPulih l) {
+                if (int(l) == bunuhDi && --sisa == 0) {
+                    std::fprintf(stderr, "bunuh langkah %d\n", bunuhDi);
+                    std::fflush(stderr);
+                    std::raise(SIGKILL);
+                }
+            });
+        cetak(QStringLiteral("pulih %1 %2").arg(hasil.dipasang ? 1 : 0).arg(hasil.pemulihan.kode));
         return 0;
     } catch (const Galat& e) {
         cetak(QStringLiteral("gagal pulih %1").arg(e.pesan().simplified()));
@@ -127,7 +130,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arg = app.arguments();
-    if (arg.size() >= 5 && arg[2] == QLatin1String("pulih"))
+    if (arg.size() >= 4 && arg[2] == QLatin1String("pulih"))
         return pulih(arg);
     if (arg.size() < 4) {
         std::fprintf(stderr, "pakai: penggerak <file> <user> <seed> [bunuh] [batas] [jeda] [jenis]\n");

@@ -194,6 +194,64 @@ TEST_F(BukuOnline, ARedirectMeetsTheSameAddressRule)
     EXPECT_FALSE(alamatAman(QUrl(QStringLiteral("http://0.0.0.0:8080"))));
 }
 
+// A service behind a chain of redirects on allowed addresses is reached with one request a hop,
+// up to five hops; a longer chain, or one whose last hop leaves the rule, ends with its own text
+// and nothing of a further hop is asked for.
+TEST_F(BukuOnline, ARedirectChainIsFollowedOnceAHop)
+{
+    ServerUji lain;
+    const QString keLain = QStringLiteral("http://0.0.0.0:%1").arg(QUrl(lain.alamat()).port());
+    const QByteArray detail = R"({"data":[{"nomor":"01.111","debet":501,"kredit":0}]})";
+    const struct {
+        int hop;
+        bool keLuar;  // the last hop points at another machine over plain http
+        Jawaban::Kegagalan hasil;
+    } kasus[] = {
+        {1, false, Jawaban::Kegagalan::Tidak},
+        {3, false, Jawaban::Kegagalan::Tidak},
+        {5, false, Jawaban::Kegagalan::Tidak},
+        {6, false, Jawaban::Kegagalan::TerlaluBanyakPengalihan},
+        {4, true, Jawaban::Kegagalan::TidakAman},
+    };
+    const int kode[] = {301, 302, 303, 307, 308};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.hop);
+        ServerUji server;
+        const auto jalur = [](int i) { return QStringLiteral("/h%1/rest-api/api/dledger").arg(i); };
+        for (int i = 0; i < k.hop; ++i) {
+            JawabanServer pindah{kode[i % 5], "Moved", {}};
+            const QString tujuan = (k.keLuar && i == k.hop - 1) ? keLain + jalur(i + 1) : jalur(i + 1);
+            pindah.lokasi = (tujuan + QStringLiteral("?QVX-KEY=") +
+                             QString::fromLatin1(QUrl::toPercentEncoding(kKunci)) + QStringLiteral("&dbname=db&id=17"))
+                                .toUtf8();
+            server.atur(jalur(i), pindah);
+        }
+        server.atur(jalur(k.hop), {200, "OK", detail});
+        lain.atur(jalur(k.hop), {200, "OK", detail});
+        const Jawaban j = kirim({server.alamat() + QStringLiteral("/h0"), kKunci, "db", 5000}, Permintaan::Detail, "17");
+        EXPECT_EQ(j.kegagalan, k.hasil) << teksGagal(j).toStdString();
+        QStringList diminta;
+        for (const PermintaanTercatat& p : server.tercatat())
+            diminta << p.jalur;
+        QStringList harap;
+        for (int i = 0; i <= std::min(k.hop, batasPengalihan); ++i)
+            if (!(k.keLuar && i == k.hop))
+                harap << jalur(i);
+        EXPECT_EQ(diminta, harap);
+        if (k.hasil == Jawaban::Kegagalan::Tidak) {
+            EXPECT_TRUE(j.berhasil());
+            EXPECT_EQ(server.tercatat().last().query.value("QVX-KEY"), kKunci);
+            EXPECT_EQ(bacaDetail(j.isi).jumlah1, 501);
+        } else {
+            EXPECT_TRUE(j.isi.isEmpty());
+        }
+    }
+    EXPECT_TRUE(lain.tercatat().isEmpty());
+    Jawaban banyak;
+    banyak.kegagalan = Jawaban::Kegagalan::TerlaluBanyakPengalihan;
+    EXPECT_EQ(teksGagal(banyak), "Layanan Quovexa mengalihkan permintaan lebih dari 5 kali");
+}
+
 // A server that sends a byte now and then, or an answer larger than the limit, ends the request
 // with its own text at once: the window never waits for ever nor holds a huge answer.
 TEST_F(BukuOnline, ADeadlineAndASizeLimitEndTheRequest)
@@ -390,6 +448,65 @@ TEST(ImporEntri, AReceivableOfTheServiceIsBookedOnce)
               QStringList{"2|520"});
     EXPECT_EQ(pesanPiutangDilewati(h18.dilewati),
               "Piutang berikut sudah pernah diimpor dan tidak dibukukan lagi:\n" + h18.dilewati.join('\n'));
+}
+
+// An `Id` the service reused for another customer or amount is not the receivable booked before:
+// skipping it would book the entry's journal with no customer owing it, so the entry is refused
+// whole, naming both. Also for a row kept before the customer and amount were (its receivable
+// tells them), and for an `Id` listed twice in one entry.
+TEST(ImporEntri, AReceivableIdReusedForOtherDataRefusesTheEntry)
+{
+    DatabaseUji d;
+    d.jalankan("INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko', '01.121', 'Piutang'), "
+               "('C02', 'Warung', '01.121', 'Piutang')");
+    const auto entri = [](const char* id, QVector<PiutangEntri> piutang) {
+        return EntriImpor{"", QDate(2025, 3, 1), "A", QStringLiteral("Entri %1").arg(id),
+                          {{"01.121", "Piutang", 99000, 0}, {"04.111", "Jual", 0, 99000}}, piutang, id};
+    };
+    const auto impor = [&](const EntriImpor& e) {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        const HasilImporEntri h = imporEntri(s, e);
+        s.selesai();
+        return h;
+    };
+    const QString rn = impor(entri("17", {{"C01", "AR- Toko", 10000, "R50"}})).nomorPiutang.value(0);
+    const auto isi = [&] {
+        return kolom(d.db(), "SELECT (SELECT COUNT(*) FROM djurnal) || '/' || (SELECT COUNT(*) FROM piutang) || '/' || "
+                             "(SELECT COUNT(*) FROM impor_qvx)");
+    };
+    struct Kasus {
+        const char* nama;
+        QVector<PiutangEntri> piutang;
+        bool barisLama;  // the row of R50 as kept before it held the customer and amount
+        QString baru;
+        QString sebelumnya;
+    };
+    for (const Kasus& k : {
+             Kasus{"another customer", {{"C02", "AR- Warung", 99000, "R50"}}, false, "ID R50: C02 99,000.00",
+                   "ID R50: C01 10,000.00 (" + rn + ")"},
+             Kasus{"another amount", {{"C01", "AR- Toko", 99000, "R50"}}, false, "ID R50: C01 99,000.00",
+                   "ID R50: C01 10,000.00 (" + rn + ")"},
+             Kasus{"a row of before", {{"C02", "AR- Warung", 99000, "R50"}}, true, "ID R50: C02 99,000.00",
+                   "ID R50: C01 10,000.00 (" + rn + ")"},
+             Kasus{"twice in the entry", {{"C02", "AR- Warung", 99000, "R51"}, {"C01", "AR- Toko", 99000, "R51"}},
+                   false, "ID R51: C01 99,000.00", "ID R51: C02 99,000.00 (dua kali dalam entri ini)"},
+         }) {
+        if (k.barisLama)
+            d.jalankan("UPDATE impor_qvx_piutang SET kode_pelanggan = NULL, jumlah = NULL");
+        const QStringList sebelum = isi();
+        try {
+            impor(entri("18", k.piutang));
+            ADD_FAILURE() << k.nama;
+        } catch (const GalatData& g) {
+            EXPECT_TRUE(g.pesan().contains(k.sebelumnya)) << k.nama << ": " << g.pesan().toStdString();
+            EXPECT_TRUE(g.pesan().startsWith("Piutang " + k.baru + " entri Quovexa ID 18"))
+                << k.nama << ": " << g.pesan().toStdString();
+        }
+        EXPECT_EQ(isi(), sebelum) << k.nama;
+    }
+    // The same receivable handed again is still left out, the entry booked.
+    EXPECT_EQ(impor(entri("19", {{"C01", "AR- Toko", 10000, "R50"}})).dilewati,
+              QStringList{"ID R50: C01 10,000.00 (" + rn + ")"});
 }
 
 // What the service sends is stored without control characters or marks that turn the writing.

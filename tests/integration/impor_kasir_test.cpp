@@ -24,6 +24,7 @@
 #include "purchases/pembelian.h"
 #include "purchases/retur_beli.h"
 #include "ledger/jurnal.h"
+#include "ledger/perawatan.h"
 #include "ledger/saldo.h"
 #include "receivables/pelunasan.h"
 #include "receivables/pos_terbuka.h"
@@ -824,9 +825,12 @@ TEST_F(ImporHari, ImpossibleAmountsAndLongTextsRefuseTheDay)
         QString awal;
     };
     for (const Kasus& k : {
-             Kasus{"total", "UPDATE TBL_TRANSAKSI SET total = ?, pembayaran = ?", {1e20, 1e20}, "Nilai terlalu besar !"},
-             Kasus{"payment inf", "UPDATE TBL_TRANSAKSI SET pembayaran = ?", {inf}, "Nilai terlalu besar !"},
-             Kasus{"price", "UPDATE TDL_DETAILTRANSAKSI SET HARGA_BARANG = ?", {-inf}, "Nilai terlalu besar !"},
+             Kasus{"total", "UPDATE TBL_TRANSAKSI SET total = ?, pembayaran = ?", {1e20, 1e20},
+                   "Penjualan T1 : nilai terlalu besar di kolom total (\"1e+20\"), pembayaran (\"1e+20\") !"},
+             Kasus{"payment inf", "UPDATE TBL_TRANSAKSI SET pembayaran = ?", {inf},
+                   "Penjualan T1 : nilai terlalu besar di kolom pembayaran (\"inf\") !"},
+             Kasus{"price", "UPDATE TDL_DETAILTRANSAKSI SET HARGA_BARANG = ?", {-inf},
+                   "Penjualan T1 : nilai terlalu besar di kolom HARGA_BARANG barang A (\"-inf\") !"},
              Kasus{"price x quantity", "UPDATE TDL_DETAILTRANSAKSI SET HARGA_BARANG = ?, JUMLAH_BARANG = ?",
                    {1e7, 1e7}, "Nilai terlalu besar !"},
              Kasus{"customer name", "UPDATE TBL_TRANSAKSI SET pelanggan = ?", {QString(51, 'n')},
@@ -1052,6 +1056,40 @@ TEST_F(ImporHari, CekDataNamesEverySaleTheImportWouldRefuse)
              d->jalankan("UPDATE TBL_TRANSAKSI SET voucher = '10,00' WHERE KD_TRANSAKSI = 'T1'");
          },
          "Penjualan T1 : nilai bukan angka di kolom voucher (\"10,00\") !"},
+        // Amounts the balance check reads: it holds the sale as "tidak balance", and the values
+        // are still named, as every reader of them names them.
+        {"quantity as text, held by the balance check",
+         [&] {
+             jualKas("T1", 100);
+             tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+             d->jalankan("UPDATE TDL_DETAILTRANSAKSI SET JUMLAH_BARANG = '1,0' WHERE KD_TRANSAKSI = 'T1'");
+             kasir::cek_balance(db(), kHari);
+         },
+         "Penjualan T1 : nilai bukan angka di kolom JUMLAH_BARANG barang A (\"1,0\") !"},
+        {"a total past the ceiling and a quantity below 0, held by the balance check",
+         [&] {
+             jualKas("T1", 100);
+             tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = -1, .harga = 100});
+             d->jalankan("UPDATE TBL_TRANSAKSI SET total = 1e308, kembalidisc = 'x' WHERE KD_TRANSAKSI = 'T1'");
+             kasir::cek_balance(db(), kHari);
+         },
+         "Penjualan T1 : nilai bukan angka di kolom kembalidisc (\"x\"); nilai terlalu besar di kolom total "
+         "(\"1e+308\"); nilai di bawah 0 di kolom JUMLAH_BARANG barang A (\"-1\") !"},
+        {"big-unit line whose item's box changed after it was written",
+         [&] {
+             jualKas("T1", 100);
+             tambahBaris(db(), "T1", "A", 1.0, 100.0, 0.0, "DUS");
+             d->jalankan("UPDATE barang SET konversi = 10 WHERE kode = 'A'");
+         },
+         "Konversi barang A sudah diubah dari 12 menjadi 10 setelah penjualan kasir ditulis: kembalikan konversinya "
+         "ke 12 di Koreksi Data Barang !"},
+        {"payment as text",
+         [&] {
+             jualKas("T1", 100);
+             tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+             d->jalankan("UPDATE TBL_TRANSAKSI SET pembayaran = 'abc' WHERE KD_TRANSAKSI = 'T1'");
+         },
+         "Penjualan T1 : nilai bukan angka di kolom pembayaran (\"abc\") !"},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.nama);
@@ -1331,6 +1369,9 @@ TEST_F(ImporHari, AReturnOfAConsignmentLineUndoesTheSupplierShare)
                   (QStringList{"04.114|3000|0", "02.111|9000|0", "02.121|1200|0", "01.111|0|13200"}));
         EXPECT_TRUE(t.nomorJurnalHpp.isEmpty());
         EXPECT_EQ(baris(db(), "SELECT COUNT(*) FROM hjurnal WHERE no_ref = ?", {t.nomor}), QStringList{"1"});
+        // The share taken off the open payable is a set-off by the return, not money paid out.
+        EXPECT_EQ(baris(db(), "SELECT cara_bayar FROM bhutang WHERE keterangan = ?", {"retur- " + t.nomor}),
+                  k.dibayar ? QStringList{} : QStringList{"Retur"});
         EXPECT_EQ(baris(db(), "SELECT round(sisa, 2), status FROM hutang WHERE kode_pemasok = 'S01' ORDER BY rowid"),
                   k.hutang);
         const double hutang =
@@ -1342,6 +1383,66 @@ TEST_F(ImporHari, AReturnOfAConsignmentLineUndoesTheSupplierShare)
         s.selesai();
         EXPECT_EQ(totalAkun(db()), akun);
     }
+}
+
+// A consignment item comes back through its sale, which tells the supplier's share: a return not
+// tied to a sale is refused, saying how, and writes nothing; the compression keeps the sale while
+// its payable to the supplier is open, so that the return through it stays possible, and takes it
+// once the payable is settled.
+TEST_F(ImporHari, AConsignmentItemIsReturnedThroughItsSale)
+{
+    d->jalankan("UPDATE barang SET konsinyasi = 'y', kd_pemasok = 'S01' WHERE kode = 'K'");
+    tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 24000, .kdPelanggan = "C01", .pembayaran = 24000,
+                      .dibayar = 24000});
+    tambahBaris(db(), {.jual = "T1", .kode = "K", .jumlah = 2, .harga = 12000, .hpp = 18000, .konsinyasi = "y",
+                       .pemasok = "S01"});
+    kartuDiupdate();
+    impor();
+    const auto retur = [&](const QString& nomorJual) {
+        penjualan::Retur r;
+        r.tanggal = QDate(2025, 4, 3);
+        r.nomor = nomor::berikut(db(), QStringLiteral("SR"), QStringLiteral("01"), r.tanggal);
+        r.nomorJual = nomorJual;
+        r.kodePelanggan = QStringLiteral("C01");
+        r.namaPelanggan = QStringLiteral("Toko Satu");
+        r.keterangan = QStringLiteral("Kembali");
+        if (nomorJual.isEmpty()) {
+            r.baris = {{QStringLiteral("K"), QStringLiteral("Kopi titipan"), 1, QStringLiteral("PCS"), 12000, 12000}};
+        } else {
+            const std::optional<penjualan::PenjualanRetur> p = penjualan::bacaPenjualanRetur(db(), nomorJual);
+            if (!p)
+                throw GalatData(QStringLiteral("tidak ada penjualan ") + nomorJual);
+            r.baris = {p->baris.value(0)};
+            r.baris[0].jumlah = 1;
+            r.baris[0].total = 12000;
+        }
+        r.total = r.totals = r.bayar = 12000;
+        return penjualan::simpanRetur(db(), QStringLiteral("01"), r, QDateTime(r.tanggal, QTime(9, 0)));
+    };
+    const QStringList sebelum = isiBuku();
+    EXPECT_EQ(gagal([&] { retur({}); }),
+              "Barang K Kopi titipan adalah barang konsinyasi pemasok S01: returnya harus dari penjualannya, agar "
+              "bagian pemasok ikut dikembalikan.\nCentang \"Retur semua barang dari sebuah transaksi penjualan yang "
+              "lalu\" lalu pilih penjualannya !");
+    EXPECT_EQ(isiBuku(), sebelum);
+    EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM hrjual"), QStringList{"0"});
+
+    const auto kompres = [&] {
+        Simpanan s(db(), QStringLiteral("01"));
+        QStringList dilewati;
+        ledger::hapusLangkah(s, ledger::LangkahKompresi::Penjualan, QDate(2025, 3, 31), {}, &dilewati);
+        s.selesai();
+        return dilewati;
+    };
+    EXPECT_EQ(kompres(), QStringList{"T1"});
+    const penjualan::ReturTersimpan t = retur(QStringLiteral("T1"));
+    EXPECT_EQ(barisJurnal(t.nomorJurnal), (QStringList{"04.114|3000|0", "02.111|9000|0", "01.111|0|12000"}));
+    EXPECT_EQ(baris(db(), "SELECT round(sisa, 2), status FROM hutang WHERE kode_pemasok = 'S01'"),
+              QStringList{"9000|b"});
+
+    d->jalankan("UPDATE hutang SET sisa = 0, debet = kredit, status = 'l'");
+    EXPECT_TRUE(kompres().isEmpty());
+    EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM hpenjualan"), QStringList{"0"});
 }
 
 // ---- The inventory against the stock, whatever was saved between the till and the import ----

@@ -281,3 +281,25 @@ TEST_F(JendelaPerkiraan, HapusAkunYangSudahDipakaiDitolak)
     EXPECT_TRUE(nomor(w.ListView[5]).contains(QStringLiteral("06.124")));
     EXPECT_EQ(kolom(QStringLiteral("06.124"), QStringLiteral("deskripsi")), QStringLiteral("Biaya Perlengkapan Kantor"));
 }
+
+// "Edit" of the VAT-in account, "Sub Grup", "Update": refused, naming the link role that posts to
+// it, and the entry stays open with what was typed.
+TEST_F(JendelaPerkiraan, AkunPenghubungTidakDijadikanSubGrup)
+{
+    perkiraan w(d.db(), sesi);
+    w.SSTab1->setCurrentIndex(0);
+    pilih(w.ListView[0], QStringLiteral("01.141"));
+    QTest::mouseClick(w.cmdkoreksi, Qt::LeftButton);
+    IsiPerkiraan* i = w.isian();
+    ASSERT_NE(i, nullptr);
+    QTest::mouseClick(i->Option8, Qt::LeftButton);
+    ASSERT_TRUE(i->Option8->isChecked());
+    QPointer<IsiPerkiraan> jaga(i);
+    QTest::mouseClick(i->Command1, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Perkiraan 01.141 tidak dapat dijadikan perkiraan induk, dipakai sebagai "
+                                                 "perkiraan penghubung \"pb\" !"));
+    EXPECT_FALSE(jaga.isNull());
+    EXPECT_EQ(kolom(QStringLiteral("01.141"), QStringLiteral("tingkat")), QStringLiteral("D"));
+}

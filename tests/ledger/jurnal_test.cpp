@@ -231,6 +231,7 @@ TEST_F(Jurnal, PerkiraanIndukDitolakSiapaPunYangMenulis)
     // line there is refused; the journal can still be deleted and entered again on detail accounts.
     const QString lama = simpanBaru(keDetail, QStringLiteral("GL0326010002"));
     d.jalankan(QStringLiteral("DROP TRIGGER tolak_perkiraan_jurnal_jadi_induk;"
+                              "DROP TRIGGER tolak_perkiraan_penghubung_jadi_induk;"
                               "UPDATE coa SET tingkat = 'SG' WHERE perkiraan = '01.111'"));
     ledger::muatEdit(d.db(), QStringLiteral("01"), lama);
     harusDitolak(

@@ -229,6 +229,61 @@ TEST_F(KelolaAkun, HapusAkunYangMasihDipakaiDitolakMenyebutPemakainya)
     EXPECT_FALSE(ledger::nomorDipakai(d.db(), QStringLiteral("06.212")));
 }
 
+// A detail account something posts to stays a detail account: as a heading it would drop out of
+// the statements and refuse every sale, purchase or voucher that posts to it. The refusal names
+// what holds it and nothing changes; an account nothing holds may become a heading.
+TEST_F(KelolaAkun, AkunDipakaiTidakDapatDijadikanInduk)
+{
+    const struct {
+        int kelas;
+        const char* perkiraan;
+        const char* baris;  // the row that holds it
+        const char* pemakai;
+    } kasus[] = {
+        {0, "01.141", "", "dipakai sebagai perkiraan penghubung \"pb\""},
+        {3, "04.212", "INSERT INTO barang (kode, nama, perkiraan_pendapatan) VALUES ('B9', 'Jasa', '04.212')",
+         "dipakai oleh barang B9"},
+        {0, "01.113", "INSERT INTO bank (kode, nama, perkiraan) VALUES ('MDR', 'Mandiri', '01.113')",
+         "dipakai oleh bank MDR"},
+        {5, "06.212", "INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES ('GL0126010007', '2026-01-01', '06.212', 5)",
+         "sudah dipakai di jurnal GL0126010007"},
+        {5, "06.212", "UPDATE coa SET debet1 = 250000, saldo1 = 250000 WHERE perkiraan = '06.212'",
+         "masih mempunyai saldo 250,000.00"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.pemakai);
+        uji::DatabaseUji db;
+        if (*k.baris)
+            db.jalankan(QString::fromLatin1(k.baris));
+        const QString perkiraan = QString::fromLatin1(k.perkiraan);
+        const ledger::AkunBagan dimuat = *ledger::bacaAkunBagan(db.db(), perkiraan);
+        ASSERT_EQ(dimuat.tingkat, QStringLiteral("D"));
+        const QString pesan = QStringLiteral("Perkiraan %1 tidak dapat dijadikan perkiraan induk, %2 !")
+                                  .arg(perkiraan, QString::fromUtf8(k.pemakai));
+        EXPECT_EQ(ledger::alasanTidakJadiInduk(db.db(), perkiraan), pesan);
+        for (const Tingkat tingkat : {Tingkat::Grup, Tingkat::SubGrup}) {
+            const ledger::IsianAkun isian{k.kelas, perkiraan, dimuat.deskripsi, {}, tingkat, dimuat.grup2, {}};
+            uji::harusDitolak(
+                db.db(), [&] { uji::simpanSebagai(db.db(), QStringLiteral("01"), [&](Simpanan& s) {
+                                   ledger::perbaruiAkun(s, isian, dimuat);
+                               }); },
+                pesan);
+        }
+        EXPECT_EQ(ledger::bacaAkunBagan(db.db(), perkiraan)->tingkat, QStringLiteral("D"));
+        // Its name may still change.
+        uji::simpanSebagai(db.db(), QStringLiteral("01"), [&](Simpanan& s) {
+            ledger::perbaruiAkun(s, {k.kelas, perkiraan, QStringLiteral("Baru"), {}, Tingkat::Detail, dimuat.grup2,
+                                     dimuat.grup3},
+                                 dimuat);
+        });
+        EXPECT_EQ(ledger::bacaAkunBagan(db.db(), perkiraan)->deskripsi, QStringLiteral("Baru"));
+    }
+    // Nothing holds it: it becomes a heading.
+    EXPECT_EQ(ledger::alasanTidakJadiInduk(d.db(), QStringLiteral("06.212")), QString());
+    perbarui({5, QStringLiteral("06.212"), QStringLiteral("Biaya Lain"), {}, Tingkat::Grup, {}, {}});
+    EXPECT_EQ(kolom(QStringLiteral("06.212"), QStringLiteral("tingkat")), QStringLiteral("G"));
+}
+
 // A's list shows an account nothing uses; B posts to it; A's "Hapus" is refused under the lock,
 // naming B's journal, and the books keep the expense.
 TEST_F(KelolaAkun, HapusAkunSetelahPenggunaLainMemosting)

@@ -958,32 +958,56 @@ TEST_F(Perawatan, HapusSemuaJurnalTotalDanPenghitungTetap)
 }  // namespace
 
 // An older file may hold lines on heading accounts, written before journals were kept to detail
-// accounts. The recap carries them into the opening journal as it finds them, as it does every
-// other account's, whole and in pieces: the file's rule is for new postings, not for what is moved.
-TEST_F(Rekap, BarisLamaPadaPerkiraanIndukIkutDirekap)
+// accounts. Carried into the opening journal they could never be corrected, so the recap refuses
+// while they lie up to its cut-off, naming each journal and account and how to put them right,
+// and changes nothing; one after the cut-off stays where it is. Once they are moved onto detail
+// accounts the recap runs and every account keeps its sum.
+TEST_F(Rekap, BarisLamaPadaPerkiraanIndukMenolakRekapSampaiDipindah)
 {
     uji::tulisBerkasLama(db(), QStringLiteral(
         "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
         "SELECT nomor, tanggal, '01.110', 'Kas induk', 7000, 0 FROM hjurnal WHERE tanggal = '2026-01-05';"
         "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
-        "SELECT nomor, tanggal, '04.100', 'Pendapatan induk', 0, 7000 FROM hjurnal WHERE tanggal = '2026-01-05'"));
+        "SELECT nomor, tanggal, '04.100', 'Pendapatan induk', 0, 7000 FROM hjurnal WHERE tanggal = '2026-01-05';"
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
+        "SELECT nomor, tanggal, '01.110', 'Kas induk', 3000, 0 FROM hjurnal WHERE tanggal = '2026-02-10';"
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
+        "SELECT nomor, tanggal, '04.100', 'Pendapatan induk', 0, 3000 FROM hjurnal WHERE tanggal = '2026-02-10'"));
+    const QString lama = kolom_(QStringLiteral("SELECT nomor FROM hjurnal WHERE tanggal = '2026-01-05'")).value(0);
     const QString jumlah = QStringLiteral("SELECT perkiraan || printf(' %.2f %.2f', TOTAL(debet), TOTAL(kredit)) "
                                           "FROM djurnal GROUP BY perkiraan ORDER BY perkiraan");
+    const QString jurnalAda = QStringLiteral("SELECT nomor || ' ' || keterangan FROM hjurnal ORDER BY nomor");
     const QStringList harap = kolom_(jumlah);
-    ASSERT_TRUE(harap.contains(QStringLiteral("01.110 7000.00 0.00")));
-    const auto hasil = rekap();
-    EXPECT_EQ(kolom_(jumlah), harap);
-    EXPECT_EQ(kolom_(QStringLiteral("SELECT deskripsi FROM djurnal WHERE perkiraan IN ('01.110', '04.100') AND nomor = '") +
-                     hasil.nomor + QStringLiteral("' ORDER BY ID")),
-              (QStringList{QStringLiteral("Kas induk"), QStringLiteral("Pendapatan induk")}));
+    const QStringList jurnalSebelum = kolom_(jurnalAda);
+    const int glSebelum = nomor::baca(db(), kUser, nomor::Penghitung::GL);
+    const QString pesan = QStringLiteral("Rekap jurnal tidak dilakukan: jurnal berikut masih mempunyai baris pada perkiraan "
+                                         "induk, yang tidak dapat dibawa ke saldo awal:\n%1 perkiraan 01.110\n%1 perkiraan "
+                                         "04.100\nPindahkan baris itu ke perkiraan detail lebih dahulu (\"Hapus Jurnal\" di "
+                                         "\"Daftar Jurnal\", lalu isi kembali pada perkiraan detail), kemudian ulangi "
+                                         "rekap jurnal.")
+                              .arg(lama);
+    const std::function<void()> jalan[] = {
+        [&] { rekap(); },
+        [&] { ledger::rekapJurnalBertahap(db(), kUser, kBatas, QString()); },
+    };
+    for (const auto& j : jalan) {
+        uji::harusDitolak(db(), j, pesan);
+        EXPECT_EQ(kolom_(jumlah), harap);
+        EXPECT_EQ(kolom_(jurnalAda), jurnalSebelum);
+        EXPECT_EQ(nomor::baca(db(), kUser, nomor::Penghitung::GL), glSebelum);
+    }
 
-    const auto kedua = ledger::rekapJurnalBertahap(db(), kUser, QDate(2026, 2, 28), QString());
-    EXPECT_EQ(kolom_(jumlah), harap);
-    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan = '01.110' AND nomor = '") +
-                               kedua.nomor + QLatin1Char('\'')),
-              1);
-    // A new posting on a heading account is still refused.
-    EXPECT_THROW(jurnal(QDate(2026, 3, 2), {{QStringLiteral("01.110"), QStringLiteral("Kas"), 5, 0},
-                                            {kModal, QStringLiteral("Modal"), 0, 5}}),
-                 Galat);
+    // Moved onto detail accounts (the correction a journal allows): the recap runs.
+    sql::jalankan(db(), QStringLiteral("UPDATE djurnal SET perkiraan = ? WHERE perkiraan = '01.110' AND nomor = ?"),
+                  {kKas, lama});
+    sql::jalankan(db(), QStringLiteral("UPDATE djurnal SET perkiraan = ? WHERE perkiraan = '04.100' AND nomor = ?"),
+                  {kPenjualan, lama});
+    const QStringList dipindah = kolom_(jumlah);
+    const auto hasil = rekap();
+    EXPECT_EQ(kolom_(jumlah), dipindah);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan IN ('01.110', '04.100') "
+                                          "AND nomor = '") + hasil.nomor + QLatin1Char('\'')),
+              0);
+    // The line after the cut-off stays on its own journal, to be corrected there.
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan = '01.110'")), 1);
 }

@@ -414,6 +414,50 @@ TEST_F(UbahBarang, SatuanDanKonversiTetapSelamaPenjualanKasirMenunggu)
     EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("konversi")).toDouble(), 10);
 }
 
+// A box changed under a waiting till line by a version that did not refuse it (12 → 10 here) can
+// be put back to the box the line was written with: the one the file noted with the line, or, for
+// a line written before the file noted boxes, the one its cost tells (1 DUS costed at 12 × the
+// average). Any other box, or a line that tells nothing, keeps the lock.
+TEST_F(UbahBarang, KonversiDapatDikembalikanKeYangDipakaiPenjualanKasir)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI, Status) VALUES ('K6', '2026-12-12 10:00:00', 'b');"
+        "INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, satuan, JUMLAH_BARANG, hpp, Status) VALUES "
+        "('K6', 'A1', 'DUS', 1, 18005.47, 's'), ('K6', 'A1', 'PCS', 2, 3000.91, 's');"
+        "UPDATE barang SET konversi = 10 WHERE kode = 'A1'"));
+    const auto koreksi = [&](double konversi) {
+        barang::Koreksi k = koreksiA1(10);
+        k.konversi = konversi;
+        return tolakan([&](Simpanan& s) {
+            barang::koreksi(s, k, muat(QStringLiteral("A1"), 10, 2, 1500.456), QStringLiteral("ADMIN"), QTime(9, 0));
+        });
+    };
+    const QString ditolak = QStringLiteral("Satuan dan konversi barang A1 tidak bisa diubah. Masih ada penjualan "
+                                           "kasir tanggal 12-12-2026 yang belum di-Import !");
+    const struct {
+        const char* nama;
+        const char* berkas;  // the file as an older version left it
+        double konversi;
+        QString tolakan;
+    } kasus[] = {
+        {"another box", "SELECT 1", 11, ditolak},
+        {"the box noted with the lines", "SELECT 1", 12, QString()},
+        {"lines of before, the big-unit line's cost tells 12",
+         "UPDATE hpp_baris_kasir SET konversi = NULL; UPDATE barang SET konversi = 10", 12, QString()},
+        {"lines of before whose cost tells another box",
+         "UPDATE hpp_baris_kasir SET konversi = NULL; UPDATE barang SET konversi = 10; "
+         "UPDATE TDL_DETAILTRANSAKSI SET hpp = 15004.56 WHERE satuan = 'DUS'",
+         12, ditolak},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QString::fromLatin1(k.berkas));
+        EXPECT_EQ(koreksi(k.konversi), k.tolakan);
+        EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("konversi")).toDouble(),
+                         k.tolakan.isEmpty() ? k.konversi : 10);
+    }
+}
+
 TEST_F(UbahBarang, NonaktifSambilMengnolkanJumlahDitolak)
 {
     // Ticked inactive and 0 typed in one update: the stored 10 decides.

@@ -339,6 +339,74 @@ TEST_F(KartuKasir, BarisTertundaMasukKartu)
     EXPECT_EQ(h.jumlahBaris, 0);
 }
 
+// A line whose quantity, price or balance the import would not take as the till meant it (text,
+// NULL, past the ceiling, a quantity below 0) waits off the card, named, and the item's counter
+// stays; put right in the till, it is carried as it then stands.
+TEST_F(KartuKasir, NilaiYangTidakSahMenungguSampaiDibenahi)
+{
+    d.jalankan(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI <> 'K000000001' OR kode <> 'A1'"));
+    struct Kasus {
+        const char* kolom;
+        QVariant nilai;
+        QString pesan;
+    };
+    const auto tunggu = [](const char* isi) {
+        return QStringLiteral("Penjualan K000000001 : nilai %1, barang dengan kode : A1 belum di-Update!")
+            .arg(QLatin1String(isi));
+    };
+    for (const Kasus& k : {
+             Kasus{"JUMLAH_BARANG", QStringLiteral("2,5"), tunggu("bukan angka di kolom JUMLAH_BARANG (\"2,5\")")},
+             Kasus{"JUMLAH_BARANG", QVariant(), tunggu("bukan angka di kolom JUMLAH_BARANG (\"\")")},
+             Kasus{"JUMLAH_BARANG", 1e308, tunggu("terlalu besar di kolom JUMLAH_BARANG (\"1e+308\")")},
+             Kasus{"JUMLAH_BARANG", -2, tunggu("di bawah 0 di kolom JUMLAH_BARANG (\"-2\")")},
+             Kasus{"HARGA_BARANG", QStringLiteral("NaN"), tunggu("bukan angka di kolom HARGA_BARANG (\"NaN\")")},
+             Kasus{"sisa", QStringLiteral("abc"), tunggu("bukan angka di kolom sisa (\"abc\")")},
+             Kasus{"sisa", 1e308, tunggu("terlalu besar di kolom sisa (\"1e+308\")")},
+         }) {
+        SCOPED_TRACE(k.kolom);
+        sql::jalankan(d.db(),
+                      QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET Status = 'b', JUMLAH_BARANG = 2, HARGA_BARANG = 24000, "
+                                     "sisa = 6, %1 = ?").arg(QLatin1String(k.kolom)),
+                      {k.nilai});
+        Simpanan s(d.db(), QStringLiteral("01"));
+        const kartu::HasilUpdateKasir h = kartu::updateKartuKasir(s, hak::daftarBarang);
+        s.selesai();
+        EXPECT_EQ(h.tercatat, 0);
+        EXPECT_EQ(h.pesan, QStringList{k.pesan});
+        EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")).toInt(), 0);
+        EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang")).toDouble(), 0);
+        EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM TDL_DETAILTRANSAKSI")).toString(), QStringLiteral("b"));
+    }
+    d.jalankan(QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET JUMLAH_BARANG = 2.5, sisa = 6"));
+    Simpanan s(d.db(), QStringLiteral("01"));
+    EXPECT_EQ(kartu::updateKartuKasir(s, hak::daftarBarang).tercatat, 1);
+    s.selesai();
+    EXPECT_EQ(nilai(QStringLiteral("SELECT keluar || ' ' || sisa FROM keluar_masuk2")).toString(), QStringLiteral("30.0 6.0"));
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang")).toDouble(), 30);
+}
+
+// A big-unit line counts the box its item had when the till wrote it: after the box was changed
+// under it (by a version that did not refuse that) it waits, named, and goes once the box is back.
+TEST_F(KartuKasir, BarisDusMenungguKonversiSaatDitulis)
+{
+    d.jalankan(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI <> 'K000000001' OR kode <> 'A1';"
+                              "UPDATE barang SET konversi = 10 WHERE kode = 'A1'"));
+    const auto update = [&] {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        const kartu::HasilUpdateKasir h = kartu::updateKartuKasir(s, hak::daftarBarang);
+        s.selesai();
+        return h;
+    };
+    EXPECT_EQ(update().pesan, QStringList{QStringLiteral(
+                                  "Penjualan K000000001 : Konversi barang A1 sudah diubah dari 12 menjadi 10 setelah "
+                                  "penjualan kasir ditulis: kembalikan konversinya ke 12 di Koreksi Data Barang ! "
+                                  "Barang dengan kode : A1 belum di-Update!")});
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")).toInt(), 0);
+    d.jalankan(QStringLiteral("UPDATE barang SET konversi = 12 WHERE kode = 'A1'"));
+    EXPECT_EQ(update().tercatat, 1);
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM keluar_masuk2")).toDouble(), 24);
+}
+
 TEST_F(KartuKasir, KodeGandaAntarHariMenunggu)
 {
     // "T001" sold on 1 March and again on 2 March: a line cannot tell which sale it belongs to,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -401,4 +402,69 @@ TEST(GambarHalaman, TeksLebarDikecilkanDalamKotaknya)
         EXPECT_EQ(tinta(0, 6530), 0);
         EXPECT_EQ(tinta(7820, 11906), 0);
     }
+}
+
+// A text far wider than its box (a period of two dates in a box sized for one) is shrunk only so
+// far as it stays readable, then cut with "…", inside its box; one a little too wide is shrunk
+// whole, and one that fits keeps its size. The floor is three quarters of the layout's size, never
+// under 7 points (nor above the size itself).
+TEST(GambarHalaman, TeksTerlaluLebarTetapTerbacaLaluDipotong)
+{
+    EXPECT_EQ(ukuranTerkecil(8), 7);
+    EXPECT_EQ(ukuranTerkecil(12), 9);
+    EXPECT_EQ(ukuranTerkecil(6), 6);
+
+    // One device pixel a twip, as the layouts measure.
+    QImage twip(1, 1, QImage::Format_RGB32);
+    twip.setDotsPerMeterX(int(1440 / 0.0254 + 0.5));
+    twip.setDotsPerMeterY(int(1440 / 0.0254 + 0.5));
+    const struct {
+        const char* isi;
+        double lebar;
+        bool dikecilkan;
+        bool dipotong;
+    } kasus[] = {
+        {"7,00", 1250, false, false},
+        {"124.099.481.210,00", 1250, true, false},
+        {"30-Nov-2022 dan 31-Okt-2022", 800, true, true},
+        {"Sampai Tanggal     :               :", 1500, true, true},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.isi);
+        TeksHalaman t;
+        t.isi = QString::fromLatin1(k.isi);
+        t.huruf.tebal = true;
+        const TeksTercetak c = teksDalamKotak(t, k.lebar, &twip);
+        EXPECT_EQ(c.huruf.pointSizeF() < 8, k.dikecilkan);
+        EXPECT_GE(c.huruf.pointSizeF(), 7);
+        EXPECT_TRUE(c.huruf.bold());
+        EXPECT_LE(QFontMetricsF(c.huruf, &twip).horizontalAdvance(c.isi), k.lebar);
+        if (k.dipotong) {
+            EXPECT_TRUE(c.isi.endsWith(QChar(0x2026))) << c.isi.toStdString();
+            EXPECT_TRUE(t.isi.startsWith(c.isi.chopped(1))) << c.isi.toStdString();
+        } else {
+            EXPECT_EQ(c.isi, t.isi);
+        }
+    }
+
+    // On the page: the period prints in type as tall as 7 points, not in a thin line of dots.
+    const double dpi = 144;
+    Dokumen dok;
+    dok.kertas = QSizeF(11906, 16838);
+    TeksHalaman t;
+    t.kotak = QRectF(3484, 1000, 800, 240);
+    t.isi = QStringLiteral("30-Nov-2022 dan 31-Okt-2022");
+    Halaman h;
+    h.teks = {t};
+    dok.halaman = {h};
+    const QImage g = gambarHalaman(dok, 0, dpi);
+    int atas = g.height(), bawah = -1;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x)
+            if (qGray(g.pixel(x, y)) < 160) {
+                atas = std::min(atas, y);
+                bawah = std::max(bawah, y);
+            }
+    // Digits of 7-point type stand about 5 points tall: 10 dots at 144 dpi.
+    EXPECT_GE(bawah - atas + 1, 9);
 }

@@ -5,6 +5,7 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +24,7 @@
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "reports/windows/Flaporan2.h"
 #include "reports/windows/Flaporan5.h"
+#include "reports/windows/Flaporan6.h"
 #include "reports/windows/daftar.h"
 #include "reports/windows/pengirim.h"
 #include "tests/ledger/akun_uji.h"
@@ -242,4 +244,24 @@ TEST_F(JendelaFlaporan5, TombolBukuBesarFlaporan2)
     dok = uji_laporan::tertutup(QStringLiteral("DataReport51"));
     EXPECT_EQ(dok.teksDari(QStringLiteral("Label10")), QStringList{"0.00"});
     EXPECT_EQ(dok.teksDari(QStringLiteral("Label14")), QStringList{"31/03/2024"});
+}
+
+// Every caption of the one-account and the item-card windows shows whole: wide enough for its
+// text in the desktop's font, and under no box beside it ("Nomor Perkiraa", "Nama Baran").
+TEST(LabelJendelaLaporan, TerlihatUtuh)
+{
+    uji::DatabaseUji d;
+    Flaporan5 akun(d.db(), kUser);
+    Flaporan6 barang(d.db());
+    for (QWidget* w : std::initializer_list<QWidget*>{&akun, &barang}) {
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(w) || l->text().isEmpty())
+                continue;
+            SCOPED_TRACE(l->text().toStdString());
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
+            for (QWidget* lain : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (lain != l && lain->isVisibleTo(w))
+                    EXPECT_FALSE(l->geometry().intersects(lain->geometry())) << lain->objectName().toStdString();
+        }
+    }
 }

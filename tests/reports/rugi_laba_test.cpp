@@ -13,6 +13,7 @@
 #include "platform/report/halaman.h"
 #include "reports/bingkai.h"
 #include "reports/neraca.h"
+#include "tests/reports/jendela_uji.h"
 #include "tests/reports/neraca_uji.h"
 
 using namespace selvantar;
@@ -364,6 +365,9 @@ TEST_F(RugiLaba, KomparatifRugiLaba)
     EXPECT_TRUE(dok.teksDari("label19").isEmpty());
     EXPECT_TRUE(dok.teksDari("Function1").isEmpty() && dok.teksDari("Function2").isEmpty());
     EXPECT_TRUE(dok.teksDari("Label5").isEmpty());  // no "Total" caption without its sums
+    EXPECT_TRUE(dok.teksDari("Label11").isEmpty());
+    // Every text prints whole at its size: the period of two dates too.
+    EXPECT_EQ(uji_laporan::tidakUtuh(dok.halaman.first()), QStringList());
     EXPECT_EQ(dok.teksDari("Text5"), (QStringList{"PENDAPATAN", "BEBAN POKOK PENJUALAN", "BEBAN USAHA"}));
     // Both periods' profit stand on the "R/L" row, in the same bold type.
     const auto teks = [&](const char* nama) -> const platform::laporan::TeksHalaman* {

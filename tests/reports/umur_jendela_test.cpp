@@ -91,6 +91,8 @@ TEST_F(JendelaUmur, TombolUmurFlaporan4)
     f.uhutang3->click();
     dok = tertutup(QStringLiteral("uhutangc"));
     EXPECT_EQ(dok.teksDari("Function1"), QStringList{"70.00"});
+    // "Sampai Tanggal     :               :" and the date print whole, side by side.
+    EXPECT_EQ(uji_laporan::tidakUtuh(dok.halaman.first()), QStringList());
     f.uhutang1->click();
     EXPECT_TRUE(tertutup(QStringLiteral("uhutang")).teksDari("txtNomor").isEmpty());
 }
@@ -163,6 +165,7 @@ TEST_F(JendelaUmur, PilihUrutan)
     w.Command3->click();
     lp::Dokumen dok = tertutup(QStringLiteral("thutangr2"));
     EXPECT_EQ(dok.teksDari("Function1"), QStringList{"90.00"});
+    EXPECT_EQ(uji_laporan::tidakUtuh(dok.halaman.first()), QStringList());
     EXPECT_EQ(dok.teksDari("Label6"), QStringList{"15/05/2024"});
     w.Command2->click();
     EXPECT_EQ(tertutup(QStringLiteral("tpiutangr")).teksDari("txtNomor"), QStringList{"R1"});

@@ -368,7 +368,7 @@ TEST_F(JendelaOrder, TutupOrderSetelahUangMukaBerubahDitanyaLagi)
     Hopenjualan& h = bukaDaftar();
     pilihBaris(h.ListView1, terbuka);
     rekam.bersihkan();
-    rekam.sambilBertanya([&] {
+    rekam.saatPilihBerikut([&] {
         d.jalankan(QStringLiteral("UPDATE jpiutang SET debet = debet + 200000 WHERE no_ref = '%1'").arg(terbuka));
     });
     rekam.jawabBerikut(true);

@@ -873,6 +873,22 @@ TEST_F(JendelaRetur, SisaDitanyaLaluPiutangNegatifDanCetak)
     EXPECT_EQ(t.txtnomorR->text(), QStringLiteral("SR0326010004"));
 }
 
+// A consignment item typed on a return not tied to its sale is refused at "Simpan", saying to
+// return it through its sale; nothing is written and the page stays to be put right.
+TEST_F(JendelaRetur, BarangKonsinyasiTanpaPenjualanDitolak)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET konsinyasi = 'y', kd_pemasok = 'S01' WHERE kode = 'A1'"));
+    Tpenjualan& t = bukaRetur();
+    rekam.jawabBerikut(true);
+    t.cmdsimpanR->click();
+    EXPECT_TRUE(rekam.terakhir().startsWith(QStringLiteral("Barang A1 "))) << rekam.terakhir().toStdString();
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("adalah barang konsinyasi pemasok S01")));
+    EXPECT_TRUE(rekam.terakhir().contains(penjualan::teksReturSemua()));
+    EXPECT_EQ(jumlah("hrjual"), 0);
+    EXPECT_EQ(jumlah("djurnal"), 0);
+    EXPECT_TRUE(t.cmdsimpanR->isEnabled());
+}
+
 TEST_F(JendelaRetur, PotongPiutangDitutupTanpaPilihanDanGagal)
 {
     uji::tambahPiutang(d.db(), QStringLiteral("C01"), QStringLiteral("2026-02-01"), QStringLiteral("2026-03-01"),

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "core/berkas_database.h"
+#include "core/database_baru.h"
 #include "core/simpan.h"
 #include "ledger/jurnal.h"
 #include "masterdata/barang.h"
@@ -39,7 +40,7 @@ inline const QString kListrik = QStringLiteral("06.122");
 // A new company file at `path` from the build's template.
 inline void buatPerusahaan(const QString& path)
 {
-    berkas_database::buatDariTemplate(QStringLiteral(SELVANTAR_BUILD_DIR "/New/data.db"), path, QStringLiteral("0000"));
+    database_baru::buatDariTemplate(QStringLiteral(SELVANTAR_BUILD_DIR "/New/data.db"), path, QStringLiteral("0000"));
 }
 
 // The items and partners, in one save, then R's shelf quantity by hand.

@@ -53,8 +53,9 @@ QStringList subSeed(DatabaseUji::Isi isi)
 
 // A new file as `isi` asks, made once per build of a test program and copied for each test after:
 // making one runs a few hundred statements with a sync per commit, most of what a short test took.
-// It is named by what goes into it (the schema and migrations the program links, the seed files,
-// the database password), so a change to any of them makes a new one.
+// It is named by what goes into it (the schema and migrations the program links, the triggers the
+// schema makes in code, the seed files, the database password), so a change to any of them makes a
+// new one.
 QString fileAwal(DatabaseUji::Isi isi)
 {
     QCryptographicHash sidik(QCryptographicHash::Sha256);
@@ -76,6 +77,7 @@ QString fileAwal(DatabaseUji::Isi isi)
     for (const QString& sub : subSeed(isi))
         for (const QString& path : fileSeed(sub))
             tambahFile(path);
+    sidik.addData(skema::sidik().toUtf8());
     sidik.addData(rahasia::sandiDatabase().toUtf8());
     const QDir folder(QStringLiteral(SELVANTAR_UJI_AWAL));
     const QString path = folder.filePath(QString::fromLatin1(sidik.result().toHex()) + QStringLiteral(".db"));
