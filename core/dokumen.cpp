@@ -56,6 +56,25 @@ QString tanyaTutupOrder(const QString& nomorOrder, const QString& kataKirim, dou
     return teks + QStringLiteral(". Lanjutkan?");
 }
 
+double sisaSetelahUangMuka(double totals, double bayar, double uangMuka)
+{
+    const double sisa = totals - bayar - uangMuka;
+    return angka::nol(uangMuka) ? sisa : std::max(0.0, sisa);
+}
+
+QString sqlSisaTerhutang(const QString& h, const QString& kolom)
+{
+    return QStringLiteral("(CASE WHEN IFNULL(%1uang_muka2, 0) <> 0 AND %1%2 < 0 THEN 0 ELSE %1%2 END)").arg(h, kolom);
+}
+
+void periksaUangMukaDitanya(const QString& nomorOrder, double kini, double ditanya)
+{
+    if (angka::bulat2(kini) != angka::bulat2(ditanya))
+        throw sudahBerubah(QStringLiteral("Uang muka order %1 yang belum terpakai sekarang %2, bukan %3 seperti yang "
+                                          "ditanyakan")
+                               .arg(nomorOrder, angka::standar(kini), angka::standar(ditanya)));
+}
+
 QString pesanTidakPerluDitutup(const QString& nomorOrder)
 {
     return QStringLiteral("Order %1 sudah selesai dan tidak memiliki uang muka yang belum terpakai !").arg(nomorOrder);
@@ -111,7 +130,7 @@ void periksaJumlah(const JumlahDokumen& j, double barisBarang)
     periksa(QStringLiteral("Total seluruhnya"), j.totals, QStringLiteral("total barang + biaya kirim + PPN"),
             j.total + j.biayaKirim + j.ppn);
     periksa(QStringLiteral("Sisa"), j.sisa, QStringLiteral("total seluruhnya - uang muka - bayar"),
-            j.totals - j.uangMuka - j.bayar);
+            sisaSetelahUangMuka(j.totals, j.bayar, j.uangMuka));
 }
 
 void periksaCaraBayar(double bayar, bool caraDipilih)

@@ -37,7 +37,8 @@ struct JumlahDokumen {
 
 // The header is stored as given, so it has to be what its lines make: the goods total the sum
 // of the lines (`barisBarang`, as the goods total counts them), the grand total goods + freight
-// + VAT, the rest the grand total less the down payment and what is paid now, each to the cent.
+// + VAT, the rest the grand total less the down payment and what is paid now (sisaSetelahUangMuka),
+// each to the cent.
 // Else GalatData naming the figure and what it should be (nothing is written).
 void periksaJumlah(const JumlahDokumen& j, double barisBarang);
 
@@ -98,6 +99,24 @@ QString pesanUangMukaTersisa(const QString& nomorOrder, double uangMuka);
 // (`kataKirim`: "dikirim" for a sales order, "diterima" for a purchase order) and its unused down
 // payment, when there is one, becomes the credit of `namaMitra`.
 QString tanyaTutupOrder(const QString& nomorOrder, const QString& kataKirim, double uangMuka, const QString& namaMitra);
+// The rest a sale or purchase leaves on credit: its grand total less what was paid with it and the
+// order's unused down payment offered to it. A down payment pays at most the whole: with one, the
+// rest is never below 0, and what the document did not use stays on the order for the next
+// delivery or the partner's credit.
+double sisaSetelahUangMuka(double totals, double bayar, double uangMuka);
+
+// sisaSetelahUangMuka as SQL over a sale's or purchase's header (`h`: the table's alias with its
+// dot, or empty) and its stored rest `kolom` ("piutang" or "hutang"), the down payment offered
+// being `uang_muka2`. Files saved before kept a delivery's rest below 0 when a larger down payment
+// paid it (the part it did not use, which stayed on the order); it reads as 0, and the file keeps
+// what it recorded. Any other rest reads as stored.
+QString sqlSisaTerhutang(const QString& h, const QString& kolom);
+
+// Under the lock of "Tutup Order": the unused down payment `kini` read now must be the one its
+// question named (`ditanya`, compared at cents); otherwise another user's delivery or receipt
+// changed it after the question and the close is refused (sudahBerubah naming both amounts), so
+// the partner's credit is never another amount than the user agreed to.
+void periksaUangMukaDitanya(const QString& nomorOrder, double kini, double ditanya);
 // A delivered order with no unused down payment has nothing to close.
 QString pesanTidakPerluDitutup(const QString& nomorOrder);
 

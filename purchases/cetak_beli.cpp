@@ -66,12 +66,12 @@ QString perintahPembelian(const QString& kepala, const QString& baris, const QSt
 {
     return QStringLiteral(
                "SELECT h.nomor, h.tanggal, h.ppn, h.no_po, h.total AS htotal, h.uang_muka, h.biaya_kirim, h.totals, "
-               "h.hutang, h.uang_muka2, h.pemasok, h.keterangan, pemasok.alamat, pemasok.telepon, pemasok.fax, d.kode, "
-               "d.nama, d.jumlah, d.satuan, d.harga, d.total "
+               "%5 AS hutang, h.uang_muka2, h.pemasok, h.keterangan, pemasok.alamat, pemasok.telepon, pemasok.fax, "
+               "d.kode, d.nama, d.jumlah, d.satuan, d.harga, d.total "
                "FROM %1 h INNER JOIN %2 d ON d.nomor = h.nomor%3 INNER JOIN pemasok ON pemasok.kode = h.kode_pemasok "
                "WHERE h.nomor = ?%4 ORDER BY d.ID")
         .arg(kepala, baris, syaratTambahan.isEmpty() ? QString() : QStringLiteral(" AND d.user_id = h.user_id"),
-             syaratTambahan);
+             syaratTambahan, dokumen::sqlSisaTerhutang(QStringLiteral("h."), QStringLiteral("hutang")));
 }
 
 // `DataReport3` over the rows of one purchase, with its labels set; `namaPerusahaan` heads it.

@@ -505,7 +505,8 @@ Ditutup kreditkanUangMuka(Simpanan& s, const QString& noPo, const QDate& tanggal
     return hasil;
 }
 
-Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noPo, Tab tab, const QDate& tanggal)
+Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noPo, Tab tab, double kreditDitanya,
+              const QDate& tanggal)
 {
     return dokumen::simpan<pembelian::GagalProses>(db, userId, [&](Simpanan& s) {
         s.periksaHak({hak::daftarOrderBeli, hak::orderBeli});
@@ -516,6 +517,7 @@ Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noPo
             throw dokumen::sudahBerubah(QStringLiteral("Status order %1 sudah berubah").arg(noPo));
         if (tab == Tab::SudahDikirim && angka::bulat2(k->uangMuka) <= 0)
             throw dokumen::Ditolak(dokumen::pesanTidakPerluDitutup(noPo));
+        dokumen::periksaUangMukaDitanya(noPo, std::max(k->uangMuka, 0.0), std::max(kreditDitanya, 0.0));
         const Ditutup hasil = kreditkanUangMuka(s, noPo, tanggal, noPo);
         sql::jalankan(s.db(), QStringLiteral("UPDATE horbeli SET Status = 's' WHERE no_po = ?"), {noPo});
         return hasil;

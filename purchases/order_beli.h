@@ -190,14 +190,17 @@ void hapus(const QSqlDatabase& db, const QString& userId, const QString& noPo, T
 // the save lock of user `userId`: its unused down payment becomes the supplier's credit
 // (kreditkanUangMuka, dated `tanggal`, under the order's number) and the order is 's', its lines
 // as they are. Refused (dokumen::Ditolak, nothing written) when the order is gone or no longer has
-// the tab's status, and a received order with no unused down payment (pesanTidakPerluDitutup).
+// the tab's status, a received order with no unused down payment (pesanTidakPerluDitutup), and an
+// unused down payment other than `kreditDitanya`, the one the question named
+// (dokumen::periksaUangMukaDitanya).
 // Returns the credit (0 and no numbers without one).
 struct Ditutup {
     double kredit = 0;
     QString nomorItem;
     QString nomorJurnal;
 };
-Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noPo, Tab tab, const QDate& tanggal);
+Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noPo, Tab tab, double kreditDitanya,
+              const QDate& tanggal);
 
 // ---- The receipt of an order by a purchase, inside the purchase's save ----
 

@@ -44,8 +44,7 @@ void periksaSisa(Sisi sisi, const Baris& b, const pos_terbuka::BarisPembayaran& 
         throw dokumen::sudahBerubah(QStringLiteral("Sisa %1 %2 sekarang %3, jumlah bayar %4 melebihinya")
                                         .arg(jenis, b.nomor.trimmed(), angka::standar(lunas.sebelumnya),
                                              angka::standar(b.jumlah)));
-    // A payment never pays a payable above what it still owes.
-    if (sisi == Sisi::Hutang && angka::bulat2(b.jumlah) > angka::bulat2(lunas.sebelumnya))
+    if (!bolehDibayar(sisi, lunas.sebelumnya, b.jumlah))
         throw GalatData(pesanBayarLebih());
 }
 
@@ -105,6 +104,11 @@ void catatUang(Simpanan& s, kasbank::Arah arah, const Uang& u, const CatatanUang
     }
     e.baris = {{c.mitra.perkiraan, c.mitra.deskripsi, c.jumlah}};
     hasil.nomorBuku = kasbank::tulisBuku(s, e);
+}
+
+bool bolehDibayar(Sisi sisi, double sisa, double jumlah)
+{
+    return sisi == Sisi::Piutang || !melampaui(sisa, sisa - jumlah);
 }
 
 QString pesanBayarLebih() { return QStringLiteral("Jumlah bayar lebih besar, silahkan di rubah"); }
@@ -178,14 +182,23 @@ bool adaYangDibayar(const Pelunasan& p)
     return false;
 }
 
+Arus arusUang(Sisi sisi, const Pelunasan& p)
+{
+    // A receipt takes money in, a payment gives it out; a page whose amounts add up below 0 gives
+    // a credit back: the customer is paid, the supplier pays us. A giro keeps the page's side.
+    const double total = jumlah(p);
+    const bool kembali = angka::bulat2(total) < 0 && p.caraBayar != CaraBayar::BG;
+    const bool masuk = (sisi == Sisi::Piutang) != kembali;
+    return {masuk ? kasbank::Arah::Masuk : kasbank::Arah::Keluar, kembali ? -total : total};
+}
+
 Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
 {
     s.periksaHak({pos_terbuka::hakTransaksi(sisi)});
     const QSqlDatabase& db = s.db();
-    // A receipt takes money in, a payment gives it out.
-    const kasbank::Arah arah = sisi == Sisi::Piutang ? kasbank::Arah::Masuk : kasbank::Arah::Keluar;
     const double total = jumlah(p);
     const bool adaUang = angka::bulat2(total) != 0.0;
+    const Arus arus = arusUang(sisi, p);
     // A receipt or payment that settles nothing would only use up a number.
     if (!adaYangDibayar(p))
         throw GalatData(dokumen::pesanBelumLengkap());
@@ -195,7 +208,7 @@ Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
     QList<ledger::BarisJurnal> baris;
     if (adaUang) {
         mitra = akunMitra(db, sisi, p.kodeMitra);
-        baris = barisUang(db, arah, p, total);
+        baris = barisUang(db, arus.arah, p, arus.jumlah);
     }
 
     pos_terbuka::Pembayaran bayar;
@@ -233,21 +246,22 @@ Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
     j.kode = kodeJurnal(sisi);
     j.noRef = hasil.nomor;
     j.keterangan = potong(sisi, p.keterangan);
-    j.jumlah = total;
-    // The partner's line is credited for a receipt (after the money) and debited for a payment
+    j.jumlah = arus.jumlah;
+    // The partner's line is credited for money in (after the money) and debited for money out
     // (before it).
-    const ledger::BarisJurnal barisMitra{mitra.perkiraan, mitra.deskripsi, arah == kasbank::Arah::Masuk ? 0.0 : total,
-                                         arah == kasbank::Arah::Masuk ? total : 0.0};
-    if (arah == kasbank::Arah::Masuk)
+    const bool masuk = arus.arah == kasbank::Arah::Masuk;
+    const ledger::BarisJurnal barisMitra{mitra.perkiraan, mitra.deskripsi, masuk ? 0.0 : arus.jumlah,
+                                         masuk ? arus.jumlah : 0.0};
+    if (masuk)
         baris.append(barisMitra);
     else
         baris.prepend(barisMitra);
     j.baris = baris;
     hasil.nomorJurnal = ledger::tulisJurnal(s, j);
 
-    catatUang(s, arah, p,
+    catatUang(s, arus.arah, p,
               {sisi, p.tanggal, hasil.nomor, p.keterangan, potong(sisi, p.keterangan), mitra, p.kodeMitra,
-               p.namaMitra, total},
+               p.namaMitra, arus.jumlah},
               hasil);
     return hasil;
 }

@@ -82,6 +82,17 @@ double jumlah(const Pelunasan& p);
 // ("Masih ada data yang belum diisi!") before a number is taken.
 bool adaYangDibayar(const Pelunasan& p);
 
+// Which way the page's money goes and how much of it: a receipt in and a payment out, each by
+// its amount; a cash or bank page whose amounts add up below 0 (a credit given back) the other
+// way by the amount given back, so the journal and the cash or bank book carry it as money out of
+// a receipt (a payment to the customer) or into a payment (a refund from the supplier). A giro
+// keeps its page's way.
+struct Arus {
+    kasbank::Arah arah = kasbank::Arah::Masuk;
+    double jumlah = 0;
+};
+Arus arusUang(Sisi sisi, const Pelunasan& p);
+
 struct Hasil {
     QString nomor;        // the stored RY/PY number
     QString nomorJurnal;  // GL; empty when nothing was received
@@ -89,7 +100,13 @@ struct Hasil {
     QString nomorGiro;    // GM (GK); empty unless by giro
 };
 
-// Said when a payment is above a payable's balance.
+// Whether `jumlah` may be set against an item whose balance is `sisa`. A receipt may take a
+// receivable past 0 (the customer paid more than it owed). A payment never takes a payable past 0:
+// at most what a bill still owes, and of a supplier's credit (a negative item) any part of it up
+// to the whole, the rest staying the supplier's credit.
+bool bolehDibayar(Sisi sisi, double sisa, double jumlah);
+
+// Said when a payment takes a payable past 0.
 QString pesanBayarLebih();  // "Jumlah bayar lebih besar, silahkan di rubah"
 
 // The save, inside the caller's Simpanan (see above). Rows with nothing received are left

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "reports/bingkai.h"
 
@@ -194,7 +195,7 @@ lp::DataLaporan barisRekap(const QSqlDatabase& db, Rekap jenis, const QDate& dar
     const ResepRekap& r = resep(jenis);
     const QString jumlah = QStringLiteral("SUM(total) AS n1, SUM(biaya_kirim) AS n2, SUM(totals) AS n3, "
                                           "SUM(uang_muka) AS n4, SUM(%1) AS n5, %2")
-                               .arg(QLatin1String(r.sisa), QLatin1String(r.lainLain));
+                               .arg(dokumen::sqlSisaTerhutang({}, QLatin1String(r.sisa)), QLatin1String(r.lainLain));
     return rekapPerMitra(db, QLatin1String(r.tabel), QLatin1String(r.kode), QLatin1String(r.nama), jumlah,
                          QLatin1String(r.kolomUrut), dari, sampai);
 }

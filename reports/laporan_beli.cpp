@@ -21,10 +21,11 @@ const char* perintah(LaporanBeli jenis)
                "FROM dpembelian d INNER JOIN hpembelian h ON d.nomor = h.nomor "
                "WHERE h.tipe = 'bl' AND h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.rowid";
     case LaporanBeli::DariOrder:
-        // Only receipts whose order is found; "Jumlah Bayar" is what was paid with the receipt,
-        // "Uang Muka" what it used of the order's down payment: the receipt keeps the unused down
-        // payment it was offered and used of it what it billed beyond the amount paid with it (a
-        // consignment receipt none), leaving the rest of that owed.
+        // Every receipt of an order, whether or not the order is still kept (deleting a received
+        // or closed order leaves its receipts purchases from an order); "Jumlah Bayar" is what was
+        // paid with the receipt, "Uang Muka" what it used of the order's down payment: the receipt
+        // keeps the unused down payment it was offered and used of it what it billed beyond the
+        // amount paid with it (a consignment receipt none), leaving the rest of that owed.
         return "SELECT d.kode AS kode, d.nama AS nama, d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, "
                "d.total AS total, h.nomor AS nomor, h.tanggal AS tanggal, h.no_po AS no_po, h.pemasok AS pemasok, "
                "h.tipe AS tipe, h.cara_bayar AS cara_bayar, h.total AS totalh, h.biaya_kirim AS biaya, "
@@ -33,7 +34,7 @@ const char* perintah(LaporanBeli jenis)
                "AS uang_muka, "
                "MAX(0, h.totals - h.uang_muka - CASE WHEN h.konsinyasi = 'y' THEN 0 ELSE IFNULL(h.uang_muka2, 0) END) "
                "AS hutang "
-               "FROM dpembelian d INNER JOIN hpembelian h ON d.nomor = h.nomor INNER JOIN horbeli o ON o.no_po = h.no_po "
+               "FROM dpembelian d INNER JOIN hpembelian h ON d.nomor = h.nomor "
                "WHERE h.tipe = 'do' AND h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.rowid";
     case LaporanBeli::Penyesuaian:
         return "SELECT h.nomor AS nomor, h.tanggal AS tanggal, h.no_ref AS no_ref, h.cara_bayar AS cara_bayar, "

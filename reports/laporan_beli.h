@@ -15,7 +15,7 @@ class BingkaiCetak;
 
 enum class LaporanBeli {
     Langsung,     // c1 `belilr`: lines of direct purchases ('bl')
-    DariOrder,    // c2 `belior`: lines of receipts ('do') whose purchase order exists
+    DariOrder,    // c2 `belior`: lines of receipts ('do'), their order kept or deleted
     Penyesuaian,  // c8 `belipr`: lines of purchase adjustments ('p')
     Retur,        // c7 `rbelir`: lines of purchase returns
     Order,        // c3 `obelir`: lines of the open orders ('b') dated in the period, with prices

@@ -1,5 +1,6 @@
 #include "reports/laporan_jual.h"
 
+#include "core/dokumen.h"
 #include "reports/bingkai.h"
 
 namespace selvantar::reports {
@@ -15,10 +16,11 @@ QString perintahPenjualan(const char* saringan)
     return QStringLiteral(
                "SELECT h.nomor AS nomor, h.tanggal AS tanggal, h.no_ref AS no_ref, h.keterangan AS keterangan, "
                "h.cara_bayar AS cara_bayar, h.total AS totalh, h.biaya_kirim AS biaya_kirim, h.ppn AS ppn, "
-               "h.totals AS totals, h.uang_muka AS uang_muka, h.piutang AS piutang, h.pelanggan AS pelanggan, "
-               "d.kode AS kode, d.nama AS nama, d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, "
-               "d.total AS totald, h.tipe AS tipe FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor "
-               "WHERE ") +
+               "h.totals AS totals, h.uang_muka AS uang_muka, ") +
+           dokumen::sqlSisaTerhutang(QStringLiteral("h."), QStringLiteral("piutang")) +
+           QStringLiteral(" AS piutang, h.pelanggan AS pelanggan, d.kode AS kode, d.nama AS nama, "
+                          "d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, d.total AS totald, "
+                          "h.tipe AS tipe FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor WHERE ") +
            QLatin1String(saringan) +
            QStringLiteral(" h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.rowid");
 }
@@ -38,7 +40,8 @@ const Resep& resep(LaporanJual jenis)
         {"juallr", true, perintahPenjualan("h.kode_pelanggan = ? AND h.tipe = 'jl' AND")},
         {"juallR2", true, perintahPenjualan("h.kode_pelanggan = ? AND")},
         {"juallR2", true, perintahPenjualan("h.sales = ? AND")},
-        // The order is looked up, not joined: a delivery is listed once whatever the order's rows.
+        // Every delivery of the period, whether or not its order is still kept: deleting a
+        // delivered or closed order is housekeeping and leaves its invoices sales from an order.
         // The sale keeps the order's unused down payment it was offered; it used of that only what
         // it billed beyond the amount paid with it, and left the rest of that on credit.
         {"jualor", false,
@@ -49,7 +52,6 @@ const Resep& resep(LaporanJual jenis)
          "MAX(0, h.totals - h.uang_muka - IFNULL(h.uang_muka2, 0)) AS piutang, d.kode AS kode, d.nama AS nama, "
          "d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, d.total AS total "
          "FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor WHERE h.tipe = 'do' AND "
-         "EXISTS (SELECT 1 FROM horjual o WHERE o.no_so = h.no_so) AND "
          "h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.rowid"},
         {"jualpr", false, perintahPenjualan("h.tipe = 'p' AND")},
         {"rjualr", false,

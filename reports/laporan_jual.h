@@ -18,7 +18,7 @@ enum class LaporanJual {
     LangsungPelanggan,  // d17 `juallr`: one customer's direct sales
     Pelanggan,          // d11 `juallR2`: every sale of one customer
     Salesman,           // d19 `juallR2`: every sale whose salesman name is exactly the one given
-    DariOrder,          // d2 `jualor`: deliveries ('do') whose sales order exists
+    DariOrder,          // d2 `jualor`: deliveries ('do'), their order kept or deleted
     Penyesuaian,        // d9 `jualpr`: adjustments ('p')
     Retur,              // d7 `rjualr`: sales returns
     Order,              // d3 `ojualr`: open orders ('b') with prices and totals

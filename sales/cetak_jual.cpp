@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/pengaturan.h"
 #include "core/perusahaan.h"
@@ -88,12 +89,12 @@ lp::DataLaporan barisFaktur(const QSqlDatabase& db, CetakFaktur jenis, const QSt
     const QString d = pratinjau ? s("dpenjualan1") : s("dpenjualan");
     QString perintah = QStringLiteral(
                            "SELECT h.nomor, h.tanggal, h.keterangan, h.no_so, h.total AS htotal, h.biaya_kirim, h.ppn, "
-                           "h.totals, h.uang_muka, IFNULL(h.uang_muka2, 0) AS uang_muka2, h.piutang, h.pelanggan, "
+                           "h.totals, h.uang_muka, IFNULL(h.uang_muka2, 0) AS uang_muka2, %3 AS piutang, h.pelanggan, "
                            "p.alamat, p.telepon, p.kota, p.fax, d.kode, d.nama, d.jumlah, d.satuan, d.harga, "
                            "d.Disc AS disc, COALESCE(NULLIF(d.hargaasli, 0), d.harga) AS hargaasli, d.total "
                            "FROM %2 d INNER JOIN %1 h ON d.nomor = h.nomor "
                            "LEFT JOIN pelanggan p ON h.kode_pelanggan = p.kode WHERE h.nomor = ?")
-                           .arg(h, d);
+                           .arg(h, d, dokumen::sqlSisaTerhutang(QStringLiteral("h."), QStringLiteral("piutang")));
     QVariantList nilai{nomor};
     if (pratinjau) {
         perintah += QStringLiteral(" AND h.user_id = ? AND d.user_id = ?");

@@ -10,6 +10,7 @@
 
 #include "core/angka.h"
 #include "core/berkas_pribadi.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/hak.h"
 #include "core/pengaturan.h"
@@ -484,8 +485,9 @@ int isiDaftar(const QSqlDatabase& db, const QString& userId, const std::optional
         sql::jalankan(db, QStringLiteral("DELETE FROM temp_report WHERE user_id = ?"), {userId});
         QString perintah = QStringLiteral(
             "INSERT INTO temp_report (user_id, t1, t2, t3, t4, n1, n2, n3, t5, t6) "
-            "SELECT ?, tanggal, nomor, kode_pelanggan, pelanggan, IFNULL(totals, 0), IFNULL(piutang, 0), "
-            "IFNULL(ppn, 0), cara_bayar, keterangan FROM hpenjualan");
+            "SELECT ?, tanggal, nomor, kode_pelanggan, pelanggan, IFNULL(totals, 0), IFNULL(%1, 0), "
+            "IFNULL(ppn, 0), cara_bayar, keterangan FROM hpenjualan")
+                               .arg(dokumen::sqlSisaTerhutang({}, QStringLiteral("piutang")));
         QVariantList nilai{userId};
         if (rentang) {
             // Stored dates may carry a time: the end day counts whole.

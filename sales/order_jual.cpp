@@ -1,5 +1,7 @@
 #include "sales/order_jual.h"
 
+#include <algorithm>
+
 #include <QDebug>
 
 #include "core/hak.h"
@@ -553,13 +555,20 @@ void hapus(const QSqlDatabase& db, const QString& userId, const QString& noSo, c
     const double uangMuka = sisaUangMuka(s.db(), kodeRantai(*k));
     if (angka::bulat2(uangMuka) > 0)
         throw dokumen::Ditolak(dokumen::pesanUangMukaTersisa(noSo, uangMuka));
+    // The rows it superseded ('p') go with it: no window lists them, and left alone their
+    // advance rows would read as the chain's unused down payment once this row's are gone.
+    const QString hapusRantai = QStringLiteral("no_so IN (SELECT no_so FROM horjual WHERE kd_order = ? AND status = 'p' "
+                                               "AND no_so <> ?)");
+    for (const char* tabel : {"dorjual", "horjual"})
+        sql::jalankan(s.db(), QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(tabel), hapusRantai),
+                      {kodeRantai(*k), noSo});
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {noSo});
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM horjual WHERE no_so = ?"), {noSo});
     s.selesai();
 }
 
 Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noSo, const QString& statusDilihat,
-              const QDate& tanggal)
+              double kreditDitanya, const QDate& tanggal)
 {
     Ditutup hasil;
     dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
@@ -571,6 +580,7 @@ Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noSo
         hasil.kredit = angka::bulat2(sisaUangMuka(s.db(), *k));
         if (samaStatus(kini, QStringLiteral("s")) && hasil.kredit <= 0)
             throw dokumen::Ditolak(dokumen::pesanTidakPerluDitutup(noSo));
+        dokumen::periksaUangMukaDitanya(noSo, std::max(hasil.kredit, 0.0), std::max(kreditDitanya, 0.0));
         if (hasil.kredit > 0) {
             const kredit_uang_muka::Tercatat t = kredit_uang_muka::catat(
                 s, pos_terbuka::Sisi::Piutang,

@@ -215,8 +215,8 @@ QSqlQuery daftar(const QSqlDatabase& db, const QString& status, const QDate& dar
 // customer is gone still prints, without the address.
 QSqlQuery barisCetak(const QSqlDatabase& db, const QString& noSo);
 
-// Deletes the order row and its lines, under the save lock of user `userId`; its journal, advance
-// rows and the rest of its chain stay. Refused (dokumen::Ditolak, nothing deleted) when the row is
+// Deletes the order row and its lines, under the save lock of user `userId`, with the rows of its
+// chain it superseded ('p') and theirs; the journals and advance rows stay. Refused (dokumen::Ditolak, nothing deleted) when the row is
 // gone or its status is no longer `statusDilihat`, the tab the list showed it in, and when its
 // chain still holds a down payment no invoice has used (dokumen::pesanUangMukaTersisa).
 void hapus(const QSqlDatabase& db, const QString& userId, const QString& noSo, const QString& statusDilihat);
@@ -227,7 +227,9 @@ void hapus(const QSqlDatabase& db, const QString& userId, const QString& noSo, c
 // the row's number), the advance row takes it as used, and the row is "s" with no down payment
 // left on it, its lines as they are. Refused (dokumen::Ditolak, nothing written) when the row is
 // gone or no longer has `statusDilihat`, the status of the tab that listed it, or is a superseded
-// row; and a delivered row with no unused down payment (pesanTidakPerluDitutup). Returns the credit
+// row; a delivered row with no unused down payment (pesanTidakPerluDitutup); and an unused down
+// payment other than `kreditDitanya`, the one the question named (dokumen::periksaUangMukaDitanya).
+// Returns the credit
 // (0 and no numbers without one).
 struct Ditutup {
     double kredit = 0;
@@ -235,7 +237,7 @@ struct Ditutup {
     QString nomorJurnal;
 };
 Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noSo, const QString& statusDilihat,
-              const QDate& tanggal);
+              double kreditDitanya, const QDate& tanggal);
 
 // " History Bayar": every row of one customer's order chain (the first order and each further
 // down payment) by number, with its date, remark, down payment (`debet`) and rest (`sisa`).

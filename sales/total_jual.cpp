@@ -1,6 +1,7 @@
 #include "sales/total_jual.h"
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 
 namespace selvantar::total_jual {
 namespace {
@@ -17,10 +18,12 @@ QString ikutPersen(const QString& jumlah, double barang, const QString& persen)
     return ok && !angka::sama(p, 0) ? s(barang * p / 100) : jumlah;
 }
 
+QString sisaFaktur(const Faktur& f) { return s(dokumen::sisaSetelahUangMuka(n(f.totals), n(f.bayar), n(f.uangMuka))); }
+
 void totalsFaktur(Faktur& f)
 {
     f.totals = s(n(f.total) + n(f.biaya) + n(f.ppn));
-    f.sisa = s(n(f.totals) - n(f.uangMuka) - n(f.bayar));
+    f.sisa = sisaFaktur(f);
 }
 
 void totalsRetur(Retur& r)
@@ -67,7 +70,7 @@ void ketikBiayaPpn(Faktur& f)
 void ketikBayar(Faktur& f)
 {
     f.bayar = rapikan(f.bayar);
-    f.sisa = s(n(f.totals) - n(f.bayar) - n(f.uangMuka));
+    f.sisa = sisaFaktur(f);
 }
 
 void htotalo(Order& o, double barang)

@@ -59,6 +59,8 @@ bool konfirmasi(QWidget* induk, const QString& teks, const QString& judul, Ikon 
 {
     if (PerekamPesan* r = perekam()) {
         r->catatan_.append({teks, judul, ikon, true});
+        if (const std::function<void()> kerja = std::exchange(r->saatPilih_, {}))
+            kerja();
         return r->jawaban_.isEmpty() ? true : r->jawaban_.takeFirst();
     }
     QMessageBox kotak(ikonQt(ikon), judul, teks, QMessageBox::Yes | QMessageBox::No, induk);

@@ -78,8 +78,8 @@ public:
     // The button `pilih` answers next (by index); without one it answers the last button, after
     // one call of its `ulangi`.
     void pilihBerikut(int indeks) { pilihan_.append(indeks); }
-    // Runs once, the next time `pilih` asks: what happens while the user reads the question (a
-    // colleague's work, say).
+    // Runs once, the next time `pilih` or `konfirmasi` asks: what happens while the user reads the
+    // question (a colleague's work, say).
     void saatPilihBerikut(std::function<void()> kerja) { saatPilih_ = std::move(kerja); }
     int jumlahBunyi() const { return bunyi_; }
 

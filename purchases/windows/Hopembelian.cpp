@@ -418,7 +418,8 @@ void Hopembelian::tutupOrder()
     if (!ui::konfirmasi(this, dokumen::tanyaTutupOrder(noPo, QStringLiteral("diterima"), k->uangMuka, k->namaPemasok),
                         QStringLiteral("Konfirmasi")))
         return;
-    if (!ui::jalankanSimpan(this, [&] { order_beli::tutup(db_, sesi_.userId, noPo, tab(), jam::hariIni()); }))
+    if (!ui::jalankanSimpan(
+            this, [&] { order_beli::tutup(db_, sesi_.userId, noPo, tab(), k->uangMuka, jam::hariIni()); }))
         return;
     kosongkanDetail();
     segarkanDaftar();

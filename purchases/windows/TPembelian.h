@@ -42,6 +42,8 @@ public:
     void htotal();
     void htotal0();
     void htotal1();
+    // "Sisa" from the grand total, the amount paid and the order's down payment.
+    void hitungSisa();
     // Moves a frame's editors to the next row once its line is complete.
     void baris_berikut();
     void baris_berikut0();

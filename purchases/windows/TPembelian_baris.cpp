@@ -20,6 +20,7 @@
 #include <QTableWidget>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "masterdata/baris_barang.h"
 #include "masterdata/windows/DPemasok2.h"
@@ -585,7 +586,14 @@ void TPembelian::htotal()
         TxtPPn->setText(angka::standar(pisah.ppn));
     const double semua = angka::baca(txttotal->text()) + angka::baca(txtbiaya->text()) + angka::baca(TxtPPn->text());
     totals->setText(angka::standar(semua));
-    txtsisa->setText(angka::standar(semua - angka::baca(txtuangmuka->text()) - angka::baca(tjumlah->text())));
+    hitungSisa();
+}
+
+// What the purchase leaves owed, by the save's rule.
+void TPembelian::hitungSisa()
+{
+    txtsisa->setText(angka::standar(dokumen::sisaSetelahUangMuka(
+        angka::baca(totals->text()), angka::baca(tjumlah->text()), angka::baca(txtuangmuka->text()))));
 }
 
 // A change of the goods total puts freight and VAT at their percentages of it. A box whose
@@ -617,8 +625,7 @@ bool TPembelian::enterUang(QObject* kotak)
         const double semua = angka::baca(txttotal->text()) + angka::baca(txtbiaya->text()) + angka::baca(TxtPPn->text());
         if (k != tjumlah)
             totals->setText(angka::standar(semua));
-        txtsisa->setText(angka::standar(angka::baca(totals->text()) - angka::baca(txtuangmuka->text()) -
-                                        angka::baca(tjumlah->text())));
+        hitungSisa();
     } else if (order.contains(k)) {
         if (k == txtbiaya0)
             totals0->setText(angka::standar(angka::baca(txttotal0->text()) + angka::baca(txtbiaya0->text())));

@@ -135,10 +135,8 @@ void bhutang::isiHalamanBayar(const DPemasok2::Tagihan& t)
 
 bool bhutang::bolehBayar(int baris, double jumlah)
 {
-    // Never more than the payable still owes (a negative amount raises it). A line left at 0 pays
-    // nothing, whatever its payable holds: a payable below 0 (a credit of a return, or one an
-    // older program stored) must not stop the payment of the others.
-    if (angka::nol(jumlah) || angka::bulat2(jumlah) <= angka::bulat2(angka::baca(sel(baris, KHutang))))
+    // The save's own rule, against the balance the line shows.
+    if (pelunasan::bolehDibayar(pelunasan::Sisi::Hutang, angka::baca(sel(baris, KHutang)), jumlah))
         return true;
     ui::pesan(this, pelunasan::pesanBayarLebih(), ui::judulBawaan());
     return false;

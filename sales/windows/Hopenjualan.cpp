@@ -356,7 +356,8 @@ void Hopenjualan::tutupOrder()
     if (!ui::konfirmasi(this, dokumen::tanyaTutupOrder(noSo, QStringLiteral("dikirim"), uangMuka, k->namaPelanggan),
                         QStringLiteral("Konfirmasi")))
         return;
-    if (!ui::jalankanSimpan(this, [&] { order_jual::tutup(db_, sesi_.userId, noSo, statusTab(tab), jam::hariIni()); }))
+    if (!ui::jalankanSimpan(
+            this, [&] { order_jual::tutup(db_, sesi_.userId, noSo, statusTab(tab), uangMuka, jam::hariIni()); }))
         return;
     segarkanDaftar();
 }

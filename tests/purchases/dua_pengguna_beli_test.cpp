@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/dokumen.h"
 #include "core/menu_utama.h"
 #include "purchases/daftar_beli.h"
 #include "purchases/order_beli.h"
@@ -89,7 +90,7 @@ public:
             p.total += b.harga * jumlah;
         }
         p.totals = p.total;
-        p.sisa = p.totals - p.uangMukaOrder;
+        p.sisa = dokumen::sisaSetelahUangMuka(p.totals, 0, p.uangMukaOrder);
         return p;
     }
 
@@ -262,7 +263,7 @@ TEST_F(DuaPenggunaBeli, BiayaKirimOrderDitagihSekali)
         pembelian::Pembelian p = pilihOrder(db, ambil);
         p.biayaKirim = order_beli::sisaBiayaKirim(db, *order_beli::bacaKepala(db, kOrder));
         p.totals = p.total + p.biayaKirim;
-        p.sisa = p.totals - p.uangMukaOrder;
+        p.sisa = dokumen::sisaSetelahUangMuka(p.totals, 0, p.uangMukaOrder);
         return p;
     };
     const pembelian::Pembelian dipilihA = denganBiayaKirim(dua.a, 6);

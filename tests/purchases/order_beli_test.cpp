@@ -521,7 +521,7 @@ protected:
         p.totals = p.total + biayaKirim;
         p.bayar = bayar;
         p.uangMukaOrder = uangMukaOrder();
-        p.sisa = p.totals - p.uangMukaOrder - bayar;
+        p.sisa = dokumen::sisaSetelahUangMuka(p.totals, bayar, p.uangMukaOrder);
         return pembelian::simpan(d.db(), kUser, p);
     }
     double uangMukaOrder() const
@@ -575,7 +575,8 @@ TEST_F(PenerimaanOrder, TigaPenerimaanHutangSesuaiSisaSendiri)
     terima(8, 0);
     EXPECT_EQ(hutangOrder(), "");
     EXPECT_DOUBLE_EQ(uangMukaOrder(), 20);
-    EXPECT_EQ(baris(QStringLiteral("SELECT hutang FROM hpembelian")), "-20.00");
+    // Paid in full from the down payment: it owes nothing; the 20 it did not use stays on the order.
+    EXPECT_EQ(baris(QStringLiteral("SELECT hutang FROM hpembelian")), "0.00");
     terima(5, 0);
     EXPECT_EQ(hutangOrder(), "30.00|PT0125010002|Dari Order|PO0125010001|PT0125010002");
     EXPECT_DOUBLE_EQ(uangMukaOrder(), 0);
@@ -748,7 +749,7 @@ TEST_F(PenerimaanOrder, OrderBerubahDanBarisHilang)
         kedua.baris = {{"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}};
         kedua.total = kedua.totals = 50;
         kedua.uangMukaOrder = 100;  // as picked before the first receipt
-        kedua.sisa = -50;
+        kedua.sisa = 0;
         p = kedua;
         pembelian::simpan(d.db(), kUser, kedua);
         ADD_FAILURE() << "saved";
@@ -759,7 +760,7 @@ TEST_F(PenerimaanOrder, OrderBerubahDanBarisHilang)
     EXPECT_EQ(keadaan(), awal);
 
     p.uangMukaOrder = uangMukaOrder();
-    p.sisa = p.totals - p.uangMukaOrder;
+    p.sisa = dokumen::sisaSetelahUangMuka(p.totals, 0, p.uangMukaOrder);
     p.baris = {{"A1", "Gula", 5, "PCS", 10, 50, {}, {}}};
     try {
         pembelian::simpan(d.db(), kUser, p);
@@ -843,10 +844,24 @@ TEST_F(PenerimaanOrder, TutupOrderUangMukaJadiKreditPemasok)
             d.jalankan(QStringLiteral("UPDATE horbeli SET Status = 'k'"));
         harapUangMukaTercatat();
         const QString semula = keadaan();
-        EXPECT_THROW(order_beli::tutup(d.db(), kUser, noPo, Tab::SudahDikirim, QDate(2025, 2, 7)), dokumen::Ditolak);
+        EXPECT_THROW(order_beli::tutup(d.db(), kUser, noPo, Tab::SudahDikirim, k.kredit, QDate(2025, 2, 7)),
+                     dokumen::Ditolak);
+        // Asked with the whole down payment before a colleague's receipt used part of it: refused,
+        // naming both amounts, nothing written.
+        if (k.diterima > 0) {
+            try {
+                order_beli::tutup(d.db(), kUser, noPo, k.tab, 100, QDate(2025, 2, 7));
+                ADD_FAILURE() << "closed with another credit than asked";
+            } catch (const dokumen::Ditolak& g) {
+                EXPECT_TRUE(g.pesan().startsWith(QStringLiteral(
+                    "Uang muka order PO0125010001 yang belum terpakai sekarang 50.00, bukan 100.00 seperti yang "
+                    "ditanyakan")))
+                    << g.pesan().toStdString();
+            }
+        }
         EXPECT_EQ(keadaan(), semula);
 
-        const order_beli::Ditutup t = order_beli::tutup(d.db(), kUser, noPo, k.tab, QDate(2025, 2, 7));
+        const order_beli::Ditutup t = order_beli::tutup(d.db(), kUser, noPo, k.tab, k.kredit, QDate(2025, 2, 7));
         EXPECT_DOUBLE_EQ(t.kredit, k.kredit);
         EXPECT_EQ(baris(QStringLiteral("SELECT tanggal, no_ref, kredit, sisa FROM hutang WHERE nomor = ?"), {t.nomorItem}),
                   QStringLiteral("2025-02-07|%1|-%2.00|-%2.00").arg(noPo).arg(k.kredit).toStdString());
@@ -860,7 +875,7 @@ TEST_F(PenerimaanOrder, TutupOrderUangMukaJadiKreditPemasok)
         EXPECT_DOUBLE_EQ(uji::total(d.db(), kUangMuka).saldo1, 0);
         harapUangMukaTercatat();
         try {
-            order_beli::tutup(d.db(), kUser, noPo, Tab::SudahDikirim, QDate(2025, 2, 7));
+            order_beli::tutup(d.db(), kUser, noPo, Tab::SudahDikirim, 0, QDate(2025, 2, 7));
             ADD_FAILURE() << "closed twice";
         } catch (const dokumen::Ditolak& g) {
             EXPECT_EQ(g.pesan(), dokumen::pesanTidakPerluDitutup(noPo));

@@ -475,3 +475,39 @@ TEST_F(JendelaBhutang, CetakanPembayaranHutang)
     EXPECT_EQ(manual.teksDari(QStringLiteral("kredit")), (QStringList{"250.00", "250.00"}));
     EXPECT_EQ(manual.teksDari(QStringLiteral("Label17")), QStringList{"500.00"});
 }
+
+// A supplier's credit typed in part against a bill, by keyboard: more than the credit is refused
+// as more than a bill is; part of it pays the bill and the rest stays the supplier's credit.
+TEST_F(JendelaBhutang, KreditDipakaiSebagian)
+{
+    d.jalankan(QStringLiteral(
+        "DELETE FROM hutang WHERE nomor IN ('PN0326010002', 'PN0326010003', 'PN0326010004');"
+        "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, keterangan, no_ref, kredit, debet, sisa, "
+        "status) VALUES ('PN0326010009', '2026-03-02', 'S01', 'CV Maju', 'Sisa uang muka order PO1', 'PO1', -800, 0, "
+        "-800, 'b')"));
+    bhutang& b = buka();
+    pilihPemasok(b);
+    ASSERT_EQ(b.sel(2, bhutang::KNomor), QStringLiteral("PN0326010009"));
+    const auto ketik = [&](int baris, const char* teks) {
+        emit b.FlexGrid->cellClicked(baris - 1, bhutang::KBayar);
+        b.FlexGrid->setCurrentCell(baris - 1, bhutang::KBayar);
+        b.bayar->selectAll();
+        QTest::keyClicks(b.bayar, QString::fromLatin1(teks));
+        enter(b.bayar);
+    };
+    perekam.bersihkan();
+    ketik(2, "-900");
+    EXPECT_EQ(perekam.terakhir(), pelunasan::pesanBayarLebih());
+    EXPECT_EQ(b.sel(2, bhutang::KSisa), QStringLiteral("-800.00"));
+    perekam.bersihkan();
+    ketik(2, "-500");
+    ketik(1, "500");
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_EQ(b.sel(2, bhutang::KSisa), QStringLiteral("-300.00"));
+    EXPECT_EQ(b.tbayar->text(), QStringLiteral("0.00"));
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT nomor || ' ' || sisa || ' ' || status FROM hutang ORDER BY nomor")),
+              (QStringList{"PN0326010001 0.0 l", "PN0326010009 -300.0 b"}));
+    harapHitungUlangTetap(d.db());
+}

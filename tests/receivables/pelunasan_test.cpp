@@ -537,3 +537,97 @@ TEST_F(BayarHutang, KosongLebihDanNegatif)
     EXPECT_EQ(hutang(), (QStringList{"PN0326010001 200.0 300.0 b", "PN0326010002 -50.0 350.0 b"}));
     harapHitungUlangSama();
 }
+
+namespace {
+
+// A supplier's credit of 500 (an order's unused down payment) beside its two bills.
+class KreditPemasok : public BayarHutang {
+protected:
+    void SetUp() override
+    {
+        BayarHutang::SetUp();
+        d.jalankan(QStringLiteral(
+            "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, keterangan, no_ref, kredit, debet, sisa, "
+            "status) VALUES ('PN0326010003', '2026-03-03', 'S01', 'CV Maju', 'Sisa uang muka order PO1', 'PO1', -500, "
+            "0, -500, 'b')"));
+    }
+    pelunasan::Pelunasan bayarDenganKredit(double kredit, double bonA, double bonB = 0) const
+    {
+        pelunasan::Pelunasan p = bayar(bonA, bonB);
+        p.baris[0].sisaDimuat = 500;
+        p.baris[1].sisaDimuat = 300;
+        p.baris << pelunasan::Baris{QStringLiteral("PN0326010003"), QStringLiteral("PO1"), QStringLiteral("Kredit"),
+                                    kredit, -500.0};
+        return p;
+    }
+};
+
+}  // namespace
+
+// Part of a supplier's credit pays a bill; the rest stays its credit for the next one. More than
+// the credit, or than a bill, is refused writing nothing.
+TEST_F(KreditPemasok, DipakaiSebagian)
+{
+    const Total kas = total(d.db(), kKas), hut = total(d.db(), kHutang);
+    for (const auto& [kredit, bon] : {std::pair{-600.0, 100.0}, std::pair{-300.0, 600.0}}) {
+        try {
+            simpanBayar(bayarDenganKredit(kredit, bon));
+            ADD_FAILURE() << "saved " << kredit << " " << bon;
+        } catch (const GalatData& g) {
+            EXPECT_EQ(g.pesan(), pelunasan::pesanBayarLebih());
+        }
+    }
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bhutang")), QStringLiteral("0"));
+
+    // 300 of the credit and 200 in cash pay the first bill.
+    const auto h = simpanBayar(bayarDenganKredit(-300, 500));
+    EXPECT_EQ(hutang(), (QStringList{"PN0326010001 500.0 0.0 l", "PN0326010002 0.0 300.0 b",
+                                     "PN0326010003 -300.0 -200.0 b"}));
+    EXPECT_EQ(jurnal(h.nomorJurnal), (QStringList{"02.111 200.0 0.0 Belum", "01.111 0.0 200.0 Belum"}));
+    harapGeser(d.db(), kKas, kas, {0, 200, -200});
+    harapGeser(d.db(), kHutang, hut, {200, 0, -200});
+    // What is left of it is offered again and can be used whole.
+    QStringList terbuka;
+    for (const pelanggan::PiutangTerbuka& t : pelunasan::bacaTerbuka(d.db(), Sisi::Hutang, QStringLiteral("S01")))
+        terbuka << QStringLiteral("%1 %2").arg(t.nomor).arg(t.sisa);
+    EXPECT_EQ(terbuka, (QStringList{"PN0326010002 300", "PN0326010003 -200"}));
+    auto sisa = bayarDenganKredit(-200, 0, 200);
+    sisa.baris.last().sisaDimuat = -200;
+    simpanBayar(sisa);
+    EXPECT_EQ(hutang(), (QStringList{"PN0326010001 500.0 0.0 l", "PN0326010002 200.0 100.0 b",
+                                     "PN0326010003 -500.0 0.0 l"}));
+    harapHitungUlangSama();
+}
+
+// A credit given back in cash or through the bank is money going out of a receipt (a payment to
+// the customer) and into a payment (the supplier's refund): the journal and the book carry the
+// amount itself, on the money's own side, never a negative receipt or payment.
+TEST_F(KreditPemasok, KreditDikembalikanTunai)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, no_ref, kredit, sisa, "
+        "angs, angs_ke, status) VALUES ('RN0326010003', '2026-03-03', 'C01', 'Toko Sinar', 'Sisa uang muka order "
+        "SO1', 'SO1', 0, -110, 1, 0, 'b')"));
+    const Total kas = total(d.db(), kKas), piut = total(d.db(), kPiutang), hut = total(d.db(), kHutang);
+
+    pelunasan::Pelunasan pelanggan = halaman(0);
+    pelanggan.baris = {{QStringLiteral("RN0326010003"), QStringLiteral("SO1"), QStringLiteral("Kredit"), -110, -110.0}};
+    const pelunasan::Hasil ry = simpan(pelanggan);
+    EXPECT_EQ(jurnal(ry.nomorJurnal), (QStringList{"01.121 110.0 0.0 Belum", "01.111 0.0 110.0 Belum"}));
+    EXPECT_EQ(ry.nomorBuku.left(2), QStringLiteral("KK"));
+
+    const pelunasan::Hasil py = simpanBayar(bayarDenganKredit(-500, 0));
+    EXPECT_EQ(jurnal(py.nomorJurnal), (QStringList{"01.111 500.0 0.0 Belum", "02.111 0.0 500.0 Belum"}));
+    EXPECT_EQ(py.nomorBuku.left(2), QStringLiteral("KM"));
+
+    EXPECT_EQ(baris(QStringLiteral("SELECT no_ref || '|' || tipe || '|' || debet || '|' || kredit FROM hkasbank "
+                                   "ORDER BY rowid")),
+              (QStringList{"RY0326010005|o|0.0|110.0", "PY0326010009|i|500.0|0.0"}));
+    EXPECT_EQ(baris(QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM dkasbank ORDER BY rowid")),
+              (QStringList{"01.121 110.0 0.0", "02.111 0.0 500.0"}));
+    harapGeser(d.db(), kKas, kas, {500, 110, 390});
+    harapGeser(d.db(), kPiutang, piut, {110, 0, 110});
+    harapGeser(d.db(), kHutang, hut, {0, 500, 500});
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM piutang WHERE status = 'b' AND sisa < 0")), QStringLiteral("0"));
+    harapHitungUlangSama();
+}

@@ -237,6 +237,28 @@ TEST_F(LabaJualUji, RekapPerMitraSamaDenganGroupBy)
     EXPECT_EQ(reports::barisRekap(d.db(), reports::Rekap::Pembelian, kMaret31, kMaret1).jumlahBaris(), 0);
 }
 
+// A file saved before kept a delivery's rest below 0 when a larger down payment paid it (the part
+// it did not use). The recaps per customer and per supplier sum what each document left owed: 0
+// for those, a direct sale's rest as stored, a credit note's negative rest as stored.
+TEST_F(LabaJualUji, RekapSisaDariUangMukaTidakNegatif)
+{
+    d.jalankan(QStringLiteral(
+        "DELETE FROM hpenjualan; DELETE FROM hpembelian;"
+        "INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, pelanggan, tipe, total, totals, uang_muka, "
+        "uang_muka2, piutang) VALUES "
+        "('ST1', '2025-03-10', 'C1', 'Citra', 'do', 39000, 39000, 0, 150000, -111000),"
+        "('ST2', '2025-03-11', 'C1', 'Citra', 'jl', 65000, 65000, 0, 0, 65000),"
+        "('ST3', '2025-03-12', 'C2', 'Dewi', 'do', 26000, 26000, 0, 50000, -24000),"
+        "('ST4', '2025-03-12', 'C2', 'Dewi', 'p', -3000, -3000, 0, 0, -3000);"
+        "INSERT INTO hpembelian (nomor, tanggal, kode_pemasok, pemasok, tipe, total, totals, uang_muka, uang_muka2, "
+        "hutang) VALUES ('PT1', '2025-03-10', 'S1', 'Bumi', 'do', 10000, 10000, 0, 12000, -2000),"
+        "('PT2', '2025-03-11', 'S1', 'Bumi', 'bl', 30000, 30000, 0, 0, 30000)"));
+    EXPECT_EQ(teksData(reports::barisRekap(d.db(), reports::Rekap::Penjualan, kMaret1, kMaret31), {"t2", "n5"}),
+              (QStringList{"C1|65000.00", "C2|-3000.00"}));
+    EXPECT_EQ(teksData(reports::barisRekap(d.db(), reports::Rekap::Pembelian, kMaret1, kMaret31), {"t2", "n5"}),
+              QStringList{"S1|30000.00"});
+}
+
 TEST_F(LabaJualUji, RewardDibagiMenurutPenjualan)
 {
     d.jalankan(QStringLiteral(

@@ -154,7 +154,7 @@ TEST_F(LaporanPembelian, DokumenYangDilaporkanTiapLaporan)
         LaporanBeli jenis;
         QStringList nomor;
     } kasus[] = {
-        {LaporanBeli::DariOrder, {"PT5"}},      // the receipt whose order is missing is left out
+        {LaporanBeli::DariOrder, {"PT5", "PT6"}},  // PT6's order deleted since
         {LaporanBeli::Penyesuaian, {"PT7"}},    // the last day of the period counts
         {LaporanBeli::Retur, {"RB1"}},
         {LaporanBeli::Order, {"PO1"}},          // open, of the period, with lines
@@ -216,13 +216,14 @@ TEST_F(LaporanPembelian, KompresiMenyisakanOrderYangDiterimaSetelahBatas)
 
 TEST_F(LaporanPembelian, IsiTiapTataLetak)
 {
-    // The receipt: the order number as its reference, the down payment and the amount paid apart.
+    // The receipts: the order number as their reference, the down payment and the amount paid
+    // apart (PT6 paid in full, its order deleted since).
     lp::Dokumen dok = susun(LaporanBeli::DariOrder);
     EXPECT_EQ(dok.judul, QStringLiteral("Pembelian Dari Order"));
-    EXPECT_EQ(dok.teksDari(QStringLiteral("txtNoRef")), QStringList{"PO1"});
-    EXPECT_EQ(dok.teksDari(QStringLiteral("txtUangMuka")), QStringList{"200.00"});
-    EXPECT_EQ(dok.teksDari(QStringLiteral("txtBayar")), QStringList{"50.00"});
-    EXPECT_EQ(dok.teksDari(QStringLiteral("txtSisa")), QStringList{"60.00"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtNoRef")), (QStringList{"PO1", "PO9"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtUangMuka")), (QStringList{"200.00", "0.00"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtBayar")), (QStringList{"50.00", "90.00"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtSisa")), (QStringList{"60.00", "0.00"}));
 
     // The adjustment prints its numbers as stored.
     dok = susun(LaporanBeli::Penyesuaian);

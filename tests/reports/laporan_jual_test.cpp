@@ -193,6 +193,25 @@ TEST_F(LaporanJualUji, PelangganDanSalesman)
     EXPECT_TRUE(dok.halaman[0].ada(QStringLiteral("Laporan Harian Transaksi Penjualan  (Per Pelanggan)")));
 }
 
+// An invoice paid from a larger down payment, as a file saved before kept it (its rest below 0):
+// the customer's daily report prints it as owing nothing, and its totals leave it out.
+TEST_F(LaporanJualUji, PelangganSisaDariUangMukaTidakNegatif)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, pelanggan, no_so, tipe, total, biaya_kirim, ppn, "
+        "totals, uang_muka, uang_muka2, piutang) VALUES "
+        "('ST9', '2025-03-04', 'C01', 'Toko Satu', 'SO1', 'do', 39000, 0, 0, 39000, 0, 150000, -111000);"
+        "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, harga, total) VALUES "
+        "('ST9', 'A', 'Apel', 6, 'kg', 6500, 39000)"));
+    const lp::Dokumen dok = susun(LaporanJual::Pelanggan, QStringLiteral("C01"), QStringLiteral("Toko Satu"));
+    const QStringList nomor = dok.teksDari(QStringLiteral("txtNomor"));
+    ASSERT_TRUE(nomor.contains(QStringLiteral("ST9")));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtPiutang")).value(nomor.indexOf(QStringLiteral("ST9"))),
+              QStringLiteral("0.00"));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumPiutang")),
+              QStringList{jumlah("hpenjualan", "dpenjualan", "piutang", "h.kode_pelanggan = 'C01' AND h.nomor <> 'ST9'")});
+}
+
 TEST_F(LaporanJualUji, DokumenLainnya)
 {
     struct Kasus {
@@ -200,9 +219,10 @@ TEST_F(LaporanJualUji, DokumenLainnya)
         QStringList nomor;
         QString judul;
     };
-    // Deliveries only with their order, adjustments, returns with lines, open orders of the period.
+    // Deliveries, ST4's order deleted since; adjustments, returns with lines, open orders of the
+    // period.
     const QList<Kasus> kasus{
-        {LaporanJual::DariOrder, {"ST3"}, "Laporan Harian Transaksi Penjualan (Dari Order)"},
+        {LaporanJual::DariOrder, {"ST3", "ST4"}, "Laporan Harian Transaksi Penjualan (Dari Order)"},
         {LaporanJual::Penyesuaian, {"ST5"}, "Laporan Penyesuaian Transaksi Penjualan"},
         {LaporanJual::Retur, {"RJ1"}, "Laporan Harian Retur Penjualan"},
         {LaporanJual::Order, {"SO1"}, "Laporan Harian Order Penjualan"},
@@ -214,11 +234,11 @@ TEST_F(LaporanJualUji, DokumenLainnya)
         EXPECT_EQ(dok.judul, k.judul);
     }
 
-    // The delivery prints the sale's own down payment and paid amount.
+    // Each delivery prints the sale's own down payment and paid amount.
     lp::Dokumen dok = susun(LaporanJual::DariOrder);
-    EXPECT_EQ(dok.teksDari(QStringLiteral("txtNoRef")), QStringList{"SO1"});
-    EXPECT_EQ(dok.teksDari(QStringLiteral("txtUangMuka")), QStringList{"100.00"});
-    EXPECT_EQ(dok.teksDari(QStringLiteral("txtBayar")), QStringList{"50.00"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtNoRef")), (QStringList{"SO1", "SO9"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtUangMuka")), (QStringList{"100.00", "0.00"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtBayar")), (QStringList{"50.00", "40.00"}));
     // The return's payment and note; its footer sums.
     dok = susun(LaporanJual::Retur);
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtCaraBayar")), QStringList{"Kas"});

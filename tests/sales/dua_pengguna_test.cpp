@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dokumen.h"
 #include "core/jam.h"
 #include "core/pengaturan.h"
 #include "core/sql.h"
@@ -95,7 +96,7 @@ protected:
         f.totals = f.total;
         f.uangMukaOrder = order_jual::sisaUangMuka(db, order_jual::bacaKepala(db, noSo)->kdOrder);
         f.bayar = std::max(0.0, f.totals - f.uangMukaOrder);
-        f.sisa = f.totals - f.uangMukaOrder - f.bayar;
+        f.sisa = dokumen::sisaSetelahUangMuka(f.totals, f.bayar, f.uangMukaOrder);
         return f;
     }
 
@@ -296,7 +297,7 @@ TEST_F(DuaPenggunaJual, BiayaKirimOrderDitagihSekali)
         f.biayaKirim = order_jual::sisaBiayaKirim(db, *order_jual::bacaKepala(db, kNoSo));
         f.totals = f.total + f.biayaKirim;
         f.bayar = std::max(0.0, f.totals - f.uangMukaOrder);
-        f.sisa = f.totals - f.uangMukaOrder - f.bayar;
+        f.sisa = dokumen::sisaSetelahUangMuka(f.totals, f.bayar, f.uangMukaOrder);
         return f;
     };
     const penjualan::Faktur dilihat = denganBiayaKirim(dua.a);

@@ -706,7 +706,7 @@ protected:
         f.nomorOrder = noSo;
         f.bayar = bayar;
         f.uangMukaOrder = uangMuka;
-        f.sisa = f.totals - uangMuka - bayar;
+        f.sisa = dokumen::sisaSetelahUangMuka(f.totals, bayar, uangMuka);
         return f;
     }
     QStringList barisUmj(const QString& nomor) const
@@ -931,11 +931,22 @@ TEST_F(FakturOrder, OrderDitutupUangMukaJadiKreditPelanggan)
         SCOPED_TRACE(k.noSo.toStdString());
         // Shown on another tab than it is on: refused, nothing written.
         const QString semula = keadaan();
-        EXPECT_THROW(order_jual::tutup(d.db(), kUser, k.noSo, QStringLiteral("s"), QDate(2024, 2, 3)),
+        EXPECT_THROW(order_jual::tutup(d.db(), kUser, k.noSo, QStringLiteral("s"), k.kredit, QDate(2024, 2, 3)),
                      dokumen::Ditolak);
+        // Asked with the down payment as it was before a colleague's invoice used part of it:
+        // refused, naming both amounts, nothing written.
+        try {
+            order_jual::tutup(d.db(), kUser, k.noSo, QString::fromLatin1(k.status), k.kredit + 300, QDate(2024, 2, 3));
+            ADD_FAILURE() << "closed with another credit than asked";
+        } catch (const dokumen::Ditolak& g) {
+            EXPECT_TRUE(g.pesan().startsWith(
+                QStringLiteral("Uang muka order %1 yang belum terpakai sekarang %2, bukan %3 seperti yang ditanyakan")
+                    .arg(k.noSo, angka::standar(k.kredit), angka::standar(k.kredit + 300))))
+                << g.pesan().toStdString();
+        }
         EXPECT_EQ(keadaan(), semula);
         const order_jual::Ditutup t =
-            order_jual::tutup(d.db(), kUser, k.noSo, QString::fromLatin1(k.status), QDate(2024, 2, 3));
+            order_jual::tutup(d.db(), kUser, k.noSo, QString::fromLatin1(k.status), k.kredit, QDate(2024, 2, 3));
         EXPECT_DOUBLE_EQ(t.kredit, k.kredit);
         EXPECT_EQ(teks(QStringLiteral("tanggal, no_ref, keterangan, debet, sisa, Status"),
                        QStringLiteral("piutang WHERE nomor = ?"), {t.nomorItem}),
@@ -950,7 +961,7 @@ TEST_F(FakturOrder, OrderDitutupUangMukaJadiKreditPelanggan)
         EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), k.noSo), 0);
         harapUangMukaTercatat(d.db());
         try {
-            order_jual::tutup(d.db(), kUser, k.noSo, QStringLiteral("s"), QDate(2024, 2, 3));
+            order_jual::tutup(d.db(), kUser, k.noSo, QStringLiteral("s"), 0, QDate(2024, 2, 3));
             ADD_FAILURE() << "closed twice";
         } catch (const dokumen::Ditolak& g) {
             EXPECT_EQ(g.pesan(), dokumen::pesanTidakPerluDitutup(k.noSo));
@@ -963,6 +974,28 @@ TEST_F(FakturOrder, OrderDitutupUangMukaJadiKreditPelanggan)
     for (const pelanggan::PiutangTerbuka& p : pelunasan::bacaTerbuka(d.db(), pelunasan::Sisi::Piutang, "C01"))
         kredit << QStringLiteral("%1 %2").arg(p.noRef).arg(p.sisa);
     EXPECT_EQ(kredit, (QStringList{batal + " -50", lewat + " -100"}));
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// A chain (an order continued by a further down payment) invoiced in part, closed, then deleted
+// from its list goes whole: no superseded row is left whose advance row would read as a down
+// payment never used.
+TEST_F(FakturOrder, RantaiDitutupDihapusUtuh)
+{
+    const QString pertama = order(100, 3, QStringLiteral("PCS"), 100);
+    const QString akhir = order_jual::simpanUangMuka(d.db(), kUser,
+                                                     uji::contohUangMukaLagi(QStringLiteral("SO0224010002"),
+                                                                             QDate(2024, 1, 21), pertama, 300, 50))
+                              .nomor;
+    simpan(faktur(akhir, {{"A1", "Gula", 1, "PCS", 100, 100, "", 100}}, 0, 150));
+    EXPECT_EQ(teks(QStringLiteral("piutang"), QStringLiteral("hpenjualan")), QStringList{"0"});
+    order_jual::tutup(d.db(), kUser, akhir, QStringLiteral("b"), 50, QDate(2024, 2, 3));
+    harapUangMukaTercatat(d.db());
+    order_jual::hapus(d.db(), kUser, akhir, QStringLiteral("s"));
+    EXPECT_EQ(hitung(QStringLiteral("horjual")), 0);
+    EXPECT_EQ(hitung(QStringLiteral("dorjual")), 0);
+    EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), pertama), 0);
+    harapUangMukaTercatat(d.db());
     uji::harapHitungUlangTetap(d.db());
 }
 

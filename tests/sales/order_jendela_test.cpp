@@ -34,6 +34,7 @@
 #include "sales/windows/Htpenjualan.h"
 #include "sales/windows/daftar.h"
 #include "sales/windows/Tpenjualan.h"
+#include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/sales/order_uji.h"
 #include "tests/support/database_uji.h"
@@ -358,6 +359,38 @@ TEST_F(JendelaOrder, TutupOrderDariDaftar)
     EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), terbuka), 0);
 }
 
+// A colleague's invoice uses 200,000.00 of the down payment while "Tutup Order" asks about the whole
+// 800,000.00: "Ya" closes nothing and says why; asked again, the question names what is left.
+TEST_F(JendelaOrder, TutupOrderSetelahUangMukaBerubahDitanyaLagi)
+{
+    buka();
+    const QString terbuka = rantai(kHariIni);
+    Hopenjualan& h = bukaDaftar();
+    pilihBaris(h.ListView1, terbuka);
+    rekam.bersihkan();
+    rekam.saatPilihBerikut([&] {
+        d.jalankan(QStringLiteral("UPDATE jpiutang SET debet = debet + 200000 WHERE no_ref = '%1'").arg(terbuka));
+    });
+    rekam.jawabBerikut(true);
+    h.cmdtutup->click();
+    ASSERT_EQ(rekam.semua().size(), 2);
+    EXPECT_TRUE(rekam.semua().first().teks.contains(QStringLiteral("sebesar 800,000.00 menjadi kredit")));
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Uang muka order %1 yang belum terpakai sekarang 600,000.00, bukan "
+                                               "800,000.00 seperti yang ditanyakan.\nData tidak disimpan: buka kembali "
+                                               "datanya dan periksa lagi !")
+                                    .arg(terbuka));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = ?"), {terbuka}), QStringList{"b"});
+    EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM piutang WHERE no_ref = ?"), {terbuka}).isEmpty());
+
+    rekam.bersihkan();
+    rekam.jawabBerikut(true);
+    h.cmdtutup->click();
+    EXPECT_TRUE(rekam.semua().first().teks.contains(QStringLiteral("sebesar 600,000.00 menjadi kredit")));
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT printf('%.2f', sisa) FROM piutang WHERE no_ref = ?"), {terbuka}),
+              QStringList{"-600000.00"});
+}
+
 // The list was opened with the order right; the administrator then cuts it, or removes the
 // user: its "Hapus", still on, deletes nothing and says why.
 TEST_F(JendelaOrder, HapusSetelahHakDicabutDitolak)
@@ -581,6 +614,32 @@ TEST_F(JendelaOrder, FakturDariOrderMenampilkanSalesmanDanLimit)
     EXPECT_EQ(t.TxtSales->text(), QStringLiteral("Budi"));
     EXPECT_EQ(t.Bkredit->text(), QStringLiteral("50,000,000.00"));
     EXPECT_EQ(t.TPiutang->text(), QStringLiteral("0.00"));
+}
+
+// The last 2 DUS of an order paid down 500,000.00 are invoiced: the down payment pays the invoice
+// in full, so the page and the stored invoice owe nothing (never a negative rest).
+TEST_F(JendelaOrder, FakturLunasDariUangMukaTanpaSisaNegatif)
+{
+    Tpenjualan& t = buka();
+    const QString so = order(kHariIni, 500000, QStringLiteral("SO0326010001"));
+    d.jalankan(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 18, sisa = 2 WHERE no_so = '%1'").arg(so));
+    t.pilihOrderFaktur(so);
+    EXPECT_EQ(t.totals->text(), QStringLiteral("200,000.00"));
+    EXPECT_EQ(t.txtuangmuka->text(), QStringLiteral("500,000.00"));
+    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("0.00"));
+    t.tjumlah->setFocus();
+    t.tjumlah->selectAll();
+    QTest::keyClicks(t.tjumlah, QStringLiteral("0"));
+    QTest::keyClick(t.tjumlah, Qt::Key_Return);
+    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("0.00"));
+    t.cekjumlah->click();
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT printf('%.2f|%.2f', piutang, uang_muka2) FROM hpenjualan")),
+              QStringList{"0.00|500000.00"});
+    // The order is now delivered in full: what the invoice did not use is the customer's credit.
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT printf('%.2f', sisa) FROM piutang")), QStringList{"-300000.00"});
+    harapHitungUlangTetap(d.db());
 }
 
 // Freight typed by the keyboard on an invoice from an order: an order saved without freight takes
