@@ -279,6 +279,17 @@ QString namaNilaiKasir(const QString& kolom, const QVariant& nilai)
 
 namespace {
 
+// A sale code as the file compares it: COLLATE NOCASE folds the ASCII letters alone.
+QString kunciKodeJual(QString kode)
+{
+    for (qsizetype i = 0; i < kode.size(); ++i) {
+        const char16_t c = kode.at(i).unicode();
+        if (c >= u'a' && c <= u'z')
+            kode[i] = QChar(char16_t(c - u'a' + u'A'));
+    }
+    return kode;
+}
+
 // The values of a cashier line the card reads that are not sound, each with what is wrong
 // ("bukan angka di kolom JUMLAH_BARANG (\"2,5\")"), joined; empty when all are.
 QString nilaiSalahBaris(const QVariant& jumlah, const QVariant& harga, const QVariant& sisa)
@@ -304,37 +315,53 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
     struct Baris {
         qint64 id;
         QString kdTransaksi, kode, nama, satuan, waktu;
-        QVariant jumlah, harga, sisa;
-        bool adaKepala, kodeGanda;
-        QVariant tanggal, namaP, konversiSaatTulis;
+        QVariant jumlah, harga, sisa, konversiSaatTulis;
+        bool adaKode;  // a line without a sale code has no sale
     };
-    // The pending lines with their sale's date and customer, in one query: a day's lines are
-    // carried in one pass, not one look-up per line. A line belongs to the pending sale of its
-    // code (an imported sale may have left a header with the same code behind); a code that two
-    // pending sales carry, on one day or two, cannot tell whose line it is.
+    // The pending lines in one query, and their sales in another, one row per sale: a day's lines
+    // are carried in one pass, not one look-up per line.
     QVector<Baris> semua;
     {
         QSqlQuery q = sql::jalankan(
             s.db(), QStringLiteral("SELECT d.ID, d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.waktu, d.JUMLAH_BARANG, "
-                                   "d.HARGA_BARANG, d.sisa, h.rowid IS NOT NULL, "
-                                   "(SELECT COUNT(*) FROM TBL_TRANSAKSI g WHERE g.KD_TRANSAKSI = d.KD_TRANSAKSI "
-                                   "AND g.Status = 'b') > 1, h.TGL_TRANSAKSI, h.pelanggan, "
-                                   "(SELECT konversi FROM hpp_baris_kasir k WHERE k.ID = d.ID) "
-                                   "FROM TDL_DETAILTRANSAKSI d LEFT JOIN TBL_TRANSAKSI h ON h.rowid = "
-                                   "(SELECT rowid FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI = d.KD_TRANSAKSI "
-                                   "ORDER BY Status = 'b' DESC, rowid LIMIT 1) WHERE d.Status = 'b' ORDER BY d.ID"));
+                                   "d.HARGA_BARANG, d.sisa, k.konversi FROM TDL_DETAILTRANSAKSI d "
+                                   "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE d.Status = 'b' ORDER BY d.ID"));
         while (q.next())
             semua.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                           q.value(4).toString(), q.value(5).toString(), q.value(6), q.value(7), q.value(8),
-                          q.value(9).toBool(), q.value(10).toBool(), q.value(11), q.value(12), q.value(13)});
+                          q.value(9), !q.isNull(1)});
+    }
+    // A line belongs to the pending sale of its code (an imported sale may have left a header with
+    // the same code behind); a code that two pending sales carry, on one day or two, cannot tell
+    // whose line it is.
+    struct Kepala {
+        bool ganda = false;
+        QDate tanggal;
+        QString namaP;
+    };
+    QHash<QString, Kepala> kepala;
+    {
+        QSqlQuery q = sql::jalankan(
+            s.db(), QStringLiteral("SELECT c.kd, (SELECT COUNT(*) FROM TBL_TRANSAKSI g WHERE g.KD_TRANSAKSI = c.kd "
+                                   "AND g.Status = 'b') > 1, h.TGL_TRANSAKSI, h.pelanggan "
+                                   "FROM (SELECT DISTINCT KD_TRANSAKSI AS kd FROM TDL_DETAILTRANSAKSI "
+                                   "WHERE Status = 'b' AND KD_TRANSAKSI IS NOT NULL) c "
+                                   "JOIN TBL_TRANSAKSI h ON h.rowid = (SELECT rowid FROM TBL_TRANSAKSI "
+                                   "WHERE KD_TRANSAKSI = c.kd ORDER BY Status = 'b' DESC, rowid LIMIT 1)"));
+        while (q.next())
+            kepala.insert(kunciKodeJual(q.value(0).toString()),
+                          {q.value(1).toBool(), QDate::fromString(q.value(2).toString().left(10), Qt::ISODate),
+                           q.value(3).toString()});
     }
     HasilUpdateKasir hasil;
     hasil.jumlahBaris = static_cast<int>(semua.size());
     QSqlQuery tandai(s.db());
     tandai.prepare(QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET Status = ? WHERE ID = ?"));
-    const auto tandaiBaris = [&](qint64 id, const char* status) {
-        tandai.addBindValue(QString::fromLatin1(status));
-        tandai.addBindValue(id);
+    const QVariant tercatat = QStringLiteral("s");
+    const QVariant hilang = QStringLiteral("x");
+    const auto tandaiBaris = [&](qint64 id, const QVariant& status) {
+        tandai.bindValue(0, status);
+        tandai.bindValue(1, id);
         if (!tandai.exec())
             sql::gagal(tandai.lastError());
     };
@@ -354,7 +381,8 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
         if (barisKini)
             barisKini(l.kdTransaksi);
         const std::optional<barang::Barang>& b = bacaBarang(l.kode);
-        if (l.kodeGanda) {
+        const auto h = l.adaKode ? kepala.constFind(kunciKodeJual(l.kdTransaksi)) : kepala.constEnd();
+        if (h != kepala.constEnd() && h->ganda) {
             // Left pending until the cashier program tells the two sales apart; "Cek Data" names them.
             hasil.pesan << QStringLiteral("Kode transaksi %1 dipakai lebih dari satu penjualan, barang dengan kode : %2 "
                                           "belum di-Update!")
@@ -362,8 +390,8 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
         } else if (!b) {
             hasil.pesan << QStringLiteral("Barang dengan kode : %1, nama : %2 sudah dihapus!")
                                .arg(l.kode.toUpper(), l.nama.toUpper());
-            tandaiBaris(l.id, "x");
-        } else if (!l.adaKepala) {
+            tandaiBaris(l.id, hilang);
+        } else if (h == kepala.constEnd()) {
             // Without its sale the line has no date and would never show on a card: it waits
             // for its header instead.
             hasil.pesan << QStringLiteral("Transaksi kasir %1 tidak ditemukan, barang dengan kode : %2 belum "
@@ -388,10 +416,10 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
         } else {
             Gerak g;
             g.kode = b->kode;
-            g.tanggal = QDate::fromString(l.tanggal.toString().left(10), Qt::ISODate);
+            g.tanggal = h->tanggal;
             g.noRef = l.kdTransaksi;
             g.nama = l.nama;
-            g.namaP = l.namaP.toString();
+            g.namaP = h->namaP;
             g.satuan = l.satuan;
             g.waktu = l.waktu;
             g.keluar = k.jumlah;
@@ -399,7 +427,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             g.sisa = l.sisa.toDouble();
             g.ubahGudang = false;  // the cashier program moved the quantities itself
             pencatat.catatGerak(g);
-            tandaiBaris(l.id, "s");
+            tandaiBaris(l.id, tercatat);
             ++hasil.tercatat;
         }
         if (kemajuan)
