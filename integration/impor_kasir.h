@@ -32,10 +32,7 @@ using KemajuanImpor = std::function<void(const QString& fase, const QString& kod
 
 // An amount of the cashier program that is not sound (kartu::salahNilaiKasir): what is wrong and
 // its column and value, `kolom ("nilai")`.
-struct NilaiSalah {
-    kartu::SalahNilai salah;
-    QString nama;
-};
+using NilaiSalah = kartu::NilaiSalah;
 
 // A selected sale's header. The four amounts the receivable tests need stay as stored: an empty
 // one refuses the import.
@@ -50,7 +47,7 @@ struct JualImpor {
     double voucher = 0;
     double ppn = 0;
     double hpp = 0;
-    QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (angkaKasir)
+    QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (kartu::nilaiKasir)
 };
 
 // A line of a selected sale.
@@ -72,7 +69,7 @@ struct BarisImpor {
     // Why the line cannot be counted with the item's box now (kartu::pesanKonversiBerubah); empty
     // when it can.
     QString konversiBerubah;
-    QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (angkaKasir)
+    QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (kartu::nilaiKasir)
 };
 
 struct Akun {

@@ -233,14 +233,14 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p)
     return l;
 }
 
-SalahNilai salahNilaiKasir(const QVariant& nilai, bool kuantitas)
+SalahNilai salahNilaiKasir(const QVariant& nilai, bool tidakNegatif)
 {
     if (!angka::adalahAngka(nilai))
         return SalahNilai::BukanAngka;
     const double n = nilai.toDouble();
     if (!angka::dalamBatas(n))
         return SalahNilai::TerlaluBesar;
-    if (kuantitas && angka::bulat2(n) < 0)
+    if (tidakNegatif && angka::bulat2(n) < 0)
         return SalahNilai::DiBawahNol;
     return SalahNilai::Tidak;
 }
@@ -277,6 +277,33 @@ QString namaNilaiKasir(const QString& kolom, const QVariant& nilai)
     return QStringLiteral("%1 (\"%2\")").arg(kolom, nilai.toString());
 }
 
+double nilaiKasir(const QVariant& nilai, QStringView kolom, QVector<NilaiSalah>& salah, bool tidakNegatif,
+                  QStringView akhiran)
+{
+    const SalahNilai s = salahNilaiKasir(nilai, tidakNegatif);
+    if (s == SalahNilai::Tidak)
+        return nilai.toDouble();
+    salah.append({s, namaNilaiKasir(kolom.toString().append(akhiran), nilai)});
+    return 0;
+}
+
+JumlahHarga jumlahHargaKasir(const QVariant& jumlah, const QVariant& harga, QStringView akhiran,
+                             QVector<NilaiSalah>& salah)
+{
+    const qsizetype sebelumnya = salah.size();
+    JumlahHarga h{nilaiKasir(jumlah, u"JUMLAH_BARANG", salah, true, akhiran),
+                  nilaiKasir(harga, u"HARGA_BARANG", salah, true, akhiran)};
+    // Each within the ceiling, the line's value may still pass it: the card would carry a
+    // quantity the import could never book.
+    if (salah.size() == sebelumnya && !angka::dalamBatas(h.jumlah * h.harga)) {
+        salah.append({SalahNilai::TerlaluBesar,
+                      namaNilaiKasir(QStringLiteral("JUMLAH_BARANG × HARGA_BARANG").append(akhiran),
+                                     QStringLiteral("%1 × %2").arg(angka::ringkas(h.jumlah), angka::ringkas(h.harga)))});
+        h = {};
+    }
+    return h;
+}
+
 namespace {
 
 // A sale code as the file compares it: COLLATE NOCASE folds the ASCII letters alone.
@@ -294,16 +321,13 @@ QString kunciKodeJual(QString kode)
 // ("bukan angka di kolom JUMLAH_BARANG (\"2,5\")"), joined; empty when all are.
 QString nilaiSalahBaris(const QVariant& jumlah, const QVariant& harga, const QVariant& sisa)
 {
-    QStringList salah;
-    const auto periksa = [&](const QVariant& nilai, const char* kolom, bool kuantitas) {
-        const SalahNilai s = salahNilaiKasir(nilai, kuantitas);
-        if (s != SalahNilai::Tidak)
-            salah << QStringLiteral("%1 di kolom %2").arg(teksSalahNilai(s), namaNilaiKasir(QLatin1String(kolom), nilai));
-    };
-    periksa(jumlah, "JUMLAH_BARANG", true);
-    periksa(harga, "HARGA_BARANG", false);
-    periksa(sisa, "sisa", false);
-    return salah.join(QStringLiteral(", "));
+    QVector<NilaiSalah> salah;
+    jumlahHargaKasir(jumlah, harga, {}, salah);
+    nilaiKasir(sisa, u"sisa", salah);
+    QStringList teks;
+    for (const NilaiSalah& n : std::as_const(salah))
+        teks << QStringLiteral("%1 di kolom %2").arg(teksSalahNilai(n.salah), n.nama);
+    return teks.join(QStringLiteral(", "));
 }
 
 }  // namespace

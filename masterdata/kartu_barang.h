@@ -100,10 +100,11 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p);
 
 // What is wrong with a value the cashier program wrote, by one rule for every place that reads
 // one ("Update Kartu", "Cek Data", the import): it must be a number (text, which SQLite keeps as
-// written, or an empty value would read as 0), finite and within the ceiling, and a quantity not
-// below 0.
+// written, or an empty value would read as 0), finite and within the ceiling, and not below 0
+// where only a sale can make it (`tidakNegatif`: a line's quantity and price, a sale's total and
+// the voucher it took; below 0 they would book money and goods both leaving, or grant a voucher).
 enum class SalahNilai { Tidak, BukanAngka, TerlaluBesar, DiBawahNol };
-SalahNilai salahNilaiKasir(const QVariant& nilai, bool kuantitas = false);
+SalahNilai salahNilaiKasir(const QVariant& nilai, bool tidakNegatif = false);
 // A cashier line in its item's big unit counts the small units of the box the item had when the
 // line was written (`hpp_baris_kasir`, noted by the file); a box changed under it since (by a
 // version that did not refuse that) would count others. The refusal naming the item, both boxes
@@ -115,6 +116,27 @@ QString pesanKonversiBerubah(const barang::Barang& item, const QString& satuan, 
 QString teksSalahNilai(SalahNilai salah);
 // A value named for a refusal: `kolom ("nilai")` (an empty value shows as "").
 QString namaNilaiKasir(const QString& kolom, const QVariant& nilai);
+
+// A value of the cashier program that is not sound: what is wrong, and its column and value as
+// namaNilaiKasir names them.
+struct NilaiSalah {
+    SalahNilai salah;
+    QString nama;
+};
+// The value as a number; one that is not sound (salahNilaiKasir) reads as 0 and is noted in
+// `salah` under the column `kolom` + `akhiran`, for the refusal to name.
+double nilaiKasir(const QVariant& nilai, QStringView kolom, QVector<NilaiSalah>& salah, bool tidakNegatif = false,
+                  QStringView akhiran = {});
+
+// A line's quantity and price (`JUMLAH_BARANG`, `HARGA_BARANG`), each by nilaiKasir and neither
+// below 0, and their product, which the import books, within the ceiling too. `akhiran` follows
+// each column's name (" barang B003"). What is not sound is noted in `salah` and reads as 0.
+struct JumlahHarga {
+    double jumlah = 0;
+    double harga = 0;
+};
+JumlahHarga jumlahHargaKasir(const QVariant& jumlah, const QVariant& harga, QStringView akhiran,
+                             QVector<NilaiSalah>& salah);
 
 struct HasilUpdateKasir {
     int jumlahBaris = 0;  // pending lines found; 0: nothing to do

@@ -832,7 +832,9 @@ TEST_F(ImporHari, ImpossibleAmountsAndLongTextsRefuseTheDay)
              Kasus{"price", "UPDATE TDL_DETAILTRANSAKSI SET HARGA_BARANG = ?", {-inf},
                    "Penjualan T1 : nilai terlalu besar di kolom HARGA_BARANG barang A (\"-inf\") !"},
              Kasus{"price x quantity", "UPDATE TDL_DETAILTRANSAKSI SET HARGA_BARANG = ?, JUMLAH_BARANG = ?",
-                   {1e7, 1e7}, "Nilai terlalu besar !"},
+                   {1e7, 1e7},
+                   "Penjualan T1 : nilai terlalu besar di kolom JUMLAH_BARANG × HARGA_BARANG barang A "
+                   "(\"10000000 × 10000000\") !"},
              Kasus{"customer name", "UPDATE TBL_TRANSAKSI SET pelanggan = ?", {QString(51, 'n')},
                    "Data terlalu panjang !"},
              Kasus{"item name", "UPDATE TDL_DETAILTRANSAKSI SET nama = ?", {QString(51, 'n')}, "Data terlalu panjang !"},
@@ -1083,6 +1085,45 @@ TEST_F(ImporHari, CekDataNamesEverySaleTheImportWouldRefuse)
          },
          "Konversi barang A sudah diubah dari 12 menjadi 10 setelah penjualan kasir ditulis: kembalikan konversinya "
          "ke 12 di Koreksi Data Barang !"},
+        // Figures that agree with each other but mean no sale: a price and total below 0 would
+        // book money and goods both leaving (or a receivable below 0 on a sale left owing), a
+        // voucher below 0 would grant the customer voucher balance.
+        {"a price and total below 0 that agree",
+         [&] {
+             tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = -13000, .pembayaran = -13000,
+                               .dibayar = -13000});
+             tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 2, .harga = -6500, .hpp = 25});
+         },
+         "Penjualan T1 : nilai di bawah 0 di kolom total (\"-13000\"), HARGA_BARANG barang B (\"-6500\") !"},
+        {"left owing with a total below 0",
+         [&] {
+             tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = -13000, .kdPelanggan = "C01",
+                               .caraBayar = "Hutang"});
+             tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 2, .harga = -6500, .hpp = 25});
+         },
+         "Penjualan T1 : nilai di bawah 0 di kolom total (\"-13000\"), HARGA_BARANG barang B (\"-6500\") !"},
+        {"voucher below 0",
+         [&] {
+             tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 14000, .voucher = -1000,
+                               .kdPelanggan = "C01", .pembayaran = 14000, .dibayar = 14000});
+             tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 2, .harga = 6500, .hpp = 25});
+         },
+         "Penjualan T1 : nilai di bawah 0 di kolom voucher (\"-1000\") !"},
+        {"quantity × price past the ceiling, each within it",
+         [&] {
+             jualKas("T1", 100);
+             tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 1e6, .harga = 1e7});
+         },
+         "Penjualan T1 : nilai terlalu besar di kolom JUMLAH_BARANG × HARGA_BARANG barang B "
+         "(\"1000000 × 10000000\") !"},
+        {"empty total, held by the balance check",
+         [&] {
+             jualKas("T1", 100);
+             tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+             d->jalankan("UPDATE TBL_TRANSAKSI SET total = NULL WHERE KD_TRANSAKSI = 'T1'");
+             kasir::cek_balance(db(), kHari);
+         },
+         "Penjualan T1 masih ada nilai yang kosong !"},
         {"payment as text",
          [&] {
              jualKas("T1", 100);

@@ -340,8 +340,9 @@ TEST_F(KartuKasir, BarisTertundaMasukKartu)
 }
 
 // A line whose quantity, price or balance the import would not take as the till meant it (text,
-// NULL, past the ceiling, a quantity below 0) waits off the card, named, and the item's counter
-// stays; put right in the till, it is carried as it then stands.
+// NULL, past the ceiling, a quantity or price below 0, a quantity × price past the ceiling) waits
+// off the card, named, and the item's counter stays; put right in the till, it is carried as it
+// then stands.
 TEST_F(KartuKasir, NilaiYangTidakSahMenungguSampaiDibenahi)
 {
     d.jalankan(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI <> 'K000000001' OR kode <> 'A1'"));
@@ -352,7 +353,7 @@ TEST_F(KartuKasir, NilaiYangTidakSahMenungguSampaiDibenahi)
     };
     const auto tunggu = [](const char* isi) {
         return QStringLiteral("Penjualan K000000001 : nilai %1, barang dengan kode : A1 belum di-Update!")
-            .arg(QLatin1String(isi));
+            .arg(QString::fromUtf8(isi));
     };
     for (const Kasus& k : {
              Kasus{"JUMLAH_BARANG", QStringLiteral("2,5"), tunggu("bukan angka di kolom JUMLAH_BARANG (\"2,5\")")},
@@ -360,6 +361,9 @@ TEST_F(KartuKasir, NilaiYangTidakSahMenungguSampaiDibenahi)
              Kasus{"JUMLAH_BARANG", 1e308, tunggu("terlalu besar di kolom JUMLAH_BARANG (\"1e+308\")")},
              Kasus{"JUMLAH_BARANG", -2, tunggu("di bawah 0 di kolom JUMLAH_BARANG (\"-2\")")},
              Kasus{"HARGA_BARANG", QStringLiteral("NaN"), tunggu("bukan angka di kolom HARGA_BARANG (\"NaN\")")},
+             Kasus{"HARGA_BARANG", -24000, tunggu("di bawah 0 di kolom HARGA_BARANG (\"-24000\")")},
+             Kasus{"JUMLAH_BARANG", 1e8,
+                   tunggu("terlalu besar di kolom JUMLAH_BARANG × HARGA_BARANG (\"100000000 × 24000\")")},
              Kasus{"sisa", QStringLiteral("abc"), tunggu("bukan angka di kolom sisa (\"abc\")")},
              Kasus{"sisa", 1e308, tunggu("terlalu besar di kolom sisa (\"1e+308\")")},
          }) {
