@@ -861,6 +861,30 @@ TEST_F(FolderProgram, CatatanVersiSebelumnyaDiikutiSekali)
     EXPECT_TRUE(p.pindah.isEmpty()) << qPrintable(p.pindah);
 }
 
+// A note of the previous version that is there but cannot be read (written for another user
+// alone; here a folder in its place, which no user can read as a file) stops the start: the user
+// is told which note, beside which file, the restored file beside it and what to do. Nothing is
+// opened and "Lokasi.txt" still names the file, the note is never taken as no note.
+TEST_F(FolderProgram, CatatanVersiSebelumnyaYangTakTerbacaMenghentikanMulai)
+{
+    const QString path = fileBerpelanggan();
+    const QString baru = QDir(lain.path()).filePath(QStringLiteral("asal-pulih-20261216-090000.db"));
+    ASSERT_TRUE(QFile::copy(path, baru));
+    const QString catatan = path + QStringLiteral(".diganti");
+    ASSERT_TRUE(QDir().mkdir(catatan));
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+
+    const auto p = database::buka(program.path());
+    ASSERT_TRUE(p.gagal.has_value()) << "opened " << qPrintable(p.path);
+    for (const QString& disebut : {QDir::toNativeSeparators(catatan), QDir::toNativeSeparators(path),
+                                   QDir::toNativeSeparators(baru), QStringLiteral("tidak dapat dibaca"),
+                                   QStringLiteral("\"Coba Lagi\"")})
+        EXPECT_TRUE(p.gagal->teks.contains(disebut)) << qPrintable(disebut) << "\n" << qPrintable(p.gagal->teks);
+    EXPECT_TRUE(p.path.isEmpty());
+    EXPECT_FALSE(database::koneksi().isOpen());
+    EXPECT_EQ(lokasi::baca(program.path()), path);
+}
+
 // "Cadangan.txt" names only backups that exist: a line whose backup is gone goes at the next
 // backup noted.
 TEST_F(FolderProgram, CatatanCadanganHanyaMenamaiFileYangAda)
