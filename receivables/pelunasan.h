@@ -102,12 +102,19 @@ struct Hasil {
 
 // Whether `jumlah` may be set against an item whose balance is `sisa`. A receipt may take a
 // receivable past 0 (the customer paid more than it owed). A payment never takes a payable past 0:
-// at most what a bill still owes, and of a supplier's credit (a negative item) any part of it up
-// to the whole, the rest staying the supplier's credit.
+// at most what a bill still owes. A partner's credit (a negative item), on either side, is given
+// back or used in any part up to the whole, never past it: the rest stays the partner's credit.
 bool bolehDibayar(Sisi sisi, double sisa, double jumlah);
+
+// Why `jumlah` may not be set against item `nomor` whose balance is `sisa` (bolehDibayar); empty
+// when it may: a credit given back past its whole names the credit and the amount
+// (pesanKembaliLebih), a payment past a bill says pesanBayarLebih.
+QString pesanTolakBayar(Sisi sisi, const QString& nomor, double sisa, double jumlah);
 
 // Said when a payment takes a payable past 0.
 QString pesanBayarLebih();  // "Jumlah bayar lebih besar, silahkan di rubah"
+// Said when more than a partner's credit `sisa` (below 0) would be given back of it.
+QString pesanKembaliLebih(const QString& nomor, double sisa, double jumlah);
 
 // The save, inside the caller's Simpanan (see above). Rows with nothing received are left
 // untouched. Refused with GalatData (nothing written) when the partner has no account, a bank
