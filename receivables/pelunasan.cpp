@@ -30,8 +30,9 @@ bool melampaui(double sebelum, double sesudah)
 // One paid row against its item as stored now (`lunas`: the balance before and after). The
 // page shows each item's balance and what the amount leaves of it, and the user typed the amount
 // against that balance: once another save has changed it (the same item paid from a second
-// window, say), the amount is refused whatever it is, so one payment is not recorded twice. An
-// amount beyond 0 is the user's own choice while the balance is still the one shown. A row
+// window, say), the amount is refused whatever it is, so one payment is not recorded twice. A
+// receipt beyond a receivable's 0 is the user's own choice while the balance is still the one
+// shown; anything else beyond 0 is refused (bolehDibayar). A row
 // that carries no loaded balance can only be held to what is open now.
 void periksaSisa(Sisi sisi, const Baris& b, const pos_terbuka::BarisPembayaran& lunas)
 {

@@ -118,13 +118,14 @@ QString pesanKembaliLebih(const QString& nomor, double sisa, double jumlah);
 
 // The save, inside the caller's Simpanan (see above). Rows with nothing received are left
 // untouched. Refused with GalatData (nothing written) when the partner has no account, a bank
-// is not chosen, the giro no longer fits the amount, or (payments) a row pays more than its
-// payable's balance (pesanBayarLebih). Each paid item is read again under the lock: one settled
-// meanwhile, or one whose balance changed since the page loaded it (`sisaDimuat`), whatever the
-// amount, is refused with dokumen::Ditolak naming the item. (An amount may take an item beyond 0,
-// a receipt above the balance as the page allows, only while the item still has the balance the
-// page showed; a row without a loaded balance is refused only when its amount passes the
-// balance stored now.)
+// is not chosen, the giro no longer fits the amount, a row pays more than its payable's balance
+// (pesanBayarLebih), or a row gives back more than a partner's credit (pesanKembaliLebih). Each
+// paid item is read again under the lock: one settled meanwhile, or one whose balance changed
+// since the page loaded it (`sisaDimuat`), whatever the amount, is refused with dokumen::Ditolak
+// naming the item. (A receipt may take a receivable beyond 0, as the page allows, only while the
+// item still has the balance the page showed; a row without a loaded balance is refused only when
+// its amount passes the balance stored now.) A page below 0 gives a credit back, by cash, bank or
+// giro alike (arusUang): a giro issued to the customer, or received from the supplier.
 Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p);
 
 // ---- What every document that moves a partner's money shares (receipts, payments and the
