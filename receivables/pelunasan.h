@@ -83,7 +83,7 @@ double jumlah(const Pelunasan& p);
 bool adaYangDibayar(const Pelunasan& p);
 
 // Which way the page's money goes and how much of it: a receipt in and a payment out, each by
-// its amount; a cash or bank page whose amounts add up below 0 (a credit given back) the other
+// its amount; a page whose amounts add up below 0 (a credit given back) the other
 // way by the amount given back, so the journal and the cash or bank book carry it as money out of
 // a receipt (a payment to the customer) or into a payment (a refund from the supplier), by giro
 // too: a giro the shop issues to the customer, one it receives from the supplier.
