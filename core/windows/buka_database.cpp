@@ -82,11 +82,15 @@ void laporPemulihan(QWidget* induk, const cadangan::HasilPulih& hasil, const QSt
     }
     QString teks = QStringLiteral("Cadangan Anda tidak dipasang: file ini sudah dipulihkan lebih dulu.\n") +
                    cadangan::teksPemulihan(hasil.pemulihan);
-    const QDateTime waktuSendiri = QFileInfo(milikSendiri).lastModified();
-    if (!berkas_database::fileSama(milikSendiri, hasil.pemulihan.cadangan) &&
-        (!hasil.pemulihan.waktuCadangan.isValid() || waktuSendiri.toUTC() > hasil.pemulihan.waktuCadangan))
+    if (cadangan::lebihBaruDariYangDipakai(milikSendiri, hasil.pemulihan)) {
+        // Newer within the minute the used backup is shown with: the seconds tell them apart.
+        const QDateTime waktuSendiri = QFileInfo(milikSendiri).lastModified();
+        const QString menit = QStringLiteral("dd/MM/yyyy HH:mm");
+        const bool menitSama = hasil.pemulihan.waktuCadangan.toLocalTime().toString(menit) == waktuSendiri.toString(menit);
         teks += QStringLiteral("\nCadangan Anda (%1, %2) lebih baru dari yang dipakai; datanya tidak ada di file ini.")
-                    .arg(QDir::toNativeSeparators(milikSendiri), waktuSendiri.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+                    .arg(QDir::toNativeSeparators(milikSendiri),
+                         waktuSendiri.toString(menitSama ? menit + QStringLiteral(":ss") : menit));
+    }
     ui::pesan(induk, teks, judul(), ui::Ikon::Peringatan);
 }
 

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include "core/berkas_database.h"
 #include "core/cadangan.h"
 #include "core/database.h"
@@ -61,6 +63,22 @@ protected:
         QFile jurnal(path + QStringLiteral("-journal"));
         ASSERT_TRUE(jurnal.open(QIODevice::WriteOnly));
         jurnal.write(QByteArray(512, '\x01'));
+    }
+
+    // The start meets `path` damaged and offers the backup remembered for it; while the user reads
+    // the offer, a colleague ("C") restores the file from `cadanganRekan`; then the user presses
+    // "Pakai Cadangan". The colleague's restore, and what the user is told last.
+    std::pair<cadangan::HasilPulih, QString> pakaiSesudahRekan(const QString& path, const QString& cadanganRekan)
+    {
+        rusakkan(path);
+        std::optional<cadangan::HasilPulih> rekan;
+        rekam.saatPilihBerikut(
+            [&] { rekan = cadangan::pakai(cadanganRekan, path, cadangan::saksi(path), QStringLiteral("C")); });
+        rekam.pilihBerikut(0);  // "Pakai Cadangan"
+        EXPECT_TRUE(buka_database());
+        EXPECT_TRUE(rekan && rekan->dipasang);
+        EXPECT_EQ(rekam.semua().size(), 2);
+        return {rekan.value_or(cadangan::HasilPulih{}), rekam.terakhir()};
     }
 
     // A file whose customers' table holds a row its indexes do not, with a stray journal beside
@@ -240,23 +258,65 @@ TEST_F(MulaiProgram, PakaiCadanganSesudahRekanMemulihkanTidakMenimpa)
     const QString pagi = QDir(data.path()).filePath(QStringLiteral("pagi.db"));
     ASSERT_TRUE(QFile::copy(path, pagi));
     cadangan::catat(program.path(), path, pagi);
-    rusakkan(path);
 
-    std::optional<cadangan::HasilPulih> rekan;
-    rekam.saatPilihBerikut([&] { rekan = cadangan::pakai(kemarin, path, cadangan::saksi(path), QStringLiteral("C")); });
-    rekam.pilihBerikut(0);  // "Pakai Cadangan"
-    ASSERT_TRUE(buka_database());
-    ASSERT_TRUE(rekan && rekan->dipasang);
-    ASSERT_EQ(rekam.semua().size(), 2);
-    const QString teks = rekam.terakhir();
+    const auto [rekan, teks] = pakaiSesudahRekan(path, kemarin);
     EXPECT_TRUE(teks.contains(QStringLiteral("Cadangan Anda tidak dipasang"))) << qPrintable(teks);
     EXPECT_TRUE(teks.contains(QStringLiteral("oleh C"))) << qPrintable(teks);
     EXPECT_TRUE(teks.contains(QDir::toNativeSeparators(kemarin))) << qPrintable(teks);
     EXPECT_TRUE(teks.contains(QStringLiteral("Cadangan Anda (%1").arg(QDir::toNativeSeparators(pagi)))) << qPrintable(teks);
     EXPECT_TRUE(teks.contains(QStringLiteral("lebih baru dari yang dipakai"))) << qPrintable(teks);
     EXPECT_EQ(database::koneksi().databaseName(), path);
-    EXPECT_EQ(cadangan::pemulihanTerakhir(database::koneksi()).value_or(cadangan::Pemulihan{}).kode, rekan->pemulihan.kode);
+    EXPECT_EQ(cadangan::pemulihanTerakhir(database::koneksi()).value_or(cadangan::Pemulihan{}).kode, rekan.pemulihan.kode);
     EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("toko-rusak-*")}, QDir::Files).size(), 1);
+}
+
+// A colleague restored the file from "pagi.db" first. The user's own backup is said to be newer
+// only when it is another file made later: not the very same file reached by another path (a
+// second mount of the backup folder; here a hard link), nor a copy with the same time, whose
+// milliseconds the record does not keep.
+TEST_F(MulaiProgram, CadanganSendiriLebihBaruHanyaBilaMemangLebihBaru)
+{
+    const QDateTime waktuPagi = QDateTime::currentDateTime().addSecs(-3600);
+    const QDateTime pagiDenganMs = waktuPagi.addMSecs(235 - waktuPagi.time().msec());
+    const auto setelWaktu = [](const QString& path, const QDateTime& waktu) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(waktu, QFileDevice::FileModificationTime));
+    };
+    const struct {
+        const char* nama;
+        bool tautanKeras;        // the same file as "pagi.db", reached by another path
+        qint64 lebihBaruMs;      // a copy of "pagi.db" made later by so much
+        bool disebutLebihBaru;
+    } kasus[] = {
+        {"file yang sama lewat jalan lain", true, 0, false},
+        {"salinan dengan waktu yang sama", false, 0, false},
+        {"salinan semenit lebih baru", false, 60000, true},
+    };
+    int n = 0;
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        const QString path = buatToko(QStringLiteral("toko%1.db").arg(++n));
+        const QDir folder(data.filePath(QStringLiteral("kasus%1").arg(n)));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("lain")));
+        const QString pagi = folder.filePath(QStringLiteral("pagi.db"));
+        ASSERT_TRUE(QFile::copy(path, pagi));
+        setelWaktu(pagi, pagiDenganMs);
+        const QString sendiri = folder.filePath(QStringLiteral("lain/pagi.db"));
+        if (k.tautanKeras) {
+            ASSERT_EQ(::link(QFile::encodeName(pagi).constData(), QFile::encodeName(sendiri).constData()), 0);
+        } else {
+            ASSERT_TRUE(QFile::copy(pagi, sendiri));
+            setelWaktu(sendiri, pagiDenganMs.addMSecs(k.lebihBaruMs));
+        }
+        cadangan::catat(program.path(), path, sendiri);
+
+        rekam.bersihkan();
+        const QString teks = pakaiSesudahRekan(path, pagi).second;
+        EXPECT_TRUE(teks.contains(QStringLiteral("Cadangan Anda tidak dipasang"))) << qPrintable(teks);
+        EXPECT_EQ(teks.contains(QStringLiteral("lebih baru dari yang dipakai")), k.disebutLebihBaru) << qPrintable(teks);
+        database::tutup({});
+    }
 }
 
 // A program that worked in the file is told of a colleague's restore once: while it runs, at its
