@@ -372,12 +372,15 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             it = barangDibaca.insert(kunci, barang::bacaSatuan(s.db(), kode));
         return *it;
     };
-    // A line of before whose cost was noted by no one is costed at the item's average now, read
-    // only for the few big-unit lines that need it.
+    // A big-unit line counts the box it was written with; a line of before whose average no one
+    // noted is costed at the item's average now, read only for the few big-unit lines that need it.
     QHash<QString, QVariant> rataSekarang;
-    const auto barangMenurutBaris = [&](Baris& l, const barang::Barang& item) {
-        if (l.ditulis.konversiDicatat.isNull() && l.ditulis.rata.isNull() &&
-            barang::jenisSatuan(item, l.satuan) == barang::Satuan::Besar) {
+    const auto keSatuanKecil = [&](Baris& l, const barang::Barang& item) {
+        const double jumlah = l.jumlah.toDouble();
+        const double harga = l.harga.toDouble();
+        if (barang::jenisSatuan(item, l.satuan) != barang::Satuan::Besar)
+            return barang::keSatuanKecil(item, l.satuan, jumlah, harga);
+        if (l.ditulis.konversiDicatat.isNull() && l.ditulis.rata.isNull()) {
             const QString kunci = item.kode.toUpper();
             if (!rataSekarang.contains(kunci))
                 rataSekarang.insert(kunci, sql::satuNilai(s.db(), QStringLiteral("SELECT hpp FROM barang WHERE kode = ?"),
@@ -385,7 +388,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
                                                .value_or(QVariant()));
             l.ditulis.rata = rataSekarang.value(kunci);
         }
-        return barangMenurutBarisKasir(item, l.ditulis);
+        return barang::keSatuanKecil(barangMenurutBarisKasir(item, l.ditulis), l.satuan, jumlah, harga);
     };
     // The box a big-unit line went on the card with is noted with it when the file had not noted
     // one, so that the import counts what the card counted whatever the item's average does since.
@@ -426,9 +429,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             // to be carried as the cashier program puts it right.
             hasil.pesan << QStringLiteral("Penjualan %1 : nilai %2, barang dengan kode : %3 belum di-Update!")
                                .arg(l.kdTransaksi, salah, l.kode.toUpper());
-        } else if (const barang::JumlahKecil k = barang::keSatuanKecil(barangMenurutBaris(l, *b), l.satuan,
-                                                                       l.jumlah.toDouble(), l.harga.toDouble());
-                   !k.dikenal) {
+        } else if (const barang::JumlahKecil k = keSatuanKecil(l, *b); !k.dikenal) {
             // Its quantity cannot be counted: it waits, to be carried once the unit is put right
             // (in the till, or the item's), rather than reach the card as 0 for good.
             hasil.pesan << QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2, belum di-Update!")
