@@ -90,6 +90,15 @@ const QHash<QString, QStringList>& labelJumlah()
 {
     static const QHash<QString, QStringList> label{
         {QStringLiteral("rdbbantu"), {QStringLiteral("lblSaldoAwal"), QStringLiteral("lblSaldoAkhir")}},
+        {QStringLiteral("datareport1"), {QStringLiteral("Label30")}},
+        {QStringLiteral("datareport3"), {QStringLiteral("Label30")}},
+        {QStringLiteral("ojualreport"), {QStringLiteral("Label23"), QStringLiteral("Label44")}},
+        {QStringLiteral("sliptransbank"), {QStringLiteral("Label17")}},
+        {QStringLiteral("sliptranskas"), {QStringLiteral("Label17")}},
+        {QStringLiteral("datareport51"), {QStringLiteral("Label10")}},
+        {QStringLiteral("gruprugilaba"), {QStringLiteral("Label10")}},
+        {QStringLiteral("datareport15"), {QStringLiteral("Label10")}},
+        {QStringLiteral("datareport6"), {QStringLiteral("label30"), QStringLiteral("label19"), QStringLiteral("label31")}},
     };
     return label;
 }
@@ -97,7 +106,7 @@ const QHash<QString, QStringList>& labelJumlah()
 bool kolomUang(const lp::TataLetak& t, const lp::Elemen& e)
 {
     if (e.jenis == lp::JenisElemen::Label)
-        return labelJumlah().value(t.nama.toLower()).contains(e.nama);
+        return labelJumlah().value(t.nama.toLower()).contains(e.nama, Qt::CaseInsensitive);
     if (e.jenis != lp::JenisElemen::Field && e.jenis != lp::JenisElemen::Jumlah)
         return false;
     return e.format.pola().contains(QLatin1String("0.00")) &&
@@ -114,6 +123,7 @@ TEST(TataLetakCetak, JumlahTerbesarTercetakUtuh)
     const QImage twip = perangkatTwip();
     QStringList terpotong;
     int diperiksa = 0;
+    int labelDiperiksa = 0;
     for (const QString& n : lp::TataLetak::semuaNama()) {
         const lp::TataLetak t = lp::TataLetak::muat(n);
         for (const lp::Bagian& b : t.bagian)
@@ -121,6 +131,7 @@ TEST(TataLetakCetak, JumlahTerbesarTercetakUtuh)
                 if (!kolomUang(t, e))
                     continue;
                 ++diperiksa;
+                labelDiperiksa += e.jenis == lp::JenisElemen::Label;
                 const lp::Format format = e.jenis == lp::JenisElemen::Label
                                               ? lp::Format(QStringLiteral("#,##0.00"))
                                               : e.format;
@@ -135,6 +146,11 @@ TEST(TataLetakCetak, JumlahTerbesarTercetakUtuh)
             }
     }
     EXPECT_GT(diperiksa, 400);
+    // Every label listed is one of its layout.
+    int label = 0;
+    for (const QStringList& l : labelJumlah())
+        label += int(l.size());
+    EXPECT_EQ(labelDiperiksa, label);
     EXPECT_TRUE(terpotong.isEmpty()) << terpotong.join(QLatin1Char('\n')).toStdString();
 }
 
