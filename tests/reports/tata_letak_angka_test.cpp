@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QImage>
 #include <QRegularExpression>
-#include <QSet>
 
 #include "core/angka.h"
 #include "platform/report/lukis.h"
@@ -164,28 +163,36 @@ TEST(TataLetakCetak, NamaUtuhAtauBersamaKodenya)
     static const QRegularExpression kolomNama(QStringLiteral("^(nama|nama_pelanggan|nama_pemasok|nama_barang|namap|"
                                                              "pelanggan|pemasok|mitra)$"),
                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression kolomKode(QStringLiteral("^(kode|kode_.*|inv_code|t1)$"),
+    static const QRegularExpression kolomKode(QStringLiteral("^(kode|kode_.*|inv_code)$"),
                                               QRegularExpression::CaseInsensitiveOption);
-    // Layouts whose generic column t2 is a partner's name.
-    const QSet<QString> namaDiT2{QStringLiteral("cetakapage"), QStringLiteral("cetakarage"),
-                                 QStringLiteral("postvoucher")};
+    // Layouts of generic columns: the one that holds a partner's name, and its code's ("" none).
+    struct Generik {
+        QString nama, kode;
+    };
+    const QHash<QString, Generik> generik{
+        {QStringLiteral("cetakapage"), {QStringLiteral("t2"), {}}},
+        {QStringLiteral("cetakarage"), {QStringLiteral("t2"), {}}},
+        {QStringLiteral("postvoucher"), {QStringLiteral("t2"), QStringLiteral("t1")}},
+    };
     QStringList terpotong;
     for (const QString& n : lp::TataLetak::semuaNama()) {
         const lp::TataLetak t = lp::TataLetak::muat(n);
+        const auto g = generik.constFind(n.toLower());
+        const auto namaDi = [&](const lp::Elemen& e) {
+            return g != generik.cend() ? e.kolom == g->nama : kolomNama.match(e.kolom).hasMatch();
+        };
+        const auto kodeDi = [&](const lp::Elemen& e) {
+            return g != generik.cend() ? !g->kode.isEmpty() && e.kolom == g->kode : kolomKode.match(e.kolom).hasMatch();
+        };
         for (const lp::Bagian& b : t.bagian)
             for (const lp::Elemen& e : b.isi) {
-                if (e.jenis != lp::JenisElemen::Field)
-                    continue;
-                const bool namaT2 = namaDiT2.contains(n.toLower()) && e.kolom == QLatin1String("t2");
-                if (!namaT2 && !kolomNama.match(e.kolom).hasMatch())
+                if (e.jenis != lp::JenisElemen::Field || !namaDi(e))
                     continue;
                 const QString c = tercetak(e, nama, twip);
                 if (c == nama)
                     continue;
                 const bool adaKode = std::any_of(b.isi.begin(), b.isi.end(), [&](const lp::Elemen& k) {
-                    return k.jenis == lp::JenisElemen::Field && k.tampil && sebaris(k, e) &&
-                           kolomKode.match(k.kolom).hasMatch() && !(namaT2 && k.kolom == QLatin1String("t1") &&
-                                                                    n.toLower() != QLatin1String("postvoucher"));
+                    return k.jenis == lp::JenisElemen::Field && k.tampil && sebaris(k, e) && kodeDi(k);
                 });
                 if (!adaKode)
                     terpotong << QStringLiteral("%1 %2 (%3 twip, perlu %4): \"%5\"")
