@@ -182,10 +182,7 @@ void IsianBarang::pilihAkun(int jenis, const QString& diketik)
         }
     }, db_);
     if (!diketik.isEmpty()) {
-        if (p->pindahKeAkun(diketik))
-            p->pilih();
-        else
-            ui::pesan(p, ledger::pesanAkunDiluarDaftar(diketik), ui::judulBawaan());
+        p->ambilDiketik(diketik);
         return;
     }
     // The inventory list starts with the cash, which one Enter would take: it opens on the item's
