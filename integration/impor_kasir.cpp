@@ -412,7 +412,8 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         QSqlQuery q = sql::jalankan(
             db,
             QStringLiteral("SELECT d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.konsinyasi, d.kd_pemasok, "
-                           "d.JUMLAH_BARANG, d.HARGA_BARANG, d.hpp, d.ppn, d.discount, d.sisa, h.hpp, h.konversi "
+                           "d.JUMLAH_BARANG, d.HARGA_BARANG, d.hpp, d.ppn, d.discount, d.sisa, h.hpp, h.konversi, "
+                           "COALESCE(h.hpp, (SELECT hpp FROM barang WHERE kode = d.kode)) "
                            "FROM TDL_DETAILTRANSAKSI d LEFT JOIN hpp_baris_kasir h ON h.ID = d.ID "
                            "WHERE d.KD_TRANSAKSI IN (%1) ORDER BY d.ID")
                 .arg(kodeJual),
@@ -435,12 +436,15 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
             auto item = items.find(kunci(b.kode));
             if (item == items.end())
                 item = items.insert(kunci(b.kode), barang::baca(db, b.kode));
-            const std::optional<barang::Barang>& dataBarang = *item;
+            // The line counts with the box it was written with, as the card counted it.
+            std::optional<barang::Barang> dataBarang = *item;
+            if (dataBarang)
+                dataBarang = kartu::barangMenurutBarisKasir(
+                    *dataBarang, {b.satuan, b.konsinyasi, q.value(6), q.value(8), q.value(13), q.value(14)});
             b.pokok = pokokKasir(b, dataBarang, q.isNull(12) ? std::nullopt : std::optional<double>(q.value(12).toDouble()));
             if (dataBarang) {
                 b.konversi = dataBarang->konversi;
                 b.satuanDikenal = barang::keSatuanKecil(*dataBarang, b.satuan, b.jumlah, b.harga).dikenal;
-                b.konversiBerubah = kartu::pesanKonversiBerubah(*dataBarang, b.satuan, q.value(13));
             }
             data.baris[kunci(q.value(0).toString())].append(std::move(b));
         }
@@ -826,8 +830,6 @@ void periksaJual(const DataImpor& data, const JualImpor& j)
     for (const BarisImpor& b : data.barisDari(j.kdTransaksi)) {
         if (!b.satuanDikenal)
             throw GalatData(QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2 !").arg(b.satuan, b.kode));
-        if (!b.konversiBerubah.isEmpty())
-            throw GalatData(b.konversiBerubah);
     }
     if (bukanNol(j.voucher))
         pelangganDari(data, j);

@@ -67,11 +67,10 @@ struct BarisImpor {
     double diskon = 0;  // the line's own discount, on its whole
     double sisa = 0;   // stock on hand after the line, as the cashier program left it
     double pokok = 0;  // what the books take out of inventory for the line (bacaImpor)
-    double konversi = 0;  // the item's small units in its big unit at the import; 0 when unknown
+    // The small units in the item's big unit the line counts with (kartu::barangMenurutBarisKasir:
+    // the box it was written with where the file shows it); 0 when the item is unknown.
+    double konversi = 0;
     bool satuanDikenal = true;  // false: the item is on file and has no such unit
-    // Why the line cannot be counted with the item's box now (kartu::pesanKonversiBerubah); empty
-    // when it can.
-    QString konversiBerubah;
     QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (angkaKasir)
 };
 

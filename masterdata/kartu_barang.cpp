@@ -245,16 +245,36 @@ SalahNilai salahNilaiKasir(const QVariant& nilai, bool kuantitas)
     return SalahNilai::Tidak;
 }
 
-QString pesanKonversiBerubah(const barang::Barang& item, const QString& satuan, const QVariant& konversiSaatTulis)
+std::optional<double> konversiDitulis(const barang::Barang& item, const BarisKasirDitulis& baris)
 {
-    const bool dus = item.bunit.trimmed().compare(item.nunit.trimmed(), Qt::CaseInsensitive) != 0 &&
-                     satuan.trimmed().compare(item.bunit.trimmed(), Qt::CaseInsensitive) == 0;
-    if (!dus || konversiSaatTulis.isNull() || angka::sama(konversiSaatTulis.toDouble(), item.konversi))
-        return {};
-    const QString lama = angka::ringkas(konversiSaatTulis.toDouble());
-    return QStringLiteral("Konversi barang %1 sudah diubah dari %2 menjadi %3 setelah penjualan kasir ditulis: "
-                          "kembalikan konversinya ke %2 di Koreksi Data Barang !")
-        .arg(item.kode.toUpper(), lama, angka::ringkas(item.konversi));
+    if (barang::jenisSatuan(item, baris.satuan) != barang::Satuan::Besar)
+        return std::nullopt;
+    if (!baris.konversiDicatat.isNull())
+        return baris.konversiDicatat.toDouble();
+    // A consignment line's cost is the supplier's share, which tells nothing of the box.
+    if (baris.konsinyasi.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0 ||
+        !angka::adalahAngka(baris.hpp) || !angka::adalahAngka(baris.jumlah) || !angka::adalahAngka(baris.rata))
+        return std::nullopt;
+    const double jumlah = baris.jumlah.toDouble();
+    const double rata = baris.rata.toDouble();
+    const double hpp = baris.hpp.toDouble();
+    if (!(jumlah > 0) || !(rata > 0) || !angka::dalamBatas(hpp))
+        return std::nullopt;
+    const auto memberiBiaya = [&](double konversi) { return angka::sama(jumlah * konversi * rata, hpp); };
+    if (memberiBiaya(item.konversi))
+        return item.konversi;
+    const double konversi = angka::bulat2(hpp / (jumlah * rata));
+    if (konversi >= 1 && memberiBiaya(konversi))
+        return konversi;
+    return std::nullopt;
+}
+
+barang::Barang barangMenurutBarisKasir(const barang::Barang& item, const BarisKasirDitulis& baris)
+{
+    barang::Barang b = item;
+    if (const std::optional<double> konversi = konversiDitulis(item, baris); konversi && *konversi > 0)
+        b.konversi = *konversi;
+    return b;
 }
 
 QString teksSalahNilai(SalahNilai salah)
@@ -306,7 +326,8 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
         QString kdTransaksi, kode, nama, satuan, waktu;
         QVariant jumlah, harga, sisa;
         bool adaKepala, kodeGanda;
-        QVariant tanggal, namaP, konversiSaatTulis;
+        QVariant tanggal, namaP;
+        BarisKasirDitulis ditulis;
     };
     // The pending lines with their sale's date and customer, in one query: a day's lines are
     // carried in one pass, not one look-up per line. A line belongs to the pending sale of its
@@ -319,14 +340,17 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
                                    "d.HARGA_BARANG, d.sisa, h.rowid IS NOT NULL, "
                                    "(SELECT COUNT(*) FROM TBL_TRANSAKSI g WHERE g.KD_TRANSAKSI = d.KD_TRANSAKSI "
                                    "AND g.Status = 'b') > 1, h.TGL_TRANSAKSI, h.pelanggan, "
-                                   "(SELECT konversi FROM hpp_baris_kasir k WHERE k.ID = d.ID) "
+                                   "k.konversi, k.hpp, d.hpp, d.konsinyasi "
                                    "FROM TDL_DETAILTRANSAKSI d LEFT JOIN TBL_TRANSAKSI h ON h.rowid = "
                                    "(SELECT rowid FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI = d.KD_TRANSAKSI "
-                                   "ORDER BY Status = 'b' DESC, rowid LIMIT 1) WHERE d.Status = 'b' ORDER BY d.ID"));
+                                   "ORDER BY Status = 'b' DESC, rowid LIMIT 1) "
+                                   "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE d.Status = 'b' ORDER BY d.ID"));
         while (q.next())
             semua.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                           q.value(4).toString(), q.value(5).toString(), q.value(6), q.value(7), q.value(8),
-                          q.value(9).toBool(), q.value(10).toBool(), q.value(11), q.value(12), q.value(13)});
+                          q.value(9).toBool(), q.value(10).toBool(), q.value(11), q.value(12),
+                          {q.value(4).toString(), q.value(16).toString(), q.value(6), q.value(15), q.value(13),
+                           q.value(14)}});
     }
     HasilUpdateKasir hasil;
     hasil.jumlahBaris = static_cast<int>(semua.size());
@@ -348,9 +372,40 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             it = barangDibaca.insert(kunci, barang::bacaSatuan(s.db(), kode));
         return *it;
     };
+    // A big-unit line counts the box it was written with; a line of before whose average no one
+    // noted is costed at the item's average now, read only for the few big-unit lines that need it.
+    QHash<QString, QVariant> rataSekarang;
+    const auto keSatuanKecil = [&](Baris& l, const barang::Barang& item) {
+        const double jumlah = l.jumlah.toDouble();
+        const double harga = l.harga.toDouble();
+        if (barang::jenisSatuan(item, l.satuan) != barang::Satuan::Besar)
+            return barang::keSatuanKecil(item, l.satuan, jumlah, harga);
+        if (l.ditulis.konversiDicatat.isNull() && l.ditulis.rata.isNull()) {
+            const QString kunci = item.kode.toUpper();
+            if (!rataSekarang.contains(kunci))
+                rataSekarang.insert(kunci, sql::satuNilai(s.db(), QStringLiteral("SELECT hpp FROM barang WHERE kode = ?"),
+                                                          {item.kode})
+                                               .value_or(QVariant()));
+            l.ditulis.rata = rataSekarang.value(kunci);
+        }
+        return barang::keSatuanKecil(barangMenurutBarisKasir(item, l.ditulis), l.satuan, jumlah, harga);
+    };
+    // The box a big-unit line went on the card with is noted with it when the file had not noted
+    // one, so that the import counts what the card counted whatever the item's average does since.
+    QSqlQuery catat(s.db());
+    catat.prepare(QStringLiteral("INSERT INTO hpp_baris_kasir (ID, konversi) VALUES (?, ?) "
+                                 "ON CONFLICT (ID) DO UPDATE SET konversi = excluded.konversi"));
+    const auto catatKonversi = [&](const Baris& l, const barang::Barang& item) {
+        if (!l.ditulis.konversiDicatat.isNull() || barang::jenisSatuan(item, l.satuan) != barang::Satuan::Besar)
+            return;
+        catat.addBindValue(l.id);
+        catat.addBindValue(barangMenurutBarisKasir(item, l.ditulis).konversi);
+        if (!catat.exec())
+            sql::gagal(catat.lastError());
+    };
     Pencatat pencatat(s);
     for (int i = 0; i < semua.size(); ++i) {
-        const Baris& l = semua[i];
+        Baris& l = semua[i];
         if (barisKini)
             barisKini(l.kdTransaksi);
         const std::optional<barang::Barang>& b = bacaBarang(l.kode);
@@ -374,13 +429,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             // to be carried as the cashier program puts it right.
             hasil.pesan << QStringLiteral("Penjualan %1 : nilai %2, barang dengan kode : %3 belum di-Update!")
                                .arg(l.kdTransaksi, salah, l.kode.toUpper());
-        } else if (const QString berubah = pesanKonversiBerubah(*b, l.satuan, l.konversiSaatTulis);
-                   !berubah.isEmpty()) {
-            hasil.pesan << QStringLiteral("Penjualan %1 : %2 Barang dengan kode : %3 belum di-Update!")
-                               .arg(l.kdTransaksi, berubah, l.kode.toUpper());
-        } else if (const barang::JumlahKecil k =
-                       barang::keSatuanKecil(*b, l.satuan, l.jumlah.toDouble(), l.harga.toDouble());
-                   !k.dikenal) {
+        } else if (const barang::JumlahKecil k = keSatuanKecil(l, *b); !k.dikenal) {
             // Its quantity cannot be counted: it waits, to be carried once the unit is put right
             // (in the till, or the item's), rather than reach the card as 0 for good.
             hasil.pesan << QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2, belum di-Update!")
@@ -400,6 +449,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             g.ubahGudang = false;  // the cashier program moved the quantities itself
             pencatat.catatGerak(g);
             tandaiBaris(l.id, "s");
+            catatKonversi(l, *b);
             ++hasil.tercatat;
         }
         if (kemajuan)

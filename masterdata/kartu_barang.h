@@ -104,12 +104,29 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p);
 // below 0.
 enum class SalahNilai { Tidak, BukanAngka, TerlaluBesar, DiBawahNol };
 SalahNilai salahNilaiKasir(const QVariant& nilai, bool kuantitas = false);
-// A cashier line in its item's big unit counts the small units of the box the item had when the
-// line was written (`hpp_baris_kasir`, noted by the file); a box changed under it since (by a
-// version that did not refuse that) would count others. The refusal naming the item, both boxes
-// and how to put it right; empty when the line is not in the big unit, was written before the
-// file noted boxes, or counts the item's box now.
-QString pesanKonversiBerubah(const barang::Barang& item, const QString& satuan, const QVariant& konversiSaatTulis);
+// What a waiting cashier line tells of the box it was written with: its unit, whether it is sold
+// on consignment, its quantity and cost as the till wrote them, the box the file noted with it
+// (`hpp_baris_kasir.konversi`; NULL for a line written before the file noted boxes) and the
+// average it was costed at (the one the file noted with it, or without one the item's now).
+struct BarisKasirDitulis {
+    QString satuan;
+    QString konsinyasi;
+    QVariant jumlah, hpp, konversiDicatat, rata;
+};
+
+// The box a cashier line in its item's big unit was written with, where the file shows it: the
+// box noted with the line, or, for a line of own goods written before the file noted boxes, the
+// one its own cost tells (the till costs such a line at its quantity × the box × the average): the
+// item's box now when it gives that cost to the cent, else the box of at least 1, to two decimals,
+// that does. None for a line in the small unit, or one that tells nothing.
+std::optional<double> konversiDitulis(const barang::Barang& item, const BarisKasirDitulis& baris);
+
+// The item as a waiting cashier line counts it: with the box the line was written with where the
+// file shows it, with the item's box now otherwise. "Update Kartu", "Cek Data" and the import all
+// count by it, so a box changed under a waiting line (by a version that did not refuse that)
+// neither holds the line nor takes another quantity out of the books than the till took off the
+// stock, and lines of one day written with different boxes each count their own.
+barang::Barang barangMenurutBarisKasir(const barang::Barang& item, const BarisKasirDitulis& baris);
 
 // The refusal's words for it: "bukan angka", "terlalu besar", "di bawah 0".
 QString teksSalahNilai(SalahNilai salah);

@@ -385,26 +385,39 @@ TEST_F(KartuKasir, NilaiYangTidakSahMenungguSampaiDibenahi)
     EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang")).toDouble(), 30);
 }
 
-// A big-unit line counts the box its item had when the till wrote it: after the box was changed
-// under it (by a version that did not refuse that) it waits, named, and goes once the box is back.
-TEST_F(KartuKasir, BarisDusMenungguKonversiSaatDitulis)
+// A big-unit line counts the box it was written with, where the file shows it: the box noted with
+// it (12, or 10 for the line written after the box changed under the day by a version that did not
+// refuse that), or, for a line the previous version wrote, the one its own cost tells; a line that
+// tells nothing counts the item's box now. Each goes on the card, none waits, and the box it went
+// with is noted for the import.
+TEST_F(KartuKasir, BarisDusDihitungDenganKonversiSaatDitulis)
 {
-    d.jalankan(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI <> 'K000000001' OR kode <> 'A1';"
-                              "UPDATE barang SET konversi = 10 WHERE kode = 'A1'"));
-    const auto update = [&] {
-        Simpanan s(d.db(), QStringLiteral("01"));
-        const kartu::HasilUpdateKasir h = kartu::updateKartuKasir(s, hak::daftarBarang);
-        s.selesai();
-        return h;
-    };
-    EXPECT_EQ(update().pesan, QStringList{QStringLiteral(
-                                  "Penjualan K000000001 : Konversi barang A1 sudah diubah dari 12 menjadi 10 setelah "
-                                  "penjualan kasir ditulis: kembalikan konversinya ke 12 di Koreksi Data Barang ! "
-                                  "Barang dengan kode : A1 belum di-Update!")});
-    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")).toInt(), 0);
-    d.jalankan(QStringLiteral("UPDATE barang SET konversi = 12 WHERE kode = 'A1'"));
-    EXPECT_EQ(update().tercatat, 1);
-    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM keluar_masuk2")).toDouble(), 24);
+    d.jalankan(QStringLiteral(
+        "DELETE FROM TDL_DETAILTRANSAKSI; UPDATE barang SET hpp = 1500 WHERE kode = 'A1';"
+        "INSERT INTO TDL_DETAILTRANSAKSI (ID, KD_TRANSAKSI, kode, nama, satuan, JUMLAH_BARANG, HARGA_BARANG, hpp, sisa) "
+        "VALUES (1, 'K000000001', 'A1', 'Gula', 'DUS', 2, 24000, 36000, 6), "
+        "(3, 'K000000001', 'A1', 'Gula', 'DUS', 2, 24000, 36000, 6), "
+        "(4, 'K000000001', 'A1', 'Gula', 'DUS', 2, 24000, 0, 6);"
+        "UPDATE barang SET konversi = 10 WHERE kode = 'A1';"
+        "INSERT INTO TDL_DETAILTRANSAKSI (ID, KD_TRANSAKSI, kode, nama, satuan, JUMLAH_BARANG, HARGA_BARANG, hpp, sisa) "
+        "VALUES (2, 'K000000001', 'A1', 'Gula', 'DUS', 2, 20000, 30000, 6);"
+        // Written by the previous version: no box noted, with or without the average.
+        "UPDATE hpp_baris_kasir SET konversi = NULL WHERE ID = 3; DELETE FROM hpp_baris_kasir WHERE ID = 4"));
+    Simpanan s(d.db(), QStringLiteral("01"));
+    const kartu::HasilUpdateKasir h = kartu::updateKartuKasir(s, hak::daftarBarang);
+    s.selesai();
+    EXPECT_EQ(h.pesan, QStringList{});
+    EXPECT_EQ(h.tercatat, 4);
+    QStringList keluar;
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT keluar, harga FROM keluar_masuk2 ORDER BY id"));
+    while (q.next())
+        keluar << QStringLiteral("%1 @ %2").arg(q.value(0).toDouble()).arg(q.value(1).toDouble());
+    EXPECT_EQ(keluar, (QStringList{"24 @ 2000", "20 @ 2000", "24 @ 2000", "20 @ 2400"}));
+    QStringList dicatat;
+    q = sql::jalankan(d.db(), QStringLiteral("SELECT konversi FROM hpp_baris_kasir ORDER BY ID"));
+    while (q.next())
+        dicatat << q.value(0).toString();
+    EXPECT_EQ(dicatat, (QStringList{"12", "10", "12", "10"}));
 }
 
 TEST_F(KartuKasir, KodeGandaAntarHariMenunggu)
