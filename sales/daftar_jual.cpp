@@ -12,16 +12,22 @@ QString baris(Sumber s) { return s == Sumber::Mutasi ? QStringLiteral("dpenjuala
 
 }  // namespace
 
-QVector<Penjualan> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai, Sumber sumber)
+QVector<Penjualan> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai, Sumber sumber,
+                          const QString& kodePelanggan)
 {
     const QString cek = sumber == Sumber::Mutasi ? QStringLiteral("cek") : QStringLiteral("NULL");
+    const bool satuPelanggan = !kodePelanggan.trimmed().isEmpty();
     // Stored dates may carry a time: the end day counts whole.
+    QVariantList nilai{dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)};
+    if (satuPelanggan)
+        nilai << kodePelanggan.trimmed();
     // Straight from the engine: a whole span holds hundreds of thousands of sales.
     sql::Pernyataan q(db,
                       QStringLiteral("SELECT nomor, tanggal, no_so, kode_pelanggan, pelanggan, keterangan, cara_bayar, "
-                                     "total, %1 FROM %2 WHERE tanggal >= ? AND tanggal < ? ORDER BY tanggal, nomor")
-                          .arg(cek, kepala(sumber)),
-                      {dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)});
+                                     "total, %1 FROM %2 WHERE tanggal >= ? AND tanggal < ?%3 ORDER BY tanggal, nomor")
+                          .arg(cek, kepala(sumber),
+                               satuPelanggan ? QStringLiteral(" AND kode_pelanggan = ?") : QString()),
+                      nilai);
     QVector<Penjualan> hasil;
     while (q.langkah()) {
         Penjualan p;

@@ -31,7 +31,9 @@ struct Penjualan {
 };
 
 // The sales dated from `dari` to `sampai`, both days included, by date then number; one query.
-QVector<Penjualan> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai, Sumber sumber);
+// With `kodePelanggan`, only that customer's sales (a return's customer picks among its own).
+QVector<Penjualan> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai, Sumber sumber,
+                          const QString& kodePelanggan = {});
 
 using BarisDetail = dokumen::BarisDetail;
 using Detail = dokumen::Detail;

@@ -73,6 +73,9 @@ EditorBaris::EditorBaris(const Susunan& susunan, QObject* induk) : QObject(induk
         k.kotak->hide();
         k.kotak->installEventFilter(this);
         asli_.insert(k.kotak, k.kotak->text());
+        // A line's number takes what is typed whole, whichever way its box was reached.
+        if (kotakAngkaTerpasang(k.kotak))
+            pasangPilihSemua(k.kotak);
         if (!k.salinSaatKetik)
             continue;
         const int kolom = k.kolom;

@@ -16,6 +16,8 @@
 //   the boxes move one row down (they go down until the current row is `ambang` rows below the
 //   top visible row, from then on the grid scrolls one row per line), are loaded from the new
 //   row, barisBerubah() is emitted for the totals and the first box gets the focus;
+// - a number box (given ui::pasangSaringAngka before the editor is made) selects its whole text
+//   when entered, and keeps it selected when clicked until something is typed (pasangPilihSemua);
 // - Esc in a box typed into gives it back what it held when it was loaded or entered (its cell
 //   too, for a box copied while typed) and stays in it; Esc in a box left as it was goes on to
 //   the window (which closes, asking first when something is unsaved);

@@ -9,6 +9,7 @@
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -420,9 +421,16 @@ void pasangPenjaga()
     QCoreApplication::instance()->installEventFilter(penjaga);
 }
 
+// Marks a box given pasangPilihSemua, so that a second call adds nothing.
+const char* const tandaPilihSemua = "selvantarPilihSemua";
+
 class PilihSemua : public QObject {
 public:
-    using QObject::QObject;
+    explicit PilihSemua(QWidget* kotak) : QObject(kotak)
+    {
+        if (auto* baris = qobject_cast<QLineEdit*>(kotak))
+            connect(baris, &QLineEdit::textEdited, this, [this] { utuh_ = false; });
+    }
 
 protected:
     bool eventFilter(QObject* objek, QEvent* event) override
@@ -434,8 +442,13 @@ protected:
             tertunda_ = false;
             return false;
         }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            klikPadaAngkaUtuh(objek, static_cast<QMouseEvent*>(event));
+            return false;
+        }
         if (event->type() != QEvent::FocusIn)
             return false;
+        utuh_ = true;
         // After the mouse press has placed the cursor, or the selection would be lost.
         tertunda_ = true;
         QTimer::singleShot(0, objek, [this, objek] {
@@ -451,7 +464,24 @@ protected:
     }
 
 private:
+    // A click into a number box that already has the focus (reached by Enter or Tab, or clicked
+    // once before) would put the cursor beside the number it shows, so that "100000" typed
+    // before "0,00" reads as a million. While nothing has been typed into it since it was
+    // entered, or since the window last set its number, the click keeps the whole number
+    // selected: what is typed next replaces it. A drag that selects part of it is left alone, and
+    // once typing has begun a click places the cursor as usual.
+    void klikPadaAngkaUtuh(QObject* objek, const QMouseEvent* klik)
+    {
+        auto* baris = qobject_cast<QLineEdit*>(objek);
+        if (!baris || klik->button() != Qt::LeftButton || !baris->property(tandaKotakAngka).toBool() ||
+            !baris->hasFocus() || baris->isReadOnly() || baris->hasSelectedText())
+            return;
+        if (utuh_ || !baris->isModified())
+            baris->selectAll();
+    }
+
     bool tertunda_ = false;
+    bool utuh_ = true;  // nothing typed since the box was entered
 };
 
 bool kotakMasukan(QWidget* w)
@@ -646,7 +676,15 @@ void batasiIsian(QWidget* jendela, std::initializer_list<std::pair<QWidget*, int
     }
 }
 
-void pasangPilihSemua(QWidget* kotak) { kotak->installEventFilter(new PilihSemua(kotak)); }
+void pasangPilihSemua(QWidget* kotak)
+{
+    if (kotak->property(tandaPilihSemua).toBool())
+        return;
+    kotak->setProperty(tandaPilihSemua, true);
+    kotak->installEventFilter(new PilihSemua(kotak));
+}
+
+bool kotakAngkaTerpasang(const QWidget* kotak) { return kotak && kotak->property(tandaKotakAngka).toBool(); }
 
 namespace {
 

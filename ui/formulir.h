@@ -142,8 +142,14 @@ inline constexpr int lebarCombo = 15;
 void pasangKodeDiketik(QLineEdit* kotak, std::function<void(const QString& kode)> cari);
 inline constexpr const char* tandaKodeDiketik = "selvantarKodeDiketik";
 
-// The box's whole text is selected whenever the box is entered, by key or by mouse.
+// The box's whole text is selected whenever the box is entered, by key or by mouse. A number box
+// (one given pasangSaringAngka) keeps its whole number selected when clicked while it has the
+// focus, until something is typed into it: the number typed then replaces the one shown, however
+// the box was reached. A second call for the same box adds nothing.
 void pasangPilihSemua(QWidget* kotak);
+
+// True for a box given pasangSaringAngka.
+bool kotakAngkaTerpasang(const QWidget* kotak);
 
 // Places a top-level window in the middle of its screen, at its current or preferred size.
 void tengahkanDiLayar(QWidget* jendela);

@@ -68,6 +68,13 @@ QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja)
     return k;
 }
 
+void usulkanTeks(QLineEdit* kotak, const QString& usulan)
+{
+    if (kotak->isModified() && !kotak->text().trimmed().isEmpty())
+        return;
+    kotak->setText(usulan);
+}
+
 QDateEdit* pemilihTanggal(const QString& nama, QWidget* induk)
 {
     auto* p = new QDateEdit(induk);

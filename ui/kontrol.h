@@ -26,6 +26,10 @@ QLabel* label(const QString& teks, QWidget* induk, const QString& nama = {});
 
 QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja = false);
 
+// Puts the window's proposal `usulan` into `kotak`, unless the user has typed a text of their own
+// there since the window last set the box: a remark typed before a document is picked is kept.
+void usulkanTeks(QLineEdit* kotak, const QString& usulan);
+
 // A frame with its caption (none for an empty one), an option, and a list that can be typed in
 // or only chosen from.
 QGroupBox* bingkai(const QString& nama, const QString& judul, QWidget* induk);

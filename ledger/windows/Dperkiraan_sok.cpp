@@ -228,6 +228,14 @@ void Dperkiraan_sok::pindahKe(int baris)
     Text2->setText(pilihan_.deskripsi);
 }
 
+void Dperkiraan_sok::ambilDiketik(const QString& perkiraan)
+{
+    if (pindahKeAkun(perkiraan))
+        pilih();
+    else
+        ui::pesan(this, ledger::pesanAkunDiluarDaftar(perkiraan), ui::judulBawaan());
+}
+
 bool Dperkiraan_sok::pindahKeAkun(const QString& perkiraan)
 {
     for (int baris = 0; baris < model_->rowCount(); ++baris) {

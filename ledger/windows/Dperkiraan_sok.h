@@ -54,6 +54,11 @@ public:
     // and the choice left as it was, when the list does not hold it.
     bool pindahKeAkun(const QString& perkiraan);
 
+    // An account number typed into the caller's box: taken at once (as "Pilih" takes it) when the
+    // list holds it; otherwise the picker says the number is not among its accounts and stays open
+    // to choose from.
+    void ambilDiketik(const QString& perkiraan);
+
     // The numbers of the accounts listed, in order.
     QStringList nomorTerdaftar() const;
 

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/angka.h"
@@ -200,6 +199,9 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
                                    .ambang = 7},
                                   this);
     editor_->aturan().setHapusDariBarisKosong(true);
+    // Entering an editor selects its text, also when a mouse click put the caret in it (the
+    // amounts are given that by the line editor).
+    ui::pasangPilihSemua(tkode);
     connect(editor_, &ui::EditorBaris::barisBerubah, this, &Isijurnal::hitungTotal);
     connect(DTPicker1, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { Text2->setText(d.toString(ui::formatTanggal())); });
@@ -236,12 +238,6 @@ void Isijurnal::setSel(int baris, int kolom, const QString& teks) { editor_->tul
 
 bool Isijurnal::eventFilter(QObject* objek, QEvent* peristiwa)
 {
-    if (peristiwa->type() == QEvent::FocusIn) {
-        // Entering an editor selects its text, also when a mouse click put the caret in it.
-        if (auto* k = qobject_cast<QLineEdit*>(objek))
-            QTimer::singleShot(0, k, &QLineEdit::selectAll);
-        return false;
-    }
     if (peristiwa->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objek, peristiwa);
     const auto* tombolKunci = static_cast<QKeyEvent*>(peristiwa);

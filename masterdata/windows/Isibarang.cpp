@@ -67,9 +67,9 @@ Isibarang::Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup, QWidg
 
     cmdsimpan = tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this);
     cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
-    // The HPP account is the last box the entry needs (the supplier starts as CASH): after its
-    // pick the focus goes on to "Simpan", not back to the prices, where Enter would go round.
-    aturSetelahHpp(cmdsimpan);
+    // After the HPP account (the supplier starts as CASH) Enter goes on through "Konsinyasi" and
+    // "PPN" to "Simpan", not back to the prices, where Enter would go round.
+    aturSetelahHpp(chkChkKonsi);
 
     // ---- layout ----
     kendali::BarisIsian isian{new QGridLayout, this};
@@ -99,9 +99,9 @@ Isibarang::Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup, QWidg
     tata->addLayout(bawah);
     resize(560, 520);
 
-    QWidget* urutan[] = {txtkode, txtnama,  normal1,  big1,     konversi,   txtbeli,    txtjual,  txtJualBig,
-                         txtstok, txtjumlah, Command2, Command3, Command4,   cmdPemasok, chkChkKonsi, OptionBKP,
-                         OptionNONBKP, cmdsimpan, cmdkeluar};
+    QWidget* urutan[] = {txtkode,  txtnama,     normal1,  big1,        konversi,   txtbeli,     txtjual,
+                         txtJualBig, txtstok,   txtjumlah,   pbarang,  Command2,    ppendapatan, Command3, phpp,
+                         Command4,   cmdPemasok, chkChkKonsi, OptionBKP, OptionNONBKP, cmdsimpan,  cmdkeluar};
     for (size_t i = 1; i < std::size(urutan); ++i)
         setTabOrder(urutan[i - 1], urutan[i]);
 

@@ -117,9 +117,9 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Isi
     tata->addLayout(bawah);
     resize(600, 560);
 
-    QWidget* urutan[] = {txtnama,  txtjumlah, txtjual,    txtjualBig,  txtstok, Command2, Command3,  Command4,
-                         cmdpemasok, chkChkKonsi, OptionBKP, OptionNONBKP, big1, konversi, Check1,  cmdupdate,
-                         cmdkeluar};
+    QWidget* urutan[] = {txtnama,     txtjumlah,  txtjual,     txtjualBig, txtstok,      pbarang, Command2,
+                         ppendapatan, Command3,   phpp,        Command4,   cmdpemasok,   chkChkKonsi, OptionBKP,
+                         OptionNONBKP, big1,      konversi,    Check1,     cmdupdate,    cmdkeluar};
     for (size_t i = 1; i < std::size(urutan); ++i)
         setTabOrder(urutan[i - 1], urutan[i]);
 

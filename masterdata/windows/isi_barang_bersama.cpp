@@ -48,7 +48,9 @@ void IsianBarang::buatAkun(QWidget* setelahHpp)
     ph = kotak(QStringLiteral("ph"), this, true);
     Command4 = tombol(QStringLiteral("Command4"), QStringLiteral("..."), this);
     txtKdPemasok = kotak(QStringLiteral("txtKdPemasok"), this, true);
-    for (QLineEdit* k : {pbarang, pb, ppendapatan, pp, phpp, ph, txtKdPemasok})
+    // The names and the supplier's code take no typing: reached by click only. The account
+    // numbers are on the keyboard's way, each before its "...".
+    for (QLineEdit* k : {pb, pp, ph, txtKdPemasok})
         k->setFocusPolicy(Qt::ClickFocus);
     // An account number typed into its box and Enter takes that account (through the picker's
     // list, so only an account of the right kind); any other text opens the list to choose from.
@@ -165,12 +167,12 @@ void IsianBarang::pilihAkun(int jenis, const QString& diketik)
         case Persediaan:
             diri->pbarang->setText(a.perkiraan);
             diri->pb->setText(a.deskripsi);
-            diri->Command3->setFocus();
+            diri->ppendapatan->setFocus();
             break;
         case Pendapatan:
             diri->ppendapatan->setText(a.perkiraan);
             diri->pp->setText(a.deskripsi);
-            diri->Command4->setFocus();
+            diri->phpp->setFocus();
             break;
         default:
             diri->phpp->setText(a.perkiraan);
@@ -180,10 +182,7 @@ void IsianBarang::pilihAkun(int jenis, const QString& diketik)
         }
     }, db_);
     if (!diketik.isEmpty()) {
-        if (p->pindahKeAkun(diketik))
-            p->pilih();
-        else
-            ui::pesan(p, ledger::pesanAkunDiluarDaftar(diketik), ui::judulBawaan());
+        p->ambilDiketik(diketik);
         return;
     }
     // The inventory list starts with the cash, which one Enter would take: it opens on the item's

@@ -47,10 +47,11 @@ public:
 protected:
     IsianBarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk);
 
-    // Creates the account rows and the supplier's code box, all reached by click only; an account
-    // number may be typed into its box (Enter takes it, see pilihAkun). Enter on
-    // an account button opens its picker as a click does; after a pick the focus moves to the
-    // next account's button, and after the last to `setelahHpp`.
+    // Creates the account rows and the supplier's code box. An account number may be typed into
+    // its box (Enter takes it, see pilihAkun); the names and the supplier's code are reached by
+    // click only. Enter on an account button opens its picker as a click does; after a pick the
+    // focus moves to the next account's number box, and after the last to `setelahHpp`. The
+    // window puts each number box before its button in the tab order.
     void buatAkun(QWidget* setelahHpp);
     // Where the focus goes after the HPP pick, for a window whose box is made after the accounts.
     void aturSetelahHpp(QWidget* setelahHpp) { setelahHpp_ = setelahHpp; }

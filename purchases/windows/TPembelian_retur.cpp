@@ -21,6 +21,7 @@
 #include "purchases/windows/TPembelian_bersama.h"
 #include "receivables/windows/Dhutang.h"
 #include "ui/editor_baris.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
@@ -81,13 +82,13 @@ bool TPembelian::terimaReturPembelian(const QString& nomor)
     // The purchase replaces the lines of the page: lines not saved are asked about first.
     if (!bolehMulaiBaru())
         return false;
-    for (QLineEdit* k : {txtkode1, txtnama1, txtket1, txtbiaya1, totals1, txttotal1})
+    for (QLineEdit* k : {txtkode1, txtnama1, txtbiaya1, totals1, txttotal1})
         k->clear();
     kosongkanGrid(HRetur);
     Text51->setText(a->nomor);
     txtnama1->setText(a->pemasok);
     txtkode1->setText(a->kodePemasok);
-    txtket1->setText(QStringLiteral("Pengembalian barang"));
+    ui::usulkanTeks(txtket1, QStringLiteral("Pengembalian barang"));
     chkReturKonsi->setChecked(a->konsinyasi);
     ui::EditorBaris* e = b_[HRetur].editor;
     int r = 0;

@@ -207,7 +207,7 @@ Sumber Htpenjualan::sumber() const { return Check1->isChecked() ? Sumber::Mutasi
 void Htpenjualan::isi_data()
 {
     ui::jalankanAtauLapor(this, [this] {
-        model_->setIsi(daftar_jual::daftar(db_, DTPicker1->date(), DTPicker2->date(), sumber()),
+        model_->setIsi(daftar_jual::daftar(db_, DTPicker1->date(), DTPicker2->date(), sumber(), kodePelanggan_),
                        sumber() == Sumber::Mutasi);
     });
 }

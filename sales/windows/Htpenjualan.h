@@ -36,6 +36,9 @@ public:
     // Shows the opener's button: "Command4", "cmdpilih", "cmdpilih2", or "mutasi" for the
     // transfer-receive mode.
     void siapkan(const QString& untuk);
+    // From now on "Tampilkan" lists only the sales of customer `kode` (a return's customer picks
+    // among its own sales); empty: every customer's.
+    void saringPelanggan(const QString& kode) { kodePelanggan_ = kode; }
 
     // The transfer-receive mode's opener (the purchase window, opened by name): "Pilih" hands it
     // the received sale as named values, "nomor" and "baris" (maps of "kode", "nama", "jumlah",
@@ -91,6 +94,7 @@ private:
     QSqlDatabase db_;
     Sesi sesi_;
     QPointer<Tpenjualan> pemanggil_;
+    QString kodePelanggan_;
     QPointer<QWidget> pembukaMutasi_;
     std::function<void(const QVariantMap&)> penerimaMutasi_;
     Model* model_;

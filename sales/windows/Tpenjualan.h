@@ -312,7 +312,10 @@ private:
     void tampilkanDaftarSatuan(Halaman h);
     void pilihDariDaftar(Halaman h, bool enter);
     void panelDiskon(bool buka);
+    // Enter in the discount box: a percentage takes it off the price (terapkanDiskon, as leaving
+    // the box by a click does); "0" closes the panel and takes the price as its Enter does.
     void enterDiskon();
+    void terapkanDiskon();
     void cekJumlahStok();
     void cekBarangRetur();
     void pasangEditorBaris();

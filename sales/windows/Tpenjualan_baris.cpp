@@ -427,6 +427,18 @@ void Tpenjualan::panelDiskon(bool buka)
 
 void Tpenjualan::enterDiskon()
 {
+    // Enter on "0" (nothing more to take off) ends the discounts: the panel closes and the price
+    // is taken as its own Enter takes it, so the keyboard goes on to the next line.
+    if (angka::bulat2(angka::baca(diskon->text())) == 0.0) {
+        panelDiskon(false);
+        terimaHarga(Halaman::Faktur);
+        return;
+    }
+    terapkanDiskon();
+}
+
+void Tpenjualan::terapkanDiskon()
+{
     if (angka::bulat2(angka::baca(diskon->text())) == 0.0)
         return;
     nilaiDariKotak(Halaman::Faktur);
@@ -690,7 +702,7 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
         // A percentage left by a click or Tab (not back into the price) counts as its Enter, and
         // the price it makes is the line's.
         if (objek == diskon && ditinggalkan && !diskon->isHidden() && QApplication::focusWidget() != jual) {
-            enterDiskon();
+            terapkanDiskon();
             hargaDitinggalkan(Halaman::Faktur);
         }
         if (objek == p.daftarSatuan) {

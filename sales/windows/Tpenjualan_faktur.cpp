@@ -150,6 +150,9 @@ void Tpenjualan::bukaDaftarJual(const QString& tombolPilih)
     k.sesi = &sesi_;
     k.induk = this;
     k.nilai.insert(QStringLiteral("pilih"), tombolPilih);
+    // A return whose customer is chosen is made against that customer's own sales.
+    if (tombolPilih == QLatin1String("cmdpilih"))
+        k.nilai.insert(QStringLiteral("pelanggan"), txtkodeR->text().trimmed());
     bukaDaftar(daftarJual, k);
 }
 

@@ -24,6 +24,7 @@
 #include "sales/windows/Tpenjualan.h"
 #include "sales/windows/Tpenjualan_bersama.h"
 #include "ui/editor_baris.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
@@ -162,14 +163,14 @@ void Tpenjualan::pilihPenjualanRetur(const QString& nomor)
     if (!bolehMulaiBaru())
         return;
     auto& h = hal(Halaman::Retur);
-    for (QLineEdit* k : {txtkodeR, txtnamaR, txtketR, txtbiayaR, totalsR, txttotalR})
+    for (QLineEdit* k : {txtkodeR, txtnamaR, txtbiayaR, totalsR, txttotalR})
         k->clear();
     Text5R->setText(jual->nomor);
     txtnamaR->setText(jual->pelanggan);
     txtkodeR->setText(jual->kodePelanggan);
     txtbiayaR->setText(angka::standar(jual->biayaKirim));
     txtppnR->setText(angka::standar(jual->ppn));
-    txtketR->setText(QStringLiteral("Pengembalian barang"));
+    ui::usulkanTeks(txtketR, QStringLiteral("Pengembalian barang"));
     // The sale's lines only; each remembers the sale line it came back to.
     h.editor->kosongkan();
     int b = 0;

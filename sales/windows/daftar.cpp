@@ -29,6 +29,7 @@ void daftarJendelaSales()
         }
         else
             w->siapkan(k.nilai.value(QStringLiteral("pilih")).toString());
+        w->saringPelanggan(k.nilai.value(QStringLiteral("pelanggan")).toString());
         return w;
     });
     ui::daftarJendela(QStringLiteral("Hopenjualan"), [](const ui::KonteksJendela& k) -> QWidget* {

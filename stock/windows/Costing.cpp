@@ -66,7 +66,7 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     Frame1 = new QGroupBox(
         QStringLiteral("Pilih Perkiraan untuk alokasi biaya saat persediaan diatas di keluarkan dari gudang"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    txtkode = ui::kotak(QStringLiteral("txtkode"), Frame1, true);
+    txtkode = ui::kotak(QStringLiteral("txtkode"), Frame1);
     txtnama = ui::kotak(QStringLiteral("txtnama"), Frame1, true);
     Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("..."), Frame1);
     kendali::pasangEnterMengklik(Command3);
@@ -149,7 +149,10 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     ikat();
 
     connect(Check1, &QCheckBox::toggled, this, &Costing::aturMode);
-    connect(Command3, &QPushButton::clicked, this, &Costing::bukaAkun);
+    connect(Command3, &QPushButton::clicked, this, [this] { bukaAkun(); });
+    // An expense account's number may be typed: Enter (or leaving the box) takes it from the
+    // list of expense accounts, and with nothing typed opens that list.
+    ui::pasangKodeDiketik(txtkode, [this](const QString& kode) { bukaAkun(kode); });
     connect(Command2, &QPushButton::clicked, this, &Costing::bukaJob);
     connect(Command1, &QPushButton::clicked, this, &Costing::bukaPembelian);
     connect(cmd_cek, &QPushButton::clicked, this, &Costing::cekStock);
@@ -321,10 +324,10 @@ void Costing::cekStock()
 
 // ---- pickers ------------------------------------------------------------------------------------
 
-void Costing::bukaAkun()
+void Costing::bukaAkun(const QString& diketik)
 {
     QPointer<Costing> saya(this);
-    Dperkiraan_sok::buka(
+    Dperkiraan_sok* p = Dperkiraan_sok::buka(
         this, ledger::SaringAkun::BiayaHpp,
         [saya](const ledger::Akun& a) {
             if (!saya)
@@ -334,6 +337,8 @@ void Costing::bukaAkun()
             saya->txtref->setFocus();
         },
         db_);
+    if (!diketik.isEmpty())
+        p->ambilDiketik(diketik);
 }
 
 void Costing::bukaJob()

@@ -67,7 +67,8 @@ private:
     // The costing's number and the JC number, drawn together.
     void tulisNomorDanJc();
     void aturMode();
-    void bukaAkun();
+    // The expense account picker; with `diketik`, the account of that number typed in `txtkode`.
+    void bukaAkun(const QString& diketik = {});
     void bukaJob();
     void bukaPembelian();
 

@@ -19,6 +19,7 @@
 #include "platform/report/pratinjau.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/fokus_uji.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -179,6 +180,37 @@ TEST_F(JendelaIsiJurnal, NomorTersimpanDiambilSaatSimpan)
     w->cmdsimpan->click();
     EXPECT_EQ(w->txtnomor->text(), QStringLiteral("GL0326010002"));
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT nomor FROM hjurnal")).toString(), QStringLiteral("GL0326010002"));
+}
+
+// A journal's amount cell reached by Enter (it shows "0.00") and clicked once before typing:
+// the typed amount replaces the zero, on the debit side and on the credit side.
+TEST_F(JendelaIsiJurnal, NilaiDariEnterLaluDiklikMenerimaKetikanUtuh)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const struct {
+        int baris;
+        bool debit;
+        int kolom;
+    } kasus[] = {{1, true, 3}, {2, false, 4}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.baris);
+        w->tkode->setFocus();
+        uji::ketikPerTombol(kKas);
+        enter(w->tkode);
+        if (!k.debit)
+            enter(w->debet);
+        QLineEdit* kotak = k.debit ? w->debet : w->kredit;
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), kotak);
+        ASSERT_EQ(kotak->text(), QStringLiteral("0.00"));
+        QTest::mouseClick(kotak, Qt::LeftButton, {}, QPoint(3, kotak->height() / 2));
+        QCoreApplication::processEvents();
+        uji::ketikPerTombol(QStringLiteral("100000"));
+        enter(kotak);
+        EXPECT_EQ(w->sel(k.baris, k.kolom), QStringLiteral("100,000.00"));
+    }
 }
 
 TEST_F(JendelaIsiJurnal, TigaPuluhBarisDariKeyboard)

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <tuple>
+
+#include "tests/support/fokus_uji.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,8 +202,9 @@ TEST_F(JendelaBarang, IsiBarangBaru)
 }
 
 // By keyboard: Enter on the HPP account's "..." and Enter in its list take the account and leave
-// the focus on "Simpan", not back on the prices, where Enter would go round the boxes again.
-TEST_F(JendelaBarang, SetelahAkunHppKeSimpan)
+// the focus on "Konsinyasi", on the way to "PPN" and "Simpan", not back on the prices, where Enter
+// would go round the boxes again.
+TEST_F(JendelaBarang, SetelahAkunHppKeKonsinyasi)
 {
     Isibarang w(d.db(), sesi);
     w.show();
@@ -211,7 +214,54 @@ TEST_F(JendelaBarang, SetelahAkunHppKeSimpan)
     ASSERT_TRUE(akun);
     QTest::keyClick(akun->ListView1, Qt::Key_Return);
     EXPECT_FALSE(w.phpp->text().isEmpty());
-    EXPECT_EQ(w.focusWidget(), w.cmdsimpan);
+    EXPECT_EQ(w.focusWidget(), w.chkChkKonsi);
+}
+
+// A new item typed at the keyboard only: Enter from "Jumlah" goes into each account's number box
+// (never onto a "..." button), takes the typed number and goes on to the next account, and after
+// the HPP account through "Konsinyasi" and "PPN" to "Simpan". Tab stops in each number box, then
+// on its "...", and goes on to the supplier, "Konsinyasi" and "PPN" before "Simpan"; in the item
+// correction too.
+TEST_F(JendelaBarang, AkunDenganEnterDanTab)
+{
+    ui::PerekamPesan perekam;
+    Isibarang w(d.db(), sesi);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.txtjumlah->setFocus();
+    QTest::keyClick(w.txtjumlah, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w.pbarang);
+    for (const auto& [kotak, ketik, berikut] :
+         {std::tuple{w.pbarang, "01.131", static_cast<QWidget*>(w.ppendapatan)},
+          std::tuple{w.ppendapatan, "04.111", static_cast<QWidget*>(w.phpp)},
+          std::tuple{w.phpp, "05.111", static_cast<QWidget*>(w.chkChkKonsi)}}) {
+        uji::ketikPerTombol(QString::fromLatin1(ketik));
+        QTest::keyClick(kotak, Qt::Key_Return);
+        hapusYangDitutup();
+        // The list closed; the window is active again, as it is for the user.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+        EXPECT_EQ(kotak->text(), QString::fromLatin1(ketik));
+        EXPECT_EQ(QApplication::focusWidget(), berikut) << ketik;
+    }
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_TRUE(uji::enterSampai(w.chkChkKonsi, w.OptionBKP));
+    QTest::keyClick(w.OptionBKP, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdsimpan);
+
+    const QList<QWidget*> tab = uji::jalurFokus(w.txtjumlah, false, 11);
+    EXPECT_EQ(tab, (QList<QWidget*>{w.pbarang, w.Command2, w.ppendapatan, w.Command3, w.phpp, w.Command4,
+                                    w.cmdPemasok, w.chkChkKonsi, w.OptionBKP, w.cmdsimpan, w.cmdkeluar}))
+        << uji::namaJalur(tab).toStdString();
+    w.close();
+
+    Kbarang k(d.db(), sesi);
+    k.show();
+    k.bukaBarang(QStringLiteral("A2"));
+    const QList<QWidget*> tabKoreksi = uji::jalurFokus(k.txtstok, false, 8);
+    EXPECT_EQ(tabKoreksi, (QList<QWidget*>{k.pbarang, k.Command2, k.ppendapatan, k.Command3, k.phpp, k.Command4,
+                                           k.cmdpemasok, k.chkChkKonsi}))
+        << uji::namaJalur(tabKoreksi).toStdString();
 }
 
 // The account boxes take a typed number: Enter takes that account, its name beside it, and goes on
@@ -231,9 +281,9 @@ TEST_F(JendelaBarang, AkunDiketik)
         const char* namaJadi;
         QWidget* berikut;
     } kasus[] = {
-        {w.pbarang, w.pb, "01.131", "01.131", "Persediaan Barang Dagang", w.Command3},
-        {w.ppendapatan, w.pp, "04.111", "04.111", "Penjualan Barang Dagang", w.Command4},
-        {w.phpp, w.ph, "05.111", "05.111", "Harga Pokok Penjualan", w.cmdsimpan},
+        {w.pbarang, w.pb, "01.131", "01.131", "Persediaan Barang Dagang", w.ppendapatan},
+        {w.ppendapatan, w.pp, "04.111", "04.111", "Penjualan Barang Dagang", w.phpp},
+        {w.phpp, w.ph, "05.111", "05.111", "Harga Pokok Penjualan", w.chkChkKonsi},
         {w.ppendapatan, w.pp, "01.111", "04.111", "Penjualan Barang Dagang", nullptr},
     };
     for (const auto& k : kasus) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 #include <QCheckBox>
 
@@ -203,6 +204,23 @@ TEST_F(DaftarBeli, PilihanKembaliKePembukaSaja)
     EXPECT_EQ(baris[1].toMap().value("sisa").toDouble(), 2);
     EXPECT_EQ(baris[2].toMap().value("sisa").toDouble(), 0);
     EXPECT_TRUE(c.Cmd_Costing->isHidden());
+}
+
+// A remark typed before the purchase is picked is the bookkeeper's own: the pick keeps it. An
+// untouched remark takes the proposal.
+TEST_F(DaftarBeli, PilihReturMenyimpanKeteranganDiketik)
+{
+    TPembelian t(d.db(), sesi);
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.txtket1->setFocus();
+    QTest::keyClicks(t.txtket1, QStringLiteral("Retur air rusak"));
+    ASSERT_TRUE(t.terimaReturPembelian(QStringLiteral("PT0326010002")));
+    EXPECT_EQ(t.txtket1->text(), QStringLiteral("Retur air rusak"));
+
+    t.txtket1->clear();
+    ASSERT_TRUE(t.terimaReturPembelian(QStringLiteral("PT0326010002")));
+    EXPECT_EQ(t.txtket1->text(), QStringLiteral("Pengembalian barang"));
 }
 
 TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)

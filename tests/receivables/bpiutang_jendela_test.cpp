@@ -332,6 +332,43 @@ TEST_F(JendelaBpiutang, SelDiklikLagiMenerimaKetikanUtuh)
     EXPECT_EQ(b.tbayar->text(), QStringLiteral("500.00"));
 }
 
+// The amount cell reached by Enter (from the description, then from the line above) and clicked
+// once, as a bookkeeper does to be sure where the keys go: the typed amount replaces the "0.00"
+// the cell shows, never lands in front of it (100000 became 1,000,000.00).
+TEST_F(JendelaBpiutang, SelDariEnterLaluDiklikMenerimaKetikanUtuh)
+{
+    bpiutang& b = buka();
+    b.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    pilihPelanggan(b);
+    b.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    b.txtket->setFocus();
+    enter(b.txtket);
+    // The bookkeeper looks before clicking: whatever the window does on entering the box is done.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), b.bayar);
+    ASSERT_EQ(b.bayar->selectedText(), b.bayar->text());
+    ASSERT_EQ(b.bayar->text(), QStringLiteral("0.00"));
+
+    const struct {
+        int baris;
+        QString diketik, sel;
+    } kasus[] = {{1, QStringLiteral("100000"), QStringLiteral("100,000.00")},
+                 {2, QStringLiteral("-200"), QStringLiteral("-200.00")}};
+    for (const auto& k : kasus) {
+        ASSERT_EQ(b.barisAktif(), k.baris);
+        QTest::mouseClick(b.bayar, Qt::LeftButton, {}, QPoint(4, b.bayar->height() / 2));
+        QCoreApplication::processEvents();
+        uji::ketikPerTombol(k.diketik);
+        EXPECT_EQ(b.bayar->text(), k.diketik) << k.baris;
+        enter(b.bayar);
+        EXPECT_EQ(b.sel(k.baris, bpiutang::KBayar), k.sel) << k.baris;
+    }
+    EXPECT_EQ(b.tbayar->text(), QStringLiteral("99,800.00"));
+}
+
 TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
 {
     bpiutang& b = buka();

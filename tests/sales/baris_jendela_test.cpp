@@ -19,6 +19,7 @@
 #include "sales/windows/Tpenjualan.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/fokus_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 
@@ -178,6 +179,30 @@ TEST_F(BarisTpenjualan, SatuanDanHarga)
     EXPECT_FALSE(t.List1->isVisible());
     EXPECT_EQ(t.Text1->text(), QStringLiteral("DUS"));
     EXPECT_EQ(sel(1, Tpenjualan::KHarga), QStringLiteral("10,500.00"));
+}
+
+// A discount typed at the keyboard: "d", 5, Enter takes 5 % off; the next Enter, on the "0" the
+// box shows again, closes the panel and takes the line, and the keyboard is on the next line.
+TEST_F(BarisTpenjualan, EnterKeduaDiDiskonMenerimaBaris)
+{
+    Tpenjualan& t = buka();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    ketikKode(t.tkode, QStringLiteral("123456789012"));
+    t.jual->setFocus();
+    QTest::keyClick(t.jual, Qt::Key_D);
+    ASSERT_EQ(QApplication::focusWidget(), t.diskon);
+    uji::ketikPerTombol(QStringLiteral("5"));
+    enter(t.diskon);
+    EXPECT_EQ(t.jual->text(), QStringLiteral("950.00"));
+    ASSERT_TRUE(t.diskon->isVisible());
+    enter(t.diskon);
+    EXPECT_FALSE(t.diskon->isVisible());
+    EXPECT_EQ(sel(1, Tpenjualan::KHarga), QStringLiteral("950.00"));
+    EXPECT_EQ(sel(1, Tpenjualan::KDiskon), QStringLiteral("5"));
+    EXPECT_EQ(t.editor(H::Faktur)->aturan().barisAktif(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), t.tkode);
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("950.00"));
 }
 
 TEST_F(BarisTpenjualan, Diskon)

@@ -16,6 +16,7 @@
 #include "core/jam.h"
 #include "core/sql.h"
 #include "sales/windows/Htpenjualan.h"
+#include "sales/windows/daftar.h"
 #include "sales/windows/Tpenjualan.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/receivables/cetak_uji.h"
@@ -180,6 +181,43 @@ TEST_F(JendelaDaftarJual, PilihPenyesuaianDanRetur)
     EXPECT_EQ(t.editor(H::Retur)->aturan().jumlahBaris(), 1);
     EXPECT_EQ(t.totalsR->text(), QStringLiteral("2,300.00"));
     EXPECT_FALSE(r.isVisible());
+}
+
+// A return for C01 offers C01's sales only: another customer's invoice is not in the list its
+// "Retur semua barang ..." opens. Without a customer the list holds every sale, as before.
+TEST_F(JendelaDaftarJual, ReturHanyaPenjualanPelanggannya)
+{
+    daftarJendelaSales();
+    const uji::KoneksiProgram program(d.path());  // the list, opened by name, reads the program's file
+    ASSERT_TRUE(program.terbuka());
+    d.jalankan(QStringLiteral(
+        "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C02', 'Toko Lain', '01.121', "
+        "'Piutang Dagang');"
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, keterangan, cara_bayar, total, "
+        "biaya_kirim, ppn, totals, uang_muka) VALUES "
+        "(4, 'ST0326010004', '2026-03-04', 'C02', 'Toko Lain', '-', 'Kas', 700, 0, 0, 700, 700)"));
+    Tpenjualan& t = bukaJual();
+    t.Combo1->setCurrentIndex(2);
+    Q_EMIT t.Combo1->activated(2);
+    const auto daftarDariRetur = [&t, this] {
+        t.Check1->setFocus();
+        QTest::keyClick(t.Check1, Qt::Key_Space);
+        Htpenjualan* h = t.findChild<Htpenjualan*>();
+        EXPECT_TRUE(h);
+        if (!h)
+            return QStringList();
+        h->DTPicker1->setDate(QDate(2026, 3, 4));
+        h->Command1->click();
+        const QStringList nomor = kolom(h->ListView1, 0);
+        h->close();
+        delete h;
+        QTest::keyClick(t.Check1, Qt::Key_Space);  // unticked again
+        return nomor;
+    };
+    t.txtkodeR->setText(QStringLiteral("C01"));
+    EXPECT_EQ(daftarDariRetur(), (QStringList{"ST0326010001", "ST0326010002"}));
+    t.txtkodeR->clear();
+    EXPECT_EQ(daftarDariRetur(), (QStringList{"ST0326010001", "ST0326010002", "ST0326010004"}));
 }
 
 TEST_F(JendelaDaftarJual, ModeMutasi)

@@ -947,6 +947,11 @@ TEST_F(JendelaRetur, PilihSeluruhPenjualan)
     EXPECT_EQ(t.Text5R->text(), QStringLiteral("ST0226010007"));
     EXPECT_EQ(t.txtkodeR->text() + t.txtnamaR->text(), QStringLiteral("C01Toko Sinar"));
     EXPECT_EQ(t.txtketR->text(), QStringLiteral("Pengembalian barang"));
+    // A remark typed before the pick is the bookkeeper's own: picking the sale again keeps it.
+    t.txtketR->selectAll();
+    QTest::keyClicks(t.txtketR, QStringLiteral("Retur apel busuk"));
+    t.pilihPenjualanRetur(QStringLiteral("ST0226010007"));
+    EXPECT_EQ(t.txtketR->text(), QStringLiteral("Retur apel busuk"));
     EXPECT_EQ(t.editor(H::Retur)->aturan().jumlahBaris(), 2);
     EXPECT_EQ(t.editor(H::Retur)->teks(1, Tpenjualan::KJumlah), QStringLiteral("21"));
     EXPECT_EQ(t.editor(H::Retur)->teks(1, Tpenjualan::KSatuan), QStringLiteral("PCS"));

@@ -22,6 +22,7 @@
 #include "core/sesi.h"
 #include "core/simpan.h"
 #include "shell/MDIForm1.h"
+#include "ledger/daftar_akun.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/windows/model_daftar.h"
 #include "platform/report/pratinjau.h"
@@ -36,6 +37,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/stock/costing_uji.h"
 #include "tests/support/dua_pengguna.h"
+#include "tests/support/fokus_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -333,6 +335,37 @@ TEST_F(JendelaCosting, PemilihAkunMengisiAkunBiaya)
     p->pilih();
     EXPECT_EQ(c.txtkode->text(), akun.perkiraan);
     EXPECT_EQ(c.txtnama->text(), akun.deskripsi);
+    EXPECT_EQ(c.focusWidget(), c.txtref);
+}
+
+// The expense account typed at the keyboard: Tab from "Keterangan" into "Perkiraan", the number
+// and Enter take the account with its name and move on to "No. Ref."; a number the expense list
+// does not hold (the cash) is said, and the box keeps no account.
+TEST_F(JendelaCosting, AkunBiayaDiketik)
+{
+    Costing& c = buka();
+    c.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    perekam.bersihkan();
+    c.txtket->setFocus();
+    QTest::keyClick(c.txtket, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), c.txtkode);
+    uji::ketikPerTombol(QStringLiteral("01.111"));
+    QTest::keyClick(c.txtkode, Qt::Key_Return);
+    EXPECT_EQ(perekam.teks(), QStringList{ledger::pesanAkunDiluarDaftar(QStringLiteral("01.111"))});
+    EXPECT_TRUE(c.txtkode->text().isEmpty());
+    ASSERT_TRUE(Dperkiraan_sok::aktif());
+    Dperkiraan_sok::aktif()->close();
+    hapusTertunda();
+
+    c.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    c.txtkode->setFocus();
+    uji::ketikPerTombol(kBiayaPerlengkapan);
+    QTest::keyClick(c.txtkode, Qt::Key_Return);
+    hapusTertunda();
+    EXPECT_EQ(c.txtkode->text(), kBiayaPerlengkapan);
+    EXPECT_EQ(c.txtnama->text(), QStringLiteral("Biaya Perlengkapan Kantor"));
     EXPECT_EQ(c.focusWidget(), c.txtref);
 }
 

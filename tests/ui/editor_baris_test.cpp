@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <QFontMetrics>
 
@@ -25,7 +26,8 @@ namespace {
 // A page like the cash page: account (copied while typed) over column 1, amount over column 3,
 // "X" over column 0, which holds the row numbers.
 struct Halaman {
-    explicit Halaman(int ambang, int barisMaks = 199, int tinggi = 420)
+    // `angka`: the amount box is a money box (ui::pasangSaringAngka), as the windows' are.
+    explicit Halaman(int ambang, int barisMaks = 199, int tinggi = 420, bool angka = false)
     {
         auto* tata = new QVBoxLayout(&jendela);
         grid = new QTableWidget(0, 4, &jendela);
@@ -36,6 +38,8 @@ struct Halaman {
         akun = new QLineEdit(&jendela);
         jumlah = new QLineEdit(&jendela);
         jumlah->setAlignment(Qt::AlignRight);
+        if (angka)
+            ui::pasangSaringAngka(jumlah, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
         hapus = new QPushButton(QStringLiteral("X"), &jendela);
         editor = new ui::EditorBaris({.grid = grid,
                                       .kotak = {{akun, 1, true}, {jumlah, 3, true}},
@@ -168,6 +172,49 @@ TEST(EditorBaris, SelDiklikLagiKetikanUtuhEscMembatalkan)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(rekam.teks(), QStringList{ui::teksBelumDisimpan()});
     EXPECT_TRUE(h.jendela.isVisible());
+}
+
+// A line's amount box showing "0.00" takes the typed amount whole however it was reached and
+// clicked: never "1000000.00" from 100000 typed in front of the zero. Once typing has begun, a
+// click places the cursor as usual.
+TEST(EditorBaris, SelAngkaMenerimaKetikanUtuhBagaimanaPunDicapai)
+{
+    const auto klik = [](QLineEdit* k) {
+        QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(3, k->height() / 2));
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        const char* cara;
+        std::function<void(Halaman&)> capai;
+    } kasus[] = {
+        {"Tab, then a click", [&](Halaman& h) { QTest::keyClick(h.akun, Qt::Key_Tab); klik(h.jumlah); }},
+        {"Enter (the window moves the focus), then a click",
+         [&](Halaman& h) { h.jumlah->setFocus(Qt::OtherFocusReason); QCoreApplication::processEvents(); klik(h.jumlah); }},
+        {"a click", [&](Halaman& h) { klik(h.jumlah); }},
+        {"a click, and a click again", [&](Halaman& h) { klik(h.jumlah); klik(h.jumlah); }},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.cara);
+        Halaman h(7, 199, 420, true);
+        h.jendela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&h.jendela));
+        h.jumlah->setText(QStringLiteral("0.00"));
+        h.akun->setFocus();
+        k.capai(h);
+        ASSERT_EQ(QApplication::focusWidget(), h.jumlah);
+        uji::ketikPerTombol(QStringLiteral("100000"));
+        EXPECT_EQ(h.jumlah->text(), QStringLiteral("100000"));
+        EXPECT_EQ(h.editor->teks(1, 3), QStringLiteral("100,000.00"));
+    }
+
+    Halaman h(7, 199, 420, true);
+    h.jendela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.jendela));
+    klik(h.jumlah);
+    uji::ketikPerTombol(QStringLiteral("100"));
+    klik(h.jumlah);
+    uji::ketikPerTombol(QStringLiteral("2"));
+    EXPECT_EQ(h.jumlah->text(), QStringLiteral("2100"));
 }
 
 TEST(EditorBaris, HapusBaris)
