@@ -1,4 +1,5 @@
-#include "platform/report/baca_periode.h"
+// DataLaporan's reads of a period in stretches of days (declared in data.h).
+#include "platform/report/data.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,7 +10,6 @@
 #include <sqlite3.h>
 
 #include "core/sql.h"
-#include "platform/report/data.h"
 #include "platform/report/jaga_terbaca.h"
 
 namespace selvantar::platform::laporan {

@@ -17,7 +17,6 @@
 #endif
 
 #include "core/sql.h"
-#include "platform/report/baca_periode.h"
 
 namespace selvantar::platform::laporan {
 

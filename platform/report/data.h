@@ -48,6 +48,14 @@ void setPenantiBaca(PenantiBaca penanti);
 using SelaPotongan = std::function<void(int potongan)>;
 void setSelaPotongan(SelaPotongan sela);
 
+// A piece of a read in pieces stopped at its time bound (not by "Batal", not by a fault): the
+// reader of a period (baca_periode.cpp) reads it again shorter, the column store tells it from a
+// fault by it.
+struct PotonganLewat {};
+
+// The piece being read on this thread ran past its bound and was stopped for it.
+bool potonganLewat();
+
 // What a report's first page says at its top when its rows were read in pieces and another
 // program saved into the file between two of them: its figures may join two states of the books.
 QString catatanBerubah();
