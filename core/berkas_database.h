@@ -44,7 +44,9 @@ mode_t modeSalinan(const QString& sumber);
 // Copies a database file to `tujuan` (replacing a file of that name only when the copy is
 // complete and checked), with the mode `modeSalinan` gives; a copy that takes the place of a file
 // (a restore, `menggantikan`) keeps that file's mode instead, so that it is shared with whom the
-// file was, and with nobody else. Throws GalatDatabase; then `tujuan` is untouched.
+// file was, and with nobody else. A file that owes its full check (`database::perluPeriksa`) is
+// not copied: GalatDatabase (SebabGagal::Rusak) says so and what to do. Throws GalatDatabase;
+// then `tujuan` is untouched.
 void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan = {},
            const QString& menggantikan = {});
 
@@ -60,6 +62,13 @@ void salinLaluSiapkan(const QString& sumber, const QString& tujuan, const Kemaju
 // meanwhile. It reads through the engine's own descriptor, so no lock this process holds on the
 // file is dropped. Throws GalatDatabase; then `tujuan` is untouched.
 void salinApaAdanya(const QSqlDatabase& db, const QString& tujuan);
+
+// The same for a file nobody needs to hold meanwhile: copied as `salin` copies, in short holds
+// between which colleagues' saves get in, but not checked. Returns the copy's change counter (the
+// four bytes of its header that every commit moves on); a caller that then holds the file compares
+// it with `penghitungPerubahan` to know that nobody wrote the file since.
+QByteArray salinApaAdanya(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan = {});
+QByteArray penghitungPerubahan(const QSqlDatabase& db);
 
 // Runs `kerja` on a consistent copy of `sumber`, taken as `salin` takes one (the file is held only
 // for short rounds, between which colleagues' saves get in), in a hidden scratch file beside it,
@@ -80,8 +89,9 @@ void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::f
 inline constexpr int kunciBasiMenit = 60;
 int bersihkanSementara(const QString& folder);
 
-// SQLite's quick check of a file (pages, b-trees, records, NOT NULL and CHECK rules); the first
-// complaint, or nothing when it is sound.
-std::optional<QString> periksaUtuh(const QString& path);
+// SQLite's quick check of a file (pages, b-trees, records, NOT NULL and CHECK rules), or with
+// `penuh` its full check (each index against its table too); the first complaint, or nothing when
+// it is sound.
+std::optional<QString> periksaUtuh(const QString& path, bool penuh = false);
 
 }  // namespace selvantar::berkas_database

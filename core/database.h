@@ -48,6 +48,22 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
                                        QStringList* catatan = nullptr, int tungguMs = tungguBawaan,
                                        QString* diubah = nullptr, const SelaPeriksa& sela = {});
 
+// The file at `path` owes the full integrity check: an opening replayed a journal into it and the
+// check has not passed since ("<file>.perlu-diperiksa" lies beside it). A copy of it is no backup,
+// and whatever takes its place must pass that check.
+bool perluPeriksa(const QString& path);
+// The file now holds only what passed the full check (a restore put a checked backup into it):
+// the mark goes.
+void lunasPeriksa(const QString& path);
+
+// Lets a connection the program opened on a company file wait for a colleague's restore: past its
+// own wait (`tungguMs`) it goes on waiting while a restore of the file runs (see
+// tanda_pemulihan), up to `maksMs`, and is then refused with the restore named (`sql::gagal`).
+// `saatMenunggu` is called once per wait that goes on for a restore. Call it after each opening:
+// the driver's opening sets its own wait.
+void tungguPemulihan(const QSqlDatabase& db, int tungguMs = tungguBawaan, int maksMs = -1,
+                     const std::function<void()>& saatMenunggu = {});
+
 // The copies from before opening ("<name>-sebelum-dibuka-<time>.db" and its "-journal") that an
 // opening cut off (a crash, a killed program) left in `folder`: per company file the oldest whole
 // pair is kept, as the file was before any replay, and the others go. Copies of an opening still

@@ -163,6 +163,18 @@ Langkah tanyaGagal(QWidget* induk, database::PilihanDatabase& pilihan, const QSt
     return jawab == 0 ? Langkah::CobaLagi : jawab == 1 ? Langkah::Contoh : Langkah::Keluar;
 }
 
+// What a restore cut off left beside the company file, once the opening has dealt with the file's
+// journal: tidied, and a copy whose fate the file cannot tell is named.
+void rapikanPemulihanTerputus(QWidget* induk, const QString& folder, const database::PilihanDatabase& pilihan)
+{
+    const std::optional<QString> path = lokasi::baca(folder);
+    if (!path || !QFileInfo(*path).isFile() || (pilihan.gagal && pilihan.gagal->sebab == SebabGagal::Sibuk))
+        return;
+    const QStringList disimpan = cadangan::rapikanTerputus(*path);
+    if (!disimpan.isEmpty())
+        ui::pesan(induk, cadangan::pesanTerputus(disimpan), judul(), ui::Ikon::Peringatan);
+}
+
 }  // namespace
 
 bool buka_database(QWidget* induk)
@@ -170,6 +182,7 @@ bool buka_database(QWidget* induk)
     const QString folder = lokasi::folderProgram();
     rapikanSalinanTerputus(induk, folder);
     database::PilihanDatabase pilihan = bukaDanPeriksa(induk, folder, tungguSekali);
+    rapikanPemulihanTerputus(induk, folder, pilihan);
     bool contohDipilih = false;
     while (pilihan.gagal) {
         switch (tanyaGagal(induk, pilihan, folder)) {
