@@ -1,4 +1,4 @@
-# Thin wrapper around CMake; see README.md.
+# Thin wrapper around CMake; see README.md and docs/building.md.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -29,13 +29,13 @@ test: configure
 # compile with only its own includes, and every program, test and benchmark link, and each library
 # link alone with only the libraries it declares (periksa_pustaka). Compile only, unoptimised: the
 # tests are the same code as `make test`'s. Not part of `.ci/run` (which runs `make test` only): run
-# it after changing what a file includes or what a library links. See README.
+# it after changing what a file includes or what a library links. See docs/building.md.
 PLAIN ?= build-plain
 plain: deps
 	@cmake -S . -B $(PLAIN) -G Ninja -DCMAKE_BUILD_TYPE= -DSELVANTAR_PCH=OFF -DSELVANTAR_UNITY=OFF >/dev/null
 	@cmake --build $(PLAIN) -j $(JOBS) --target all benchmarks periksa_pustaka
 
-# The seeded random tests on new seeds for DETIK seconds (600); prints a failing seed. See README.
+# The seeded random tests on new seeds for DETIK seconds (600); prints a failing seed. See docs/testing.md.
 DETIK ?= 600
 acak: build
 	@BUILD=$(BUILD) bash scripts/acak.sh $(DETIK)
@@ -44,7 +44,7 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@sh bench/jalankan.sh $(BUILD)
 
-# The scale files (one and five years of a busy shop) and the benchmark over them; see README.
+# The scale files (one and five years of a busy shop) and the benchmark over them; see docs/benchmarks.md.
 SKALA ?= $(BUILD)/skala
 bench-skala: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target skala_buat skala_ukur

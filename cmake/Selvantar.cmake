@@ -275,7 +275,7 @@ endfunction()
 # the program into a program of its own, with only the libraries it declares (LIBS): every symbol
 # the library's files use must then be found there. A library that calls another it does not
 # declare fails there, naming the symbol, even when every program that links both happens to link
-# them in a working order. `make plain` builds it (see README); the ordinary build does not.
+# them in a working order. `make plain` builds it (see docs/building.md); the ordinary build does not.
 function(selvantar_periksa_pustaka)
   add_custom_target(periksa_pustaka)
   foreach(pustaka IN LISTS SELVANTAR_SERVICE_LIBS SELVANTAR_WINDOW_LIBS)
