@@ -542,7 +542,10 @@ bool fileSama(const QString& a, const QString& b)
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
-std::optional<QString> periksaUtuh(const QString& path, bool penuh) { return periksa(path, {}, penuh); }
+std::optional<QString> periksaUtuh(const QString& path, bool penuh, const std::function<void()>& berdetak)
+{
+    return periksa(path, berdetak, penuh);
+}
 
 mode_t modeSalinan(const QString& sumber) { return modeBerkas(sumber) & ~umaskProses(); }
 

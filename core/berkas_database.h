@@ -92,6 +92,8 @@ int bersihkanSementara(const QString& folder);
 // SQLite's quick check of a file (pages, b-trees, records, NOT NULL and CHECK rules), or with
 // `penuh` its full check (each index against its table too); the first complaint, or nothing when
 // it is sound.
-std::optional<QString> periksaUtuh(const QString& path, bool penuh = false);
+// `berdetak`, when given, is called now and then while it runs (the full check of a large file
+// takes minutes).
+std::optional<QString> periksaUtuh(const QString& path, bool penuh = false, const std::function<void()>& berdetak = {});
 
 }  // namespace selvantar::berkas_database

@@ -103,9 +103,9 @@ std::optional<Pemulihan> bacaPemulihan(const QSqlDatabase& db)
 // The copy of the backup that goes into the damaged file, made ready: checked, this program's
 // file, brought up to its schema and holding the restore's row.
 Pemulihan siapkan(const QString& siap, const QString& pathCadangan, const QString& pathRusak, const QString& oleh,
-                  bool periksaPenuh)
+                  bool periksaPenuh, const std::function<void()>& berdetak)
 {
-    if (const std::optional<QString> keluhan = berkas_database::periksaUtuh(siap, periksaPenuh))
+    if (const std::optional<QString> keluhan = berkas_database::periksaUtuh(siap, periksaPenuh, berdetak))
         throw GalatDatabase(QStringLiteral("File cadangan %1 tidak utuh: %2. Cadangan itu tidak dipasang; file database "
                                            "%3 tidak diubah.\nPakai cadangan lain: salin cadangan yang baik ke %1, lalu "
                                            "buka program lagi.")
@@ -367,7 +367,8 @@ HasilPulih pakai(const QString& pathCadangan, const QString& pathRusak, const Sa
     berkas_database::denganSalinan(
         pathCadangan, [&](qint64, qint64) { lapor(LangkahPulih::Menyiapkan); },
         [&](const QString& siap) {
-            const Pemulihan baru = siapkan(siap, pathCadangan, pathRusak, oleh, periksaPenuh);
+            const Pemulihan baru =
+                siapkan(siap, pathCadangan, pathRusak, oleh, periksaPenuh, [&] { lapor(LangkahPulih::Menyiapkan); });
             SalinanRusak salinan(pathRusak, baru.salinanRusak);
             for (int kali = 1;; ++kali) {
                 lapor(LangkahPulih::MenyimpanRusak);

@@ -1,5 +1,6 @@
 #include "core/windows/buka_database.h"
 
+#include <functional>
 #include <memory>
 
 #include <QApplication>
@@ -90,6 +91,32 @@ void laporPemulihan(QWidget* induk, const cadangan::HasilPulih& hasil, const QSt
     ui::pesan(induk, teks, judul(), ui::Ikon::Peringatan);
 }
 
+// While "Pakai Cadangan" runs, a window says so: checking a large backup takes minutes, and a
+// start that looks hung is the one a user ends. It comes with the first step and goes with the
+// restore's end (it is held by the returned step function).
+std::function<void(cadangan::LangkahPulih)> jendelaPulih(QWidget* induk, const QString& pathCadangan)
+{
+    auto jendela = std::make_shared<std::unique_ptr<QProgressDialog>>();
+    return [induk, pathCadangan, jendela](cadangan::LangkahPulih l) {
+        if (l == cadangan::LangkahPulih::Selesai) {
+            jendela->reset();
+            return;
+        }
+        if (!*jendela) {
+            *jendela = std::make_unique<QProgressDialog>(
+                QStringLiteral("Memasang cadangan %1 ke dalam file database.\n\nCadangan diperiksa dulu; pada file yang "
+                               "besar ini dapat memakan beberapa menit. Jangan tutup program.")
+                    .arg(QDir::toNativeSeparators(pathCadangan)),
+                QString(), 0, 0, induk);
+            (*jendela)->setWindowTitle(judul());
+            (*jendela)->setWindowModality(Qt::ApplicationModal);
+            (*jendela)->setMinimumDuration(0);
+            (*jendela)->show();
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
 // A damaged file is not worked on: the newest backup remembered for it is offered, put into the
 // file itself; the damaged file is kept as a copy beside it.
 Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const QString& pathRusak,
@@ -115,7 +142,7 @@ Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const cadangan::HasilPulih hasil =
-                cadangan::pakai(*cadangan, pathRusak, saksi, cadangan::pemulihSekarang());
+                cadangan::pakai(*cadangan, pathRusak, saksi, cadangan::pemulihSekarang(), jendelaPulih(induk, *cadangan));
             QApplication::restoreOverrideCursor();
             laporPemulihan(induk, hasil, pathRusak, *cadangan);
             return Langkah::CobaLagi;
