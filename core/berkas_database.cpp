@@ -365,9 +365,11 @@ mode_t umaskProses()
 // owner's alone.
 class FileSalinan {
 public:
-    FileSalinan(const QString& path, mode_t mode) : path_(path)
+    // `kosongkan` false: a copy made before, brought up to date in place (`samakan`).
+    FileSalinan(const QString& path, mode_t mode, bool kosongkan = true) : path_(path)
     {
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | (kosongkan ? O_TRUNC : 0),
+                     S_IRUSR | S_IWUSR);
         if (fd_ < 0)
             gagalTulis(errno, path_);
         if (::fchmod(fd_, mode) != 0) {
@@ -499,6 +501,15 @@ void salinKe(const QString& sumber, const QString& tujuan, mode_t mode, const Ke
 // Where the file's header keeps its change counter, which every commit moves on.
 constexpr qint64 posisiPenghitung = 24;
 
+// The change counter a copy holds.
+QByteArray penghitungSalinan(const QString& path)
+{
+    QFile salinan(path);
+    if (salinan.open(QIODevice::ReadOnly) && salinan.seek(posisiPenghitung))
+        return salinan.read(4);
+    return {};
+}
+
 // A file a start found changed by a replayed journal, and not yet through the full check since,
 // is not known to be whole: a copy of it could carry damage only that check sees over a good
 // backup. The backup is refused, and the one already under that name stays.
@@ -588,14 +599,39 @@ QByteArray salinApaAdanya(const QString& sumber, const QString& tujuan, const Ke
     FileSementara sementara(tujuan);
     salinKe(sumber, sementara.path(), modeBerkas(sumber), sementara.kemajuan(kemajuan));
     tulisKeDisk(sementara.path());
-    QByteArray penghitung;
-    {
-        QFile salinan(sementara.path());
-        if (salinan.open(QIODevice::ReadOnly) && salinan.seek(posisiPenghitung))
-            penghitung = salinan.read(4);
-    }
+    const QByteArray penghitung = penghitungSalinan(sementara.path());
     sementara.pasang(tujuan);
     return penghitung;
+}
+
+QByteArray perbaruiSalinan(const QString& sumber, const QString& tujuan)
+{
+    {
+        Sambungan asal(sumber, false, 60000);
+        FileSalinan hasil(tujuan, modeBerkas(sumber), false);
+        samakanDenganAsal(asal.db(), fileMesin(asal.handle()), hasil);
+    }
+    tulisKeDisk(tujuan);
+    return penghitungSalinan(tujuan);
+}
+
+void perbaruiSalinan(const QSqlDatabase& db, const QString& tujuan)
+{
+    sqlite3* h = sql::mesin(db);
+    if (!h)
+        throw GalatDatabase(QStringLiteral("Driver database tidak mendukung penyalinan."));
+    sqlite3_file* f = fileMesin(h);
+    {
+        FileSalinan hasil(tujuan, modeBerkas(db.databaseName()), false);
+        const qint64 ukuran = ukuranFile(f);
+        QByteArray buf;
+        for (qint64 dari = 0; dari < ukuran; dari += bytePerLangkah) {
+            bacaAsal(f, buf, std::min(bytePerLangkah, ukuran - dari), dari);
+            hasil.samakan(buf, dari);
+        }
+        hasil.potong(ukuran);
+    }
+    tulisKeDisk(tujuan);
 }
 
 QByteArray penghitungPerubahan(const QSqlDatabase& db)
@@ -606,20 +642,6 @@ QByteArray penghitungPerubahan(const QSqlDatabase& db)
     QByteArray penghitung;
     bacaAsal(fileMesin(h), penghitung, 4, posisiPenghitung);
     return penghitung;
-}
-
-void salinApaAdanya(const QSqlDatabase& db, const QString& tujuan)
-{
-    sqlite3* h = sql::mesin(db);
-    if (!h)
-        throw GalatDatabase(QStringLiteral("Driver database tidak mendukung penyalinan."));
-    FileSementara sementara(tujuan);
-    {
-        FileSalinan hasil(sementara.path(), modeBerkas(db.databaseName()));
-        salinLepas(fileMesin(h), hasil, sementara.kemajuan({}));
-    }
-    tulisKeDisk(sementara.path());
-    sementara.pasang(tujuan);
 }
 
 int bersihkanSementara(const QString& folder)

@@ -57,17 +57,19 @@ void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajua
 void salinLaluSiapkan(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan,
                       const std::function<void(const QString&)>& siapkan);
 
-// Copies the file `db` has open byte for byte as it is, damaged or not (nothing is checked), to
-// `tujuan`, with the file's own mode: for a file the caller holds, so that nobody writes it
-// meanwhile. It reads through the engine's own descriptor, so no lock this process holds on the
-// file is dropped. Throws GalatDatabase; then `tujuan` is untouched.
-void salinApaAdanya(const QSqlDatabase& db, const QString& tujuan);
-
-// The same for a file nobody needs to hold meanwhile: copied as `salin` copies, in short holds
-// between which colleagues' saves get in, but not checked. Returns the copy's change counter (the
-// four bytes of its header that every commit moves on); a caller that then holds the file compares
-// it with `penghitungPerubahan` to know that nobody wrote the file since.
+// Copies the file at `sumber` byte for byte as it is, damaged or not (nothing is checked), to
+// `tujuan` (a file of that name is replaced only once the copy is whole and on the disk), with the
+// file's own mode, the way `salin` copies: without holding the file but for short rounds between
+// which colleagues' saves get in. Returns the copy's change counter (the four bytes of its header
+// that every commit moves on): a caller that then holds the file compares it with
+// `penghitungPerubahan` to know that nobody wrote the file since. Throws GalatDatabase; then
+// `tujuan` is untouched.
 QByteArray salinApaAdanya(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan = {});
+// Such a copy brought up to date in place, only what differs written: in the same short rounds
+// (returning its change counter), or under a lock the caller holds on the file through `db`
+// (read through the engine's own descriptor, so no lock this process holds on the file is dropped).
+QByteArray perbaruiSalinan(const QString& sumber, const QString& tujuan);
+void perbaruiSalinan(const QSqlDatabase& db, const QString& tujuan);
 QByteArray penghitungPerubahan(const QSqlDatabase& db);
 
 // Runs `kerja` on a consistent copy of `sumber`, taken as `salin` takes one (the file is held only

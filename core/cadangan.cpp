@@ -223,7 +223,7 @@ const QString akhiranKunci = QStringLiteral(".kunci");
 
 // How often the damaged file's copy is taken again when colleagues saved between the copy and the
 // lock, before it is brought up to date under the lock.
-constexpr int salinUlangMaks = 3;
+constexpr int salinUlangMaks = 2;
 
 // The damaged file byte for byte beside it, "<name>-rusak-<time>.db", with a lock beside it
 // ("<copy>.kunci") until the restore has ended: a copy whose restore did not put the backup in
@@ -245,16 +245,17 @@ public:
     SalinanRusak(const SalinanRusak&) = delete;
     SalinanRusak& operator=(const SalinanRusak&) = delete;
 
-    // Taken without holding the file (colleagues save meanwhile, between short holds): its
-    // change counter, to be compared under the lock.
+    // Taken without holding the file (colleagues save meanwhile, between short holds), the first
+    // time whole, then brought up to date: its change counter, to be compared under the lock.
     void ambil(const berkas_database::Kemajuan& kemajuan)
     {
-        penghitung_ = berkas_database::salinApaAdanya(pathRusak_, path_, kemajuan);
+        penghitung_ = penghitung_.isNull() ? berkas_database::salinApaAdanya(pathRusak_, path_, kemajuan)
+                                           : berkas_database::perbaruiSalinan(pathRusak_, path_);
     }
     // Nobody wrote the file since it was copied; `db` holds the file.
     bool masihSama(const QSqlDatabase& db) const { return berkas_database::penghitungPerubahan(db) == penghitung_; }
-    // Brought up to date under the lock `db` holds.
-    void ambilDiBawahKunci(const QSqlDatabase& db) { berkas_database::salinApaAdanya(db, path_); }
+    // Brought up to date under the lock `db` holds: only what colleagues changed is written.
+    void ambilDiBawahKunci(const QSqlDatabase& db) { berkas_database::perbaruiSalinan(db, path_); }
     void simpan() { disimpan_ = true; }
 
 private:

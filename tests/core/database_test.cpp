@@ -846,6 +846,33 @@ TEST_F(FolderProgram, RekanBekerjaSelamaPemulihan)
     database::tutup(QStringLiteral("program_a"));
 }
 
+// A colleague saves each time the restore is about to take the file, after its copy of the damaged
+// file was made: the copy is taken again, and at last brought up to date under the lock, so that
+// it holds every save made before the restore; none reaches the restored file.
+TEST_F(FolderProgram, SalinanRusakMengejarSimpananRekan)
+{
+    const QString path = fileBerpelanggan();
+    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("cadangan.db"));
+    berkas_database::salin(path, cadangan);
+    QSqlDatabase a = database::sambung(path, QStringLiteral("program_a"), 200);
+    ASSERT_TRUE(a.open());
+    int kali = 0;
+    const cadangan::HasilPulih hasil =
+        cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("B"), [&](cadangan::LangkahPulih l) {
+            if (l == cadangan::LangkahPulih::Mengunci)
+                EXPECT_EQ(simpanRekan(a, QStringLiteral("sebelum kunci %1").arg(++kali)), std::nullopt);
+        });
+    ASSERT_TRUE(hasil.dipasang);
+    ASSERT_GE(kali, 2);
+    for (int i = 1; i <= kali; ++i) {
+        EXPECT_EQ(barisRekanDi(hasil.pemulihan.salinanRusak, QStringLiteral("sebelum kunci %1").arg(i)), 1) << i;
+        EXPECT_EQ(barisRekan(a, QStringLiteral("sebelum kunci %1").arg(i)), 0) << i;
+    }
+    EXPECT_FALSE(berkas_database::periksaUtuh(hasil.pemulihan.salinanRusak).has_value());
+    a = QSqlDatabase();
+    database::tutup(QStringLiteral("program_a"));
+}
+
 // The restore's record names who restored: the environment's user, else the system's own name for
 // the process's user, never "?" while the system knows it.
 TEST(Pemulih, NamaDariSistemBilaLingkunganDiam)
