@@ -12,10 +12,11 @@
 #include "core/log_program.h"
 #include "core/lokasi.h"
 #include "core/rahasia.h"
-#include "core/windows/buka_database.h"
-#include "core/windows/kabar_pemulihan.h"
+#include "shell/buka_database.h"
+#include "shell/kabar_pemulihan.h"
 #include "platform/report/pratinjau.h"
 #include "reports/windows/cetak_ui.h"
+#include "ui/aplikasi.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -23,7 +24,8 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // An error a window lets escape is shown and logged there, never the end of the program.
+    selvantar::ui::Aplikasi app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Selvantar"));
     // The log file the messages of a failure point to, in the user's own data folder.
     selvantar::logprogram::pasang(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));

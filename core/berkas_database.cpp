@@ -548,8 +548,16 @@ bool fileSama(const QString& a, const QString& b)
 {
     const QFileInfo fa(a);
     const QFileInfo fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    if (fa.exists() && fb.exists()) {
+        if (fa.canonicalFilePath() == fb.canonicalFilePath())
+            return true;
+        // Another mount of its folder (another machine's view of a share) or a hard link reaches
+        // the same file by a path no link resolves to: the file itself tells.
+        struct stat sa {};
+        struct stat sb {};
+        return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+               sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    }
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 

@@ -33,7 +33,8 @@ inline constexpr qint64 memeriksa = -1;
 // with GalatData.
 QString pathDariNama(const QString& folder, const QString& namaDiketik);
 
-// Both paths name the same file (also through links or "." and ".." in the path).
+// Both paths name the same file (also through links, "." and ".." in the path, or another mount
+// of its folder: the file's device and inode).
 bool fileSama(const QString& a, const QString& b);
 
 // The permission bits a copy of `sumber` gets: never more open than the source, nor than the

@@ -66,12 +66,24 @@ QString namaSalinanRusak(const QString& pathRusak)
     }
 }
 
+// Whether `kini`, the restore the file records now, was made since the program met the damage.
+// A witness that read the file tells by the restore it saw; one that could not, by when it looked.
+bool dipulihkanSejak(const Pemulihan& kini, const Saksi& saksi)
+{
+    if (kini.kode == tidakTerbaca || kini.kode == saksi.pemulihanTerakhir)
+        return false;
+    if (saksi.pemulihanTerakhir != tidakTerbaca || !saksi.ditemui.isValid() || !kini.waktu.isValid())
+        return true;
+    return kini.waktu >= saksi.ditemui;
+}
+
 // A connection of its own, removed when this goes.
 class Sambungan {
 public:
-    Sambungan(const QString& path, const QString& nama, bool bacaSaja) : nama_(nama)
+    Sambungan(const QString& path, const QString& nama, bool bacaSaja, int tungguMs = database::tungguBawaan)
+        : nama_(nama)
     {
-        QSqlDatabase db = database::sambung(path, nama_);
+        QSqlDatabase db = database::sambung(path, nama_, tungguMs);
         if (bacaSaja)
             db.setConnectOptions(db.connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY"));
         db.open();
@@ -325,11 +337,21 @@ QString teksPemulihan(const Pemulihan& p)
     return teks;
 }
 
-Saksi saksi(const QString& pathRusak)
+Saksi saksi(const QString& pathRusak, int tungguMs)
 {
-    const Sambungan s(pathRusak, QStringLiteral("cadangan_saksi"), true);
+    const QDateTime ditemui = jam::sekarang().toUTC();
+    const Sambungan s(pathRusak, QStringLiteral("cadangan_saksi"), true, tungguMs);
     const std::optional<Pemulihan> p = bacaPemulihan(s.db());
-    return {p ? p->kode : QString()};
+    return {p ? p->kode : QString(), ditemui};
+}
+
+bool lebihBaruDariYangDipakai(const QString& milikSendiri, const Pemulihan& pemulihan)
+{
+    if (berkas_database::fileSama(milikSendiri, pemulihan.cadangan))
+        return false;
+    if (!pemulihan.waktuCadangan.isValid())
+        return true;
+    return QFileInfo(milikSendiri).lastModified().toSecsSinceEpoch() > pemulihan.waktuCadangan.toSecsSinceEpoch();
 }
 
 namespace {
@@ -385,7 +407,7 @@ HasilPulih pakai(const QString& pathCadangan, const QString& pathRusak, const Sa
                 Pemasang pemasang(siap, pathRusak, pathCadangan);
                 // Restored by a colleague since this program met the damage: that restore stands.
                 const std::optional<Pemulihan> kini = bacaPemulihan(pemasang.db());
-                if (kini && kini->kode != tidakTerbaca && kini->kode != saksi.pemulihanTerakhir) {
+                if (kini && dipulihkanSejak(*kini, saksi)) {
                     hasil.pemulihan = *kini;
                     return;
                 }

@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "core/database.h"
+
 namespace selvantar::cadangan {
 
 inline constexpr const char* namaFile = "Cadangan.txt";
@@ -42,13 +44,22 @@ std::optional<Pemulihan> pemulihanTerakhir(const QSqlDatabase& db);
 // again, and where the file from before the restore is.
 QString teksPemulihan(const Pemulihan& pemulihan);
 
+// Whether the user's own backup holds what the backup the file was restored from lacks: it is
+// another file than that one (compared as files, by whatever path each is reached) and was made
+// later, to the second as the record keeps the used backup's time.
+bool lebihBaruDariYangDipakai(const QString& milikSendiri, const Pemulihan& pemulihan);
+
 // What a program saw of a damaged file when it met it: the newest restore the file recorded then
-// ("" for none, "?" when that could not be read). A restore runs only while the file still shows
-// it: one a colleague made meanwhile is never made again over what was saved since.
+// ("" for none, "?" when that could not be read, the file held past `tungguMs`), and when it
+// looked. A restore runs only while the file still shows it: one a colleague made meanwhile is
+// never made again over what was saved since. Where the witness could not read the file, a
+// restore recorded from the moment it looked on counts as made meanwhile, an earlier one as the
+// restore the damage was met in.
 struct Saksi {
     QString pemulihanTerakhir;
+    QDateTime ditemui;  // UTC; invalid when unknown
 };
-Saksi saksi(const QString& pathRusak);
+Saksi saksi(const QString& pathRusak, int tungguMs = database::tungguBawaan);
 
 // Who restores: the system user (from the environment, else the system's user database) and the
 // machine, for the record.

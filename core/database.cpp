@@ -639,7 +639,16 @@ PilihanDatabase buka(const QString& folderProgram, int tungguMs, const SelaPerik
     if (!path || !QFileInfo::exists(*path))
         return bukaContoh(folderProgram);
     PilihanDatabase hasil;
-    if (const std::optional<pengganti_lama::Pengganti> pengganti = pengganti_lama::penggantiTerakhir(*path)) {
+    std::optional<pengganti_lama::Pengganti> pengganti;
+    try {
+        pengganti = pengganti_lama::penggantiTerakhir(*path);
+    } catch (const pengganti_lama::CatatanTakTerbaca& g) {
+        // Which file the shop works in is not known: nothing is opened.
+        qWarning().noquote() << g.pesan();
+        hasil.gagal = GagalBuka{SebabGagal::Lain, g.pesan()};
+        return hasil;
+    }
+    if (pengganti) {
         hasil.pindah = pesanPindah(*path, *pengganti, lokasi::tulis(folderProgram, pengganti->path));
         qWarning().noquote() << hasil.pindah;
         path = pengganti->path;

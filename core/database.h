@@ -125,7 +125,8 @@ struct PilihanDatabase {
 
 // Opens `koneksi` (the default connection) once for the run; later calls keep it. The sample is
 // opened only when "Lokasi.txt" is missing, empty or names no file. A file a restore of the
-// previous version replaced gives way to the restored file (pengganti_lama::penggantiTerakhir).
+// previous version replaced gives way to the restored file (pengganti_lama::penggantiTerakhir);
+// when the note saying so cannot be read, nothing is opened and `gagal` names it.
 PilihanDatabase buka(const QString& folderProgram, int tungguMs = tungguBawaan, const SelaPeriksa& sela = {});
 
 // The sample database beside the program, opened as `koneksi` (when the user chooses it).

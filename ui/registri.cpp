@@ -14,6 +14,7 @@
 #include "core/hak.h"
 #include "core/sesi.h"
 #include "ui/pesan.h"
+#include "ui/simpan_ui.h"
 
 namespace selvantar::ui {
 namespace {
@@ -83,7 +84,11 @@ QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks)
     const auto it = daftar().constFind(nama);
     if (it == daftar().constEnd() || !bolehBuka(nama, konteks))
         return nullptr;
-    QWidget* w = (*it)(konteks);
+    // A window that reads the file as it opens and meets it busy or failing opens nothing; the
+    // user is told why, and the program goes on.
+    QWidget* w = nullptr;
+    if (!jalankanAtauLapor(konteks.induk, [&] { w = (*it)(konteks); }))
+        return nullptr;
     if (w) {
         w->setObjectName(nama);
         w->installEventFilter(new FokusAwal(w));
@@ -96,8 +101,11 @@ bool bolehBuka(const QString& nama, const KonteksJendela& konteks)
     Sesi* sesi = konteks.sesi;
     if (!sesi || !sesi->hakBerlaku)
         return true;
-    // The rights as the file holds them now: the administrator may have changed them since the login.
-    sesi->segarkanHak();
+    // The rights as the file holds them now: the administrator may have changed them since the
+    // login. A file another program holds past the wait (or one that cannot be read) opens
+    // nothing: the user is told, and may try again once it is free.
+    if (!jalankanAtauLapor(konteks.induk, [&] { sesi->segarkanHak(); }))
+        return false;
     if (hak::jendelaDitolak(sesi->hak, nama, konteks.nilai) == 0)
         return true;
     pesan(konteks.induk, hak::pesanTanpaHak());
@@ -106,8 +114,9 @@ bool bolehBuka(const QString& nama, const KonteksJendela& konteks)
 
 void segarkanBilaDaftar(QWidget* jendela)
 {
+    // A list that meets the file busy keeps the rows it has, and says so.
     if (auto* daftar = dynamic_cast<DaftarSegar*>(jendela))
-        daftar->segarkanDaftar();
+        jalankanAtauLapor(jendela, [&] { daftar->segarkanDaftar(); });
 }
 
 void segarkanDaftarTerbuka(const QString& nama)

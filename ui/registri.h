@@ -30,8 +30,9 @@ void daftarJendela(const QString& nama, PembuatJendela pembuat);
 bool adaJendela(const QString& nama);
 QStringList namaJendela();
 
-// A new window of that name, or nullptr when none is registered or the session refuses it
-// (bolehBuka, which has said so). Shown with no control of its own chosen for the focus, the
+// A new window of that name, or nullptr when none is registered, the session refuses it
+// (bolehBuka, which has said so) or the window could not read what it shows (the file busy
+// past the wait, say: the error's own message is shown over the opener). Shown with no control of its own chosen for the focus, the
 // window puts it in the first box in its tab order that takes typing (an editable, enabled box).
 QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks);
 
@@ -40,6 +41,7 @@ QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks);
 // " Maaf keterbatasan Hak Akses... " over the opener. Every way into a window asks this: the
 // registry does, and a window that makes a window of its own folder itself asks it first. A
 // session the login has not applied rights to (none, a tool's, a test's) may open anything.
+// Rights that cannot be read now (the file busy past the wait) refuse the opening, saying why.
 bool bolehBuka(const QString& nama, const KonteksJendela& konteks);
 
 // A list window whose rows other windows and other users change. It re-reads its rows, as its
@@ -52,7 +54,7 @@ public:
 };
 
 // Re-reads `jendela` when it is such a list; anything else is left alone. The main window
-// calls it on a window it brings forward.
+// calls it on a window it brings forward. A list that cannot be read now keeps its rows and says why.
 void segarkanBilaDaftar(QWidget* jendela);
 
 // Every open list window registered under `nama` re-reads (after a save of what it lists).

@@ -22,7 +22,7 @@
 #include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
-#include "core/windows/pembuka.h"
+#include "ui/pembuka.h"
 #include "integration/windows/model_kasir.h"
 #include "masterdata/kartu_barang.h"
 #include "masterdata/windows/kendali.h"

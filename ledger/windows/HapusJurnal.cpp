@@ -10,8 +10,7 @@
 
 #include "core/rahasia.h"
 #include "core/simpan.h"
-#include "core/windows/Optimasi2.h"
-#include "core/windows/pembuka.h"
+#include "ui/pembuka.h"
 #include "ledger/perawatan.h"
 #include "ledger/windows/alat.h"
 #include "ui/kontrol.h"
@@ -70,8 +69,8 @@ void HapusJurnal::bukaCadangan()
     bukaDari(this, QStringLiteral("Optimasi2"), [this](QWidget* w) {
         if (auto* simpan = w->findChild<QWidget*>(QStringLiteral("CmdSimpan2")))
             simpan->setVisible(true);
-        if (auto* cadangan = qobject_cast<Optimasi2*>(w))
-            connect(cadangan, &Optimasi2::tersalin, this, &HapusJurnal::cadanganSelesai, Qt::UniqueConnection);
+        // The backup window belongs to the shell, above this folder: its signal by name.
+        connect(w, SIGNAL(tersalin()), this, SLOT(cadanganSelesai()), Qt::UniqueConnection);
     });
 }
 

@@ -21,8 +21,11 @@ public:
     // Enter in the password box: the password accepted enables "BackUp Data".
     void periksaSandi();
 
+public slots:
     // The backup window has copied the database: "Hapus Jurnal" becomes usable.
     void cadanganSelesai();
+
+public:
 
     // "Hapus Jurnal": every journal goes, then the window closes.
     void hapus();

@@ -2,7 +2,6 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
-#include "core/windows/MDIForm1.h"
 #include "ledger/windows/HapusJurnal.h"
 #include "ledger/windows/Hjurnal.h"
 #include "ledger/windows/Hubung.h"
@@ -16,6 +15,7 @@
 #include "ledger/windows/Bbantu.h"
 #include "ledger/windows/DSaldo.h"
 #include "ledger/windows/perkiraan.h"
+#include "ui/jendela_utama.h"
 #include "ui/registri.h"
 
 namespace selvantar {
@@ -42,7 +42,7 @@ void daftarJendelaLedger()
     ui::daftarJendela(QStringLiteral("Hubung"), [](const ui::KonteksJendela& k) -> QWidget* {
         // Windows of other folders that it opens by key go through the main window, like its menu.
         std::function<void(const QString&)> buka;
-        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
+        if (auto* utama = ui::jendelaUtama(k.induk))
             buka = [utama](const QString& nama) { utama->bukaJendela(nama); };
         return new Hubung(database::koneksi(), sesiDari(k), std::move(buka), k.induk);
     });
@@ -54,7 +54,7 @@ void daftarJendelaLedger()
         // The journal window and the windows of later folders open inside the main window, like
         // its menu opens them.
         Hjurnal::PembukaJendela buka;
-        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
+        if (auto* utama = ui::jendelaUtama(k.induk))
             buka = [utama](const QString& nama, const std::function<void(QWidget*)>& atur, const QVariantMap& nilai) {
                 return utama->bukaJendela(nama, atur, nilai);
             };

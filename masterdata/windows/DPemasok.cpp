@@ -8,7 +8,7 @@
 #include <QTableView>
 
 #include "core/angka.h"
-#include "core/windows/langkah_setup.h"
+#include "ui/langkah_setup.h"
 #include "masterdata/windows/IsiPemasok.h"
 #include "masterdata/windows/PMSTA.h"
 #include "masterdata/windows/kendali.h"

@@ -2,13 +2,13 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
-#include "core/windows/MDIForm1.h"
 #include "masterdata/windows/DPemasok.h"
 #include "masterdata/windows/Dbarang.h"
 #include "masterdata/windows/Dpelanggan.h"
 #include "masterdata/windows/Dsales.h"
 #include "masterdata/windows/Kartubarang.h"
 #include "masterdata/windows/aksi_barang.h"
+#include "ui/jendela_utama.h"
 #include "ui/registri.h"
 
 namespace selvantar {
@@ -43,7 +43,7 @@ void daftarJendelaMasterdata()
     // windows it opens on an item go through the main window, like its menu opens them.
     ui::daftarJendela(QStringLiteral("Dbarang"), [](const ui::KonteksJendela& k) -> QWidget* {
         Dbarang::PembukaJendela buka;
-        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
+        if (auto* utama = ui::jendelaUtama(k.induk))
             buka = [utama](const QString& nama, const QVariantMap& nilai) {
                 return utama->bukaJendela(nama, {}, nilai);
             };

@@ -22,8 +22,8 @@
 #include "core/dokumen.h"
 #include "core/jam.h"
 #include "core/menu_utama.h"
-#include "core/windows/MDIForm1.h"
-#include "core/windows/pembuka.h"
+#include "ui/jendela_utama.h"
+#include "ui/pembuka.h"
 #include "platform/report/pratinjau.h"
 #include "purchases/cetak_beli.h"
 #include "purchases/windows/TPembelian.h"
@@ -350,7 +350,7 @@ TPembelian* Hopembelian::jendelaPembelian()
         return pembelian_;
     // Inside the main window: its purchase window, opened there as its menu opens it when there
     // is none, never as a window of its own behind it.
-    if (MDIForm1* utama = utamaDari(this))
+    if (ui::JendelaUtama* utama = utamaDari(this))
         return pembelian_ = qobject_cast<TPembelian*>(utama->bukaJendela(QStringLiteral("TPembelian")));
     for (QWidget* w : QApplication::allWidgets())
         if (auto* t = qobject_cast<TPembelian*>(w)) {

@@ -23,13 +23,13 @@
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
-#include "core/windows/MDIForm1.h"
 #include "platform/report/pratinjau.h"
 #include "purchases/cetak_beli.h"
 #include "ui/formulir.h"
 #include "purchases/pembelian.h"
 #include "purchases/windows/TPembelian_bersama.h"
 #include "ui/editor_baris.h"
+#include "ui/jendela_utama.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
@@ -206,7 +206,7 @@ void TPembelian::bukaDaftarPembelian(const QString& tombolPilih)
             saya->terimaReturPembelian(v.value(QStringLiteral("nomor")).toString());
         }
     };
-    bukaDaftar(namaDaftarPembelian, k, [this](QWidget* w) { MDIForm1::aturDaftarPembelian(w, sesi_); });
+    bukaDaftar(namaDaftarPembelian, k, [this](QWidget* w) { ui::JendelaUtama::aturDaftarPembelian(w, sesi_); });
 }
 
 void TPembelian::daftarTransaksi() { bukaDaftarPembelian(QString()); }

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "core/sql.h"
-#include "core/windows/MDIForm1.h"
 #include "reports/daftar_laporan.h"
 #include "reports/windows/pengirim.h"
 #include "ui/baris_aktif.h"
@@ -72,7 +71,7 @@ private:
 };
 
 Laporan::Laporan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
-    : QWidget(induk), db_(db), sesi_(sesi), utama_(qobject_cast<MDIForm1*>(induk)), bingkai_(db)
+    : QWidget(induk), db_(db), sesi_(sesi), utama_(ui::jendelaUtama(induk) ? induk : nullptr), bingkai_(db)
 {
     setWindowTitle(QStringLiteral("Daftar Laporan"));
     auto* tata = new QVBoxLayout(this);

@@ -10,8 +10,8 @@
 #include <QWidget>
 
 #include "core/sesi.h"
-#include "core/windows/MDIForm1.h"
 #include "reports/bingkai.h"
+#include "ui/jendela_utama.h"
 
 class QLabel;
 class QProgressBar;
@@ -29,7 +29,7 @@ public:
 
     const QSqlDatabase& db() const { return db_; }
     const Sesi& sesi() const { return sesi_; }
-    MDIForm1* utama() const { return utama_; }
+    ui::JendelaUtama* utama() const { return ui::jendelaUtama(utama_); }
     // The printing frame with the company row as it was when this window opened.
     const reports::BingkaiCetak& bingkai() const { return bingkai_; }
 
@@ -54,7 +54,7 @@ private:
 
     QSqlDatabase db_;
     Sesi sesi_;
-    QPointer<MDIForm1> utama_;
+    QPointer<QWidget> utama_;  // the main window, when `induk` is one
     reports::BingkaiCetak bingkai_;
     std::array<Model*, 7> model_{};
 };

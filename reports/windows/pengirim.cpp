@@ -11,9 +11,9 @@
 #include <QMdiSubWindow>
 
 #include "core/jam.h"
-#include "core/windows/MDIForm1.h"
 #include "reports/daftar_laporan.h"
 #include "reports/windows/Laporan.h"
+#include "ui/jendela_utama.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"

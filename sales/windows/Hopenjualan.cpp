@@ -18,8 +18,8 @@
 #include "core/dokumen.h"
 #include "core/jam.h"
 #include "core/menu_utama.h"
-#include "core/windows/MDIForm1.h"
-#include "core/windows/pembuka.h"
+#include "ui/jendela_utama.h"
+#include "ui/pembuka.h"
 #include "platform/report/pratinjau.h"
 #include "sales/order_jual.h"
 #include "sales/windows/Tpenjualan.h"
@@ -379,7 +379,7 @@ Tpenjualan* Hopenjualan::jendelaJual()
         return pembuka_;
     // Opened from the menu: the main window's sales window takes the pick, opened there as its
     // menu opens it (right checked) when there is none, never as a window of its own behind it.
-    if (MDIForm1* utama = utamaDari(this))
+    if (ui::JendelaUtama* utama = utamaDari(this))
         return pembuka_ = qobject_cast<Tpenjualan*>(utama->bukaJendela(QStringLiteral("Tpenjualan")));
     // Without a main window: an open sales window takes the pick, else a new one opens.
     for (QWidget* w : QApplication::allWidgets())

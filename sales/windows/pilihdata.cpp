@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/galat.h"
-#include "core/windows/daftar_berkas.h"
+#include "ui/daftar_berkas.h"
 #include "sales/transfer.h"
 #include "ui/kontrol.h"
 #include "ui/formulir.h"

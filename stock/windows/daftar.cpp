@@ -1,7 +1,6 @@
 #include "stock/windows/daftar.h"
 
 #include "core/database.h"
-#include "core/windows/MDIForm1.h"
 #include "core/sesi.h"
 #include "stock/windows/Costing.h"
 #include "stock/windows/DJob.h"
@@ -15,6 +14,7 @@
 #include "stock/windows/Mutasi.h"
 #include "stock/windows/Produksi.h"
 #include "stock/windows/dassembling.h"
+#include "ui/jendela_utama.h"
 #include "ui/registri.h"
 
 namespace selvantar {
@@ -77,7 +77,7 @@ void daftarJendelaStock()
     ui::daftarJendela(QStringLiteral("HCosting"), [](const ui::KonteksJendela& k) -> QWidget* {
         // "Costing Baru" opens the costing window inside the main window, like its menu does.
         HCosting::PembukaJendela buka;
-        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
+        if (auto* utama = ui::jendelaUtama(k.induk))
             buka = [utama](const QString& nama) { return utama->bukaJendela(nama); };
         return new HCosting(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, std::move(buka), k.induk);
     });

@@ -896,6 +896,52 @@ TEST(Pemulih, NamaDariSistemBilaLingkunganDiam)
     EXPECT_EQ(cadangan::pemulihSekarang(), QStringLiteral("%1 di %2").arg(QString::fromLocal8Bit(pw->pw_name), mesin));
 }
 
+// The file was held past the wait as the program met its damage, so its witness could not read
+// which restore the file records. "Pakai Cadangan" then judges by when the restore was recorded:
+// an old restore, from before the damage was met, does not stop it; a colleague's, recorded
+// after, does and is the one named.
+TEST_F(FolderProgram, SaksiTakTerbacaDinilaiDariWaktuPemulihan)
+{
+    const QString path = fileBerpelanggan();
+    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("cadangan.db"));
+    berkas_database::salin(path, cadangan);
+    struct JamAsli {
+        ~JamAsli() { jam::setel({}); }
+    } jamAsli;
+    const auto pada = [](int hari, int jamKe) {
+        jam::setel(QDateTime(QDate(2026, 12, hari), QTime(jamKe, 0)));
+    };
+    // A witness taken while another program holds the file past its wait.
+    const auto saksiButa = [&] {
+        QSqlDatabase penahan = database::sambung(path, QStringLiteral("penahan"), 0);
+        EXPECT_TRUE(penahan.open());
+        sql::jalankan(penahan, QStringLiteral("BEGIN EXCLUSIVE"));
+        const cadangan::Saksi s = cadangan::saksi(path, 20);
+        sql::jalankan(penahan, QStringLiteral("ROLLBACK"));
+        penahan = QSqlDatabase();
+        database::tutup(QStringLiteral("penahan"));
+        return s;
+    };
+    pada(10, 9);
+    ASSERT_TRUE(cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("A")).dipasang);
+
+    pada(17, 9);
+    const cadangan::Saksi buta = saksiButa();
+    ASSERT_EQ(buta.pemulihanTerakhir, QStringLiteral("?"));
+    pada(17, 10);
+    const cadangan::HasilPulih b = cadangan::pakai(cadangan, path, buta, QStringLiteral("B"));
+    EXPECT_TRUE(b.dipasang) << "held back by the restore of the 10th: " << qPrintable(b.pemulihan.oleh);
+
+    pada(18, 9);
+    const cadangan::Saksi butaLagi = saksiButa();
+    pada(18, 10);
+    ASSERT_TRUE(cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("C")).dipasang);
+    pada(18, 11);
+    const cadangan::HasilPulih d = cadangan::pakai(cadangan, path, butaLagi, QStringLiteral("D"));
+    EXPECT_FALSE(d.dipasang);
+    EXPECT_EQ(d.pemulihan.oleh, QStringLiteral("C"));
+}
+
 // Where the file cannot take the backup in place, the user is told why and what to do; nothing
 // was changed and no second file was made.
 TEST_F(FolderProgram, PemulihanYangTidakDapatDipasangMengatakanApaYangHarusDilakukan)
@@ -944,6 +990,30 @@ TEST_F(FolderProgram, CatatanVersiSebelumnyaDiikutiSekali)
     ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
     EXPECT_EQ(p.path, baru);
     EXPECT_TRUE(p.pindah.isEmpty()) << qPrintable(p.pindah);
+}
+
+// A note of the previous version that is there but cannot be read (written for another user
+// alone; here a folder in its place, which no user can read as a file) stops the start: the user
+// is told which note, beside which file, the restored file beside it and what to do. Nothing is
+// opened and "Lokasi.txt" still names the file, the note is never taken as no note.
+TEST_F(FolderProgram, CatatanVersiSebelumnyaYangTakTerbacaMenghentikanMulai)
+{
+    const QString path = fileBerpelanggan();
+    const QString baru = QDir(lain.path()).filePath(QStringLiteral("asal-pulih-20261216-090000.db"));
+    ASSERT_TRUE(QFile::copy(path, baru));
+    const QString catatan = path + QStringLiteral(".diganti");
+    ASSERT_TRUE(QDir().mkdir(catatan));
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+
+    const auto p = database::buka(program.path());
+    ASSERT_TRUE(p.gagal.has_value()) << "opened " << qPrintable(p.path);
+    for (const QString& disebut : {QDir::toNativeSeparators(catatan), QDir::toNativeSeparators(path),
+                                   QDir::toNativeSeparators(baru), QStringLiteral("tidak dapat dibaca"),
+                                   QStringLiteral("\"Coba Lagi\"")})
+        EXPECT_TRUE(p.gagal->teks.contains(disebut)) << qPrintable(disebut) << "\n" << qPrintable(p.gagal->teks);
+    EXPECT_TRUE(p.path.isEmpty());
+    EXPECT_FALSE(database::koneksi().isOpen());
+    EXPECT_EQ(lokasi::baca(program.path()), path);
 }
 
 // "Cadangan.txt" names only backups that exist: a line whose backup is gone goes at the next

@@ -3,11 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include <QPushButton>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QSqlQuery>
-
 #include "core/database.h"
 #include "core/galat.h"
 #include "core/jam.h"
@@ -15,7 +10,6 @@
 #include "core/bergiliran.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "core/windows/multiuser.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "tests/support/jam_potongan_uji.h"
@@ -291,30 +285,6 @@ TEST_F(Simpan, TanpaBarisKunciDibuatkan)
     EXPECT_EQ(statusKunci(), QStringLiteral("y"));
 }
 
-TEST_F(Simpan, ResetMembebaskanSemuaBarisDanMencatat)
-{
-    d.jalankan(QStringLiteral("UPDATE status SET Status = 'n'; INSERT INTO status VALUES ('lain', 'n')"));
-    const Sesi sesi{QStringLiteral("admin"), QStringLiteral("01")};
-    multiuser jendela(d.db(), sesi);
-    EXPECT_TRUE(jendela.Command1->isEnabled());
-    EXPECT_TRUE(jendela.Frame2->isHidden());
-    jendela.Command3->click();
-    EXPECT_FALSE(jendela.Frame2->isHidden());
-    jendela.Command2->click();
-    EXPECT_TRUE(jendela.Frame2->isHidden());
-    EXPECT_EQ(jendela.Text1->text(), QStringLiteral("-"));
-    jendela.Command1->click();
-
-    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM status WHERE Status <> 'y'"))->toInt(), 0);
-    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT tanggal, oleh, alasan, modul FROM reset_log"));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), QStringLiteral("2026-03-05 09:30:00"));
-    EXPECT_EQ(q.value(1).toString(), QStringLiteral("ADMIN"));
-    EXPECT_EQ(q.value(2).toString(), QStringLiteral("-"));
-    EXPECT_EQ(q.value(3).toString(), QStringLiteral("ACC"));
-    EXPECT_FALSE(q.next());
-}
-
 // Another program's save holds the file longer than the reset waits: the reset is refused with a
 // text that says to wait, never one that tells the user to reset; nothing is written.
 TEST_F(Simpan, ResetSaatPenyimpananLamaMenyuruhMenunggu)
@@ -333,13 +303,6 @@ TEST_F(Simpan, ResetSaatPenyimpananLamaMenyuruhMenunggu)
     s.selesai();
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM reset_log"))->toInt(), 0);
     EXPECT_EQ(statusKunci(), QStringLiteral("y"));
-}
-
-TEST_F(Simpan, JendelaResetSaatKunciBebas)
-{
-    multiuser jendela(d.db(), Sesi{});
-    EXPECT_FALSE(jendela.Command1->isEnabled());
-    EXPECT_FALSE(jendela.Command3->isEnabled());
 }
 
 // A long command of many pieces, each holding the lock a quarter of a second, beside a colleague

@@ -18,7 +18,7 @@
 #include "sales/windows/Htpenjualan.h"
 #include "sales/windows/daftar.h"
 #include "sales/windows/pilihdata.h"
-#include "core/windows/daftar_berkas.h"
+#include "ui/daftar_berkas.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"

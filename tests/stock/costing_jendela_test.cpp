@@ -21,7 +21,7 @@
 #include "core/pengaturan.h"
 #include "core/sesi.h"
 #include "core/simpan.h"
-#include "core/windows/MDIForm1.h"
+#include "shell/MDIForm1.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/windows/model_daftar.h"
 #include "platform/report/pratinjau.h"

@@ -24,15 +24,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 #include "app/daftar_semua.h"
 #include "core/berkas_database.h"
 #include "core/database.h"
+#include "core/galat.h"
+#include "core/sql.h"
 #include "core/lokasi.h"
-#include "core/windows/MDIForm1.h"
+#include "shell/MDIForm1.h"
+#include "shell/Menu.h"
 #include "ledger/windows/IsiPerkiraan.h"
-#include "core/windows/daftar_berkas.h"
-#include "core/windows/database.h"
-#include "core/windows/databasebaru.h"
+#include "ui/daftar_berkas.h"
+#include "shell/database.h"
+#include "shell/databasebaru.h"
+#include "shell/frmuser.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/gaya_uji.h"
 #include "ui/formulir.h"
@@ -519,6 +526,70 @@ struct ProgramUji {
 };
 
 }  // namespace
+
+// A colleague's program holds the company file past the wait (a restore of a large file does)
+// while the user opens windows: from the launcher, from the menu, and from a list already open.
+// Each opening says the file is busy and opens nothing, and the program goes on; once the file is
+// free the same click opens the window.
+TEST(JalurJendela, FileDitahanRekanTidakMengakhiriProgram)
+{
+    uji::DatabaseUji d{uji::DatabaseUji::Isi::Sample};
+    uji::KoneksiProgram program{d.path()};
+    ui::PerekamPesan perekam;
+    daftarSemuaJendela();
+    // Logged in: from now on the rights are read from the file at every opening.
+    frmuser masuk(database::koneksi());
+    masuk.txtuser->setText(QStringLiteral("ADMIN"));
+    masuk.txtpassword->setText(QStringLiteral("admin123"));
+    masuk.Command1->click();
+    const std::unique_ptr<MDIForm1> dibuka(masuk.utama());
+    ASSERT_TRUE(dibuka);
+    MDIForm1& utama = *dibuka;
+    ASSERT_EQ(perekam.teks(), QStringList());
+    // The program's wait for a busy file, short here.
+    sql::jalankan(database::koneksi(), QStringLiteral("PRAGMA busy_timeout = 20"));
+    QSqlDatabase rekan = d.sambungan(QStringLiteral("rekan"), 0);
+    const auto tahan = [&] { sql::jalankan(rekan, QStringLiteral("BEGIN EXCLUSIVE")); };
+    const auto lepas = [&] { sql::jalankan(rekan, QStringLiteral("ROLLBACK")); };
+    const QString sibuk = FileDipakai().pesan();
+    const auto jendela = [&] {
+        QStringList nama;
+        for (QMdiSubWindow* sub : utama.mdiArea->subWindowList())
+            nama << sub->widget()->objectName();
+        return nama;
+    };
+
+    const struct {
+        const char* jalan;
+        const char* jendela;
+        std::function<void()> klik;
+    } kasus[] = {
+        {"peluncur", "Hjurnal",
+         [&] { QTest::mouseClick(utama.launcher->findChild<QWidget*>(QStringLiteral("Label5")), Qt::LeftButton); }},
+        {"menu", "Dpelanggan", [&] { utama.item(QStringLiteral("m23"))->trigger(); }},
+        {"daftar", "Isijurnal",
+         [&] { utama.findChild<QWidget*>(QStringLiteral("Hjurnal"))->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.jalan);
+        const QString nama = QString::fromLatin1(k.jendela);
+        perekam.bersihkan();
+        tahan();
+        k.klik();
+        QApplication::processEvents();
+        lepas();
+        EXPECT_FALSE(jendela().contains(nama));
+        ASSERT_EQ(perekam.semua().size(), 1) << qPrintable(perekam.teks().join(QLatin1Char('|')));
+        EXPECT_EQ(perekam.terakhir(), sibuk);
+        EXPECT_EQ(perekam.semua().first().ikon, ui::Ikon::Kritis);
+
+        perekam.bersihkan();
+        k.klik();
+        QApplication::processEvents();
+        EXPECT_TRUE(jendela().contains(nama)) << qPrintable(jendela().join(QLatin1Char(',')));
+        EXPECT_FALSE(perekam.teks().contains(sibuk));
+    }
+}
 
 // Every window the menu opens that holds a document: on each of its pages, work typed and then
 // "Transaksi Baru", or another page chosen in "Jenis Transaksi", asks what closing asks; "Tidak"
