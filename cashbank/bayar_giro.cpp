@@ -44,6 +44,9 @@ QString periksa(const BayarGiro& g, std::optional<double> jumlah)
 {
     if (g.noBg.trimmed().isEmpty() || g.bank.trimmed().isEmpty() || !g.tglCair.isValid() || !g.nilai || !jumlah)
         return pesanDataKurang();
+    // A giro is worth something: the register refuses any other, so "OK" does too.
+    if (angka::bulat2(*g.nilai) <= 0)
+        return pesanNilaiKosong();
     if (adaSisa(*g.nilai, *jumlah) && g.akunSisa.trimmed().isEmpty())
         return pesanPerkiraanKosong();
     if (angka::bulat2(*g.nilai) > angka::bulat2(*jumlah))

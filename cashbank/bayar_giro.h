@@ -68,7 +68,8 @@ bool adaSisa(double nilai, double jumlah);
 // The checks of the giro against the amount `jumlah` the document pays or receives: "OK" runs
 // them with the amount due it shows, the document's save with its amount at that moment. Empty
 // when the giro fits; otherwise the message, in this order: a number, bank, due date, value or
-// amount missing; a rest without an account; a value above the amount.
+// amount missing; a value that is not above 0 (pesanNilaiKosong, as the register refuses it); a
+// rest without an account; a value above the amount.
 QString periksa(const BayarGiro& g, std::optional<double> jumlah);
 
 // The link account of the giro's journal line: 'bg' (received giros) for a received giro and

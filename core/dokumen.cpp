@@ -62,6 +62,46 @@ double sisaSetelahUangMuka(double totals, double bayar, double uangMuka)
     return angka::nol(uangMuka) ? sisa : std::max(0.0, sisa);
 }
 
+Bayaran bayaranDokumen(double totals, double bayar, double uangMukaDitawarkan)
+{
+    Bayaran b;
+    b.bayar = bayar;
+    b.sisa = sisaSetelahUangMuka(totals, bayar, uangMukaDitawarkan);
+    b.uangMuka = angka::nol(uangMukaDitawarkan) ? 0.0 : totals - bayar - b.sisa;
+    return b;
+}
+
+QString sqlUangMukaTerpakai(const QString& h, const QString& uangMukaDitawarkan)
+{
+    return QStringLiteral("(CASE WHEN ROUND(%2, 2) = 0 THEN 0 ELSE MIN(%1totals - %1uang_muka, %2) END)")
+        .arg(h, uangMukaDitawarkan);
+}
+
+namespace {
+
+// A freight or VAT amount after its base changed: its percentage of the new base when a
+// percentage is set; with none set (0, or not a number) the amount the user typed stays.
+QString ikutPersen(const QString& jumlah, double dasar, const QString& persen)
+{
+    bool ok = false;
+    const double p = angka::baca(persen, &ok);
+    return ok && !angka::sama(p, 0) ? angka::standar(dasar * p / 100) : jumlah;
+}
+
+}  // namespace
+
+void ikutBarang(BiayaPpn& b, double barang, double barangKenaPpn)
+{
+    const QString baru = angka::standar(barang);
+    const QString kena = angka::standar(barangKenaPpn);
+    if (baru != b.total || kena != b.kenaPpn)
+        b.ppn = ikutPersen(b.ppn, barangKenaPpn, b.persenPpn);
+    if (baru != b.total)
+        b.biaya = ikutPersen(b.biaya, barang, b.persenBiaya);
+    b.total = baru;
+    b.kenaPpn = kena;
+}
+
 QString sqlSisaTerhutang(const QString& h, const QString& kolom)
 {
     return QStringLiteral("(CASE WHEN IFNULL(%1uang_muka2, 0) <> 0 AND %1%2 < 0 THEN 0 ELSE %1%2 END)").arg(h, kolom);
@@ -142,9 +182,9 @@ void periksaCaraBayar(double bayar, bool caraDipilih)
 std::optional<Detail> bacaDetail(const QSqlDatabase& db, const TabelDetail& tabel, const QString& nomor)
 {
     QSqlQuery h = sql::jalankan(db,
-                                QStringLiteral("SELECT total, biaya_kirim, ppn, totals, uang_muka FROM %1 "
+                                QStringLiteral("SELECT total, biaya_kirim, ppn, totals, uang_muka, %2 FROM %1 "
                                                "WHERE nomor = ? ORDER BY rowid LIMIT 1")
-                                    .arg(tabel.kepala),
+                                    .arg(tabel.kepala, tabel.uangMukaDitawarkan),
                                 {nomor});
     if (!h.next())
         return std::nullopt;
@@ -154,7 +194,9 @@ std::optional<Detail> bacaDetail(const QSqlDatabase& db, const TabelDetail& tabe
     d.ppn = h.value(2).toDouble();
     d.totals = h.value(3).toDouble();
     d.uangMuka = h.value(4).toDouble();
-    d.sisa = d.totals - d.uangMuka;
+    const Bayaran bayaran = bayaranDokumen(d.totals, d.uangMuka, h.value(5).toDouble());
+    d.uangMukaDipakai = bayaran.uangMuka;
+    d.sisa = bayaran.sisa;
     QSqlQuery b = sql::jalankan(db,
                                 QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM %1 WHERE nomor = ? "
                                                "ORDER BY %2")

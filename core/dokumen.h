@@ -105,6 +105,37 @@ QString tanyaTutupOrder(const QString& nomorOrder, const QString& kataKirim, dou
 // delivery or the partner's credit.
 double sisaSetelahUangMuka(double totals, double bayar, double uangMuka);
 
+// How a sale or purchase was paid, as every list, print and report shows it: what was paid with
+// it, what it used of the order's down payment offered to it, and the rest (sisaSetelahUangMuka),
+// so that paid + down payment used + rest is always its grand total.
+struct Bayaran {
+    double bayar = 0;
+    double uangMuka = 0;
+    double sisa = 0;
+};
+Bayaran bayaranDokumen(double totals, double bayar, double uangMukaDitawarkan);
+// bayaranDokumen's down payment used, as SQL over a sale's or purchase's header (`h`: its alias
+// with its dot, or empty) whose down payment offered is the SQL `uangMukaDitawarkan`.
+QString sqlUangMukaTerpakai(const QString& h, const QString& uangMukaDitawarkan);
+
+// The freight and VAT boxes of a sale's or purchase's page ("Standard" texts): the freight its
+// percentage of all goods, the VAT its percentage of the taxable goods (lines of items not marked
+// VAT-free). Each goes back to its percentage only when its base changed since it was last put (a
+// line's item, and with it whether it is taxable, can be known after its value), so an amount
+// typed by hand lasts until then; with no percentage set (0, or not a number) the typed amount
+// stays whatever the goods do.
+struct BiayaPpn {
+    QString total = QStringLiteral("0");    // the goods total shown
+    QString kenaPpn = QStringLiteral("0");  // the taxable goods the VAT was last put at (no box)
+    QString persenBiaya = QStringLiteral("0");
+    QString biaya = QStringLiteral("0");
+    QString persenPpn = QStringLiteral("0");
+    QString ppn = QStringLiteral("0");
+};
+// The goods changed to `barang`, of which `barangKenaPpn` taxable: the goods total shown, and the
+// freight and VAT put again by the rule above.
+void ikutBarang(BiayaPpn& b, double barang, double barangKenaPpn);
+
 // sisaSetelahUangMuka as SQL over a sale's or purchase's header (`h`: the table's alias with its
 // dot, or empty) and its stored rest `kolom` ("piutang" or "hutang"), the down payment offered
 // being `uang_muka2`. Files saved before kept a delivery's rest below 0 when a larger down payment
@@ -158,8 +189,9 @@ struct Detail {
     double biayaKirim = 0;
     double ppn = 0;
     double totals = 0;
-    double uangMuka = 0;  // paid with the document
-    double sisa = 0;      // totals − uangMuka
+    double uangMuka = 0;          // paid with the document
+    double uangMukaDipakai = 0;   // what it used of the order's down payment (bayaranDokumen)
+    double sisa = 0;              // the rest (bayaranDokumen)
     QVector<BarisDetail> baris;
 };
 
@@ -169,6 +201,9 @@ struct TabelDetail {
     QString kepala;
     QString baris;
     QString urut;
+    // The header's down payment offered to the document, as SQL over its columns (a fixed text
+    // of the caller); "0" for a table that has none.
+    QString uangMukaDitawarkan = QStringLiteral("0");
 };
 
 // The header figures of document `nomor` (its first header row) with its lines; none when it is

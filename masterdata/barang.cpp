@@ -149,6 +149,19 @@ QSet<QString> kodeBebasPpn(const QSqlDatabase& db, const QStringList& kode)
     return hasil;
 }
 
+double nilaiKenaPpn(const QSqlDatabase& db, const QVector<QPair<QString, double>>& baris)
+{
+    QStringList kode;
+    for (const auto& [k, nilai] : baris)
+        kode << k;
+    const QSet<QString> bebas = kodeBebasPpn(db, kode);
+    double jumlah = 0;
+    for (const auto& [k, nilai] : baris)
+        if (!bebas.contains(k.trimmed().toUpper()))
+            jumlah += nilai;
+    return angka::bulat2(jumlah);
+}
+
 bool tidakAktif(const Barang& b)
 {
     return b.status.trimmed().compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) == 0;

@@ -5,10 +5,12 @@
 #include <optional>
 #include <QDate>
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "core/panjang.h"
 
@@ -80,6 +82,11 @@ inline bool kenaPpn(const Barang& b) { return kenaPpn(b.ppn); }
 
 // The codes of `kode` whose items are marked VAT-free (upper case), read in one statement.
 QSet<QString> kodeBebasPpn(const QSqlDatabase& db, const QStringList& kode);
+
+// The taxable goods of a document's lines (item code, line value): the sum of the values of lines
+// whose item is not marked VAT-free (kodeBebasPpn), rounded to cents. What a sale or purchase page
+// proposes VAT on.
+double nilaiKenaPpn(const QSqlDatabase& db, const QVector<QPair<QString, double>>& baris);
 
 // An item marked "Tidak Aktif" may be neither sold nor bought.
 bool tidakAktif(const Barang& b);

@@ -11,6 +11,7 @@
 #include "core/perusahaan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "purchases/daftar_beli.h"
 #include "platform/report/format.h"
 
 namespace selvantar::pembelian {
@@ -66,12 +67,13 @@ QString perintahPembelian(const QString& kepala, const QString& baris, const QSt
 {
     return QStringLiteral(
                "SELECT h.nomor, h.tanggal, h.ppn, h.no_po, h.total AS htotal, h.uang_muka, h.biaya_kirim, h.totals, "
-               "%5 AS hutang, h.uang_muka2, h.pemasok, h.keterangan, pemasok.alamat, pemasok.telepon, pemasok.fax, "
+               "%5 AS hutang, %6 AS uang_muka2, h.pemasok, h.keterangan, pemasok.alamat, pemasok.telepon, pemasok.fax, "
                "d.kode, d.nama, d.jumlah, d.satuan, d.harga, d.total "
                "FROM %1 h INNER JOIN %2 d ON d.nomor = h.nomor%3 INNER JOIN pemasok ON pemasok.kode = h.kode_pemasok "
                "WHERE h.nomor = ?%4 ORDER BY d.ID")
         .arg(kepala, baris, syaratTambahan.isEmpty() ? QString() : QStringLiteral(" AND d.user_id = h.user_id"),
-             syaratTambahan, dokumen::sqlSisaTerhutang(QStringLiteral("h."), QStringLiteral("hutang")));
+             syaratTambahan, dokumen::sqlSisaTerhutang(QStringLiteral("h."), QStringLiteral("hutang")),
+             daftar_beli::sqlUangMukaDitawarkan(QStringLiteral("h.")));
 }
 
 // `DataReport3` over the rows of one purchase, with its labels set; `namaPerusahaan` heads it.
@@ -82,6 +84,9 @@ lp::Laporan laporanPembelian(const QSqlDatabase& db, lp::DataLaporan data, const
     QString alamat;
     const QString nama = namaPerusahaan(db, &alamat);
     const QString noPo = pertama(data, "no_po").toString().trimmed();
+    const dokumen::Bayaran bayaran =
+        dokumen::bayaranDokumen(pertama(data, "totals").toDouble(), pertama(data, "uang_muka").toDouble(),
+                                pertama(data, "uang_muka2").toDouble());
     r.setTeks({{QStringLiteral("Label20"), judul.isNull() ? nama : judul},
                {QStringLiteral("Label21"), alamat},
                {QStringLiteral("Label2"), pertama(data, "nomor").toString()},
@@ -97,9 +102,9 @@ lp::Laporan laporanPembelian(const QSqlDatabase& db, lp::DataLaporan data, const
                {QStringLiteral("Label33"), label.ppn},
                {QStringLiteral("Label34"), uang(data, "ppn")},
                {QStringLiteral("Label27"), uang(data, "totals")},
-               {QStringLiteral("Label30"), angka::standar(pertama(data, "uang_muka").toDouble() +
-                                                          pertama(data, "uang_muka2").toDouble())},
-               {QStringLiteral("Label32"), uang(data, "hutang")},
+               // Paid with it and from the order's down payment: with the rest, the grand total.
+               {QStringLiteral("Label30"), angka::standar(bayaran.bayar + bayaran.uangMuka)},
+               {QStringLiteral("Label32"), angka::standar(bayaran.sisa)},
                {QStringLiteral("Label46"), QString::number(data.jumlahBaris())},
                {QStringLiteral("Label44"), noPo}});
     // The order line shows for a purchase received from an order.

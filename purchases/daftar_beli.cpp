@@ -95,10 +95,15 @@ QVector<Pembelian> bacaBaris(const QSqlDatabase& db, const QVector<qint64>& kunc
     return hasil;
 }
 
+QString sqlUangMukaDitawarkan(const QString& h)
+{
+    return QStringLiteral("(CASE WHEN %1konsinyasi = 'y' THEN 0 ELSE IFNULL(%1uang_muka2, 0) END)").arg(h);
+}
+
 std::optional<dokumen::Detail> detail(const QSqlDatabase& db, const QString& nomor)
 {
     return dokumen::bacaDetail(db, {QStringLiteral("hpembelian"), QStringLiteral("dpembelian"),
-                                    QStringLiteral("id IS NULL, id, rowid")},
+                                    QStringLiteral("id IS NULL, id, rowid"), sqlUangMukaDitawarkan()},
                                nomor);
 }
 

@@ -42,6 +42,11 @@ QVector<qint64> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& s
 // record. One query (the list asks for the rows it draws, a page at a time).
 QVector<Pembelian> bacaBaris(const QSqlDatabase& db, const QVector<qint64>& kunci);
 
+// The order's down payment a purchase was offered, as SQL over `hpembelian`'s columns (`h`: the
+// table's alias with its dot, or empty): a consignment receipt uses none, as the purchase reports
+// count it.
+QString sqlUangMukaDitawarkan(const QString& h = {});
+
 // The purchase `nomor` with its lines in entry order; none when it is not stored.
 std::optional<dokumen::Detail> detail(const QSqlDatabase& db, const QString& nomor);
 

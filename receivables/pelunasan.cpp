@@ -30,8 +30,9 @@ bool melampaui(double sebelum, double sesudah)
 // One paid row against its item as stored now (`lunas`: the balance before and after). The
 // page shows each item's balance and what the amount leaves of it, and the user typed the amount
 // against that balance: once another save has changed it (the same item paid from a second
-// window, say), the amount is refused whatever it is, so one payment is not recorded twice. An
-// amount beyond 0 is the user's own choice while the balance is still the one shown. A row
+// window, say), the amount is refused whatever it is, so one payment is not recorded twice. A
+// receipt beyond a receivable's 0 is the user's own choice while the balance is still the one
+// shown; anything else beyond 0 is refused (bolehDibayar). A row
 // that carries no loaded balance can only be held to what is open now.
 void periksaSisa(Sisi sisi, const Baris& b, const pos_terbuka::BarisPembayaran& lunas)
 {
@@ -44,8 +45,8 @@ void periksaSisa(Sisi sisi, const Baris& b, const pos_terbuka::BarisPembayaran& 
         throw dokumen::sudahBerubah(QStringLiteral("Sisa %1 %2 sekarang %3, jumlah bayar %4 melebihinya")
                                         .arg(jenis, b.nomor.trimmed(), angka::standar(lunas.sebelumnya),
                                              angka::standar(b.jumlah)));
-    if (!bolehDibayar(sisi, lunas.sebelumnya, b.jumlah))
-        throw GalatData(pesanBayarLebih());
+    if (const QString pesan = pesanTolakBayar(sisi, b.nomor, lunas.sebelumnya, b.jumlah); !pesan.isEmpty())
+        throw GalatData(pesan);
 }
 
 }  // namespace
@@ -108,10 +109,24 @@ void catatUang(Simpanan& s, kasbank::Arah arah, const Uang& u, const CatatanUang
 
 bool bolehDibayar(Sisi sisi, double sisa, double jumlah)
 {
-    return sisi == Sisi::Piutang || !melampaui(sisa, sisa - jumlah);
+    // Only a receivable still owed may be paid past 0; a credit, of either side, never.
+    return !melampaui(sisa, sisa - jumlah) || (sisi == Sisi::Piutang && angka::bulat2(sisa) >= 0);
+}
+
+QString pesanTolakBayar(Sisi sisi, const QString& nomor, double sisa, double jumlah)
+{
+    if (bolehDibayar(sisi, sisa, jumlah))
+        return {};
+    return angka::bulat2(sisa) < 0 ? pesanKembaliLebih(nomor, sisa, jumlah) : pesanBayarLebih();
 }
 
 QString pesanBayarLebih() { return QStringLiteral("Jumlah bayar lebih besar, silahkan di rubah"); }
+
+QString pesanKembaliLebih(const QString& nomor, double sisa, double jumlah)
+{
+    return QStringLiteral("Kredit %1 hanya %2, tidak bisa dikembalikan %3. Isi paling banyak %2 !")
+        .arg(nomor.trimmed(), angka::standar(sisa), angka::standar(jumlah));
+}
 
 QString kodeJurnal(Sisi sisi) { return sisi == Sisi::Piutang ? QStringLiteral("pt") : QStringLiteral("ht"); }
 
@@ -185,9 +200,10 @@ bool adaYangDibayar(const Pelunasan& p)
 Arus arusUang(Sisi sisi, const Pelunasan& p)
 {
     // A receipt takes money in, a payment gives it out; a page whose amounts add up below 0 gives
-    // a credit back: the customer is paid, the supplier pays us. A giro keeps the page's side.
+    // a credit back, however it is paid: the customer is paid (cash, bank, or a giro we give), the
+    // supplier pays us (a giro we receive).
     const double total = jumlah(p);
-    const bool kembali = angka::bulat2(total) < 0 && p.caraBayar != CaraBayar::BG;
+    const bool kembali = angka::bulat2(total) < 0;
     const bool masuk = (sisi == Sisi::Piutang) != kembali;
     return {masuk ? kasbank::Arah::Masuk : kasbank::Arah::Keluar, kembali ? -total : total};
 }

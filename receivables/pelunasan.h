@@ -83,10 +83,10 @@ double jumlah(const Pelunasan& p);
 bool adaYangDibayar(const Pelunasan& p);
 
 // Which way the page's money goes and how much of it: a receipt in and a payment out, each by
-// its amount; a cash or bank page whose amounts add up below 0 (a credit given back) the other
+// its amount; a page whose amounts add up below 0 (a credit given back) the other
 // way by the amount given back, so the journal and the cash or bank book carry it as money out of
-// a receipt (a payment to the customer) or into a payment (a refund from the supplier). A giro
-// keeps its page's way.
+// a receipt (a payment to the customer) or into a payment (a refund from the supplier), by giro
+// too: a giro the shop issues to the customer, one it receives from the supplier.
 struct Arus {
     kasbank::Arah arah = kasbank::Arah::Masuk;
     double jumlah = 0;
@@ -102,22 +102,30 @@ struct Hasil {
 
 // Whether `jumlah` may be set against an item whose balance is `sisa`. A receipt may take a
 // receivable past 0 (the customer paid more than it owed). A payment never takes a payable past 0:
-// at most what a bill still owes, and of a supplier's credit (a negative item) any part of it up
-// to the whole, the rest staying the supplier's credit.
+// at most what a bill still owes. A partner's credit (a negative item), on either side, is given
+// back or used in any part up to the whole, never past it: the rest stays the partner's credit.
 bool bolehDibayar(Sisi sisi, double sisa, double jumlah);
+
+// Why `jumlah` may not be set against item `nomor` whose balance is `sisa` (bolehDibayar); empty
+// when it may: a credit given back past its whole names the credit and the amount
+// (pesanKembaliLebih), a payment past a bill says pesanBayarLebih.
+QString pesanTolakBayar(Sisi sisi, const QString& nomor, double sisa, double jumlah);
 
 // Said when a payment takes a payable past 0.
 QString pesanBayarLebih();  // "Jumlah bayar lebih besar, silahkan di rubah"
+// Said when more than a partner's credit `sisa` (below 0) would be given back of it.
+QString pesanKembaliLebih(const QString& nomor, double sisa, double jumlah);
 
 // The save, inside the caller's Simpanan (see above). Rows with nothing received are left
 // untouched. Refused with GalatData (nothing written) when the partner has no account, a bank
-// is not chosen, the giro no longer fits the amount, or (payments) a row pays more than its
-// payable's balance (pesanBayarLebih). Each paid item is read again under the lock: one settled
-// meanwhile, or one whose balance changed since the page loaded it (`sisaDimuat`), whatever the
-// amount, is refused with dokumen::Ditolak naming the item. (An amount may take an item beyond 0,
-// a receipt above the balance as the page allows, only while the item still has the balance the
-// page showed; a row without a loaded balance is refused only when its amount passes the
-// balance stored now.)
+// is not chosen, the giro no longer fits the amount, a row pays more than its payable's balance
+// (pesanBayarLebih), or a row gives back more than a partner's credit (pesanKembaliLebih). Each
+// paid item is read again under the lock: one settled meanwhile, or one whose balance changed
+// since the page loaded it (`sisaDimuat`), whatever the amount, is refused with dokumen::Ditolak
+// naming the item. (A receipt may take a receivable beyond 0, as the page allows, only while the
+// item still has the balance the page showed; a row without a loaded balance is refused only when
+// its amount passes the balance stored now.) A page below 0 gives a credit back, by cash, bank or
+// giro alike (arusUang): a giro issued to the customer, or received from the supplier.
 Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p);
 
 // ---- What every document that moves a partner's money shares (receipts, payments and the

@@ -5,6 +5,7 @@
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "reports/bingkai.h"
+#include "sales/efaktur.h"
 
 namespace selvantar::reports {
 
@@ -106,9 +107,9 @@ const QString kSatuanKecilBaris = QStringLiteral(
 
 lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QDate& dari, const QDate& sampai)
 {
-    // A line is "BKP" as its goods were marked when it was saved; a line saved without the mark
-    // (the cashier's, an older version's) by whether it carries VAT.
-    const QString kenaPpn = QStringLiteral("(CASE WHEN d.bkp IS NULL THEN d.ppn <> 0 ELSE d.bkp <> 'n' END)");
+    // A line is "BKP" by the tax export's rule: as its goods were marked when it was saved, a
+    // line without the mark (the cashier's) by its VAT or its item's flag.
+    const QString kenaPpn = efaktur::sqlBarisKenaPpn(QStringLiteral("d."), QStringLiteral("b."));
     QString pajak;
     if (jenis == JenisBkp::Bkp)
         pajak = kenaPpn + QStringLiteral(" AND ");

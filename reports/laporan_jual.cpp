@@ -10,13 +10,16 @@ namespace lp = platform::laporan;
 namespace {
 
 // The sale header and its lines as every sales list prints them, the document's values then the
-// line's, with `saringan` ahead of the period.
+// line's, with `saringan` ahead of the period. What paid it ("uang_muka") counts the part of an
+// order's down payment it used, so that with its rest it makes its grand total.
 QString perintahPenjualan(const char* saringan)
 {
     return QStringLiteral(
                "SELECT h.nomor AS nomor, h.tanggal AS tanggal, h.no_ref AS no_ref, h.keterangan AS keterangan, "
                "h.cara_bayar AS cara_bayar, h.total AS totalh, h.biaya_kirim AS biaya_kirim, h.ppn AS ppn, "
-               "h.totals AS totals, h.uang_muka AS uang_muka, ") +
+               "h.totals AS totals, h.uang_muka + ") +
+           dokumen::sqlUangMukaTerpakai(QStringLiteral("h."), QStringLiteral("IFNULL(h.uang_muka2, 0)")) +
+           QStringLiteral(" AS uang_muka, ") +
            dokumen::sqlSisaTerhutang(QStringLiteral("h."), QStringLiteral("piutang")) +
            QStringLiteral(" AS piutang, h.pelanggan AS pelanggan, d.kode AS kode, d.nama AS nama, "
                           "d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, d.total AS totald, "

@@ -124,6 +124,8 @@ lp::Laporan cetakFaktur(const QSqlDatabase& db, CetakFaktur jenis, const QString
     const data_perusahaan::Data usaha = data_perusahaan::baca(db).value_or(data_perusahaan::Data{});
     const bool pratinjau = jenis == CetakFaktur::Pratinjau;
     const bool halamanFaktur = pratinjau || jenis == CetakFaktur::Cetak;
+    const dokumen::Bayaran bayaran = dokumen::bayaranDokumen(
+        nilai("totals").toDouble(), nilai("uang_muka").toDouble(), nilai("uang_muka2").toDouble());
 
     lp::Laporan r = lp::Laporan::muat(layoutFaktur());
     r.setTeks({{s("Label2"), pratinjau ? s("XXXXXXX") : nilai("nomor").toString()},
@@ -141,8 +143,9 @@ lp::Laporan cetakFaktur(const QSqlDatabase& db, CetakFaktur jenis, const QString
                {s("Label26"), uang("biaya_kirim")},
                {s("Label65"), pratinjau ? teks.ppnLayar : uang("ppn")},
                {s("Label27"), uang("totals")},
-               {s("Label30"), angka::standar(nilai("uang_muka2").toDouble() + nilai("uang_muka").toDouble())},
-               {s("Label32"), uang("piutang")},
+               // Paid with it and from the order's down payment: with the rest, the grand total.
+               {s("Label30"), angka::standar(bayaran.bayar + bayaran.uangMuka)},
+               {s("Label32"), angka::standar(bayaran.sisa)},
                {s("Label69"), teks.namaUser},
                {s("Label71"), QString::number(data.jumlahBaris())}});
     if (halamanFaktur) {

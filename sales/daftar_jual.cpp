@@ -42,7 +42,9 @@ QVector<Penjualan> daftar(const QSqlDatabase& db, const QDate& dari, const QDate
 std::optional<Detail> detail(const QSqlDatabase& db, const QString& nomor, Sumber sumber)
 {
     const QString urut = sumber == Sumber::Mutasi ? QStringLiteral("rowid") : QStringLiteral("ID IS NULL, ID, rowid");
-    return dokumen::bacaDetail(db, {kepala(sumber), baris(sumber), urut}, nomor);
+    // A sale from an order used the order's down payment it was offered; a transfer has none.
+    const QString uangMuka = sumber == Sumber::Mutasi ? QStringLiteral("0") : QStringLiteral("IFNULL(uang_muka2, 0)");
+    return dokumen::bacaDetail(db, {kepala(sumber), baris(sumber), urut, uangMuka}, nomor);
 }
 
 std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor)

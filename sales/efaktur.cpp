@@ -478,6 +478,13 @@ void tambahBarisOf(QByteArray& isi, const QVector<BarisOf>& of, const QByteArray
 
 }  // namespace
 
+QString sqlBarisKenaPpn(const QString& d, const QString& b)
+{
+    return QStringLiteral("(CASE WHEN %1bkp IS NOT NULL THEN %1bkp <> 'n' "
+                          "ELSE IFNULL(%1ppn, 0) <> 0 OR IFNULL(%2ppn, '') <> 'n' END)")
+        .arg(d, b);
+}
+
 int isiDaftar(const QSqlDatabase& db, const QString& userId, const std::optional<Rentang>& rentang)
 {
     int jumlah = 0;
@@ -543,10 +550,13 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
         {});
     // A line's own VAT counts here only where its total holds it (the cashier's lines); an
     // invoice's lines carry their share of the header's VAT on top of their totals.
-    sql::Pernyataan baris(db, QStringLiteral("SELECT kode, nama, IFNULL(harga, 0), IFNULL(jumlah, 0), "
-                                             "IFNULL(total, 0), CASE WHEN ppn_terpisah = 'y' THEN 0 ELSE IFNULL(ppn, 0) END, "
-                                             "IFNULL(hargaasli, 0), COALESCE(bkp, 'y') <> 'n' "
-                                             "FROM dpenjualan WHERE nomor = ? ORDER BY rowid"),
+    sql::Pernyataan baris(db, QStringLiteral("SELECT d.kode, d.nama, IFNULL(d.harga, 0), IFNULL(d.jumlah, 0), "
+                                             "IFNULL(d.total, 0), "
+                                             "CASE WHEN d.ppn_terpisah = 'y' THEN 0 ELSE IFNULL(d.ppn, 0) END, "
+                                             "IFNULL(d.hargaasli, 0), %1 "
+                                             "FROM dpenjualan d LEFT JOIN barang b ON b.kode = d.kode "
+                                             "WHERE d.nomor = ? ORDER BY d.rowid")
+                                  .arg(sqlBarisKenaPpn(QStringLiteral("d."), QStringLiteral("b."))),
                           {});
     QVector<BarisOf> of;
     QByteArray selOf;  // the KODE_OBJEK and NAMA cells of the invoice's OF rows

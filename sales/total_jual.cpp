@@ -9,15 +9,6 @@ namespace {
 double n(const QString& teks) { return angka::baca(teks); }
 QString s(double nilai) { return angka::standar(nilai); }
 
-// A freight or VAT amount after the goods total changed: its percentage of the new total when a
-// percentage is set; with none set (0, or not a number) the amount the user typed stays.
-QString ikutPersen(const QString& jumlah, double barang, const QString& persen)
-{
-    bool ok = false;
-    const double p = angka::baca(persen, &ok);
-    return ok && !angka::sama(p, 0) ? s(barang * p / 100) : jumlah;
-}
-
 QString sisaFaktur(const Faktur& f) { return s(dokumen::sisaSetelahUangMuka(n(f.totals), n(f.bayar), n(f.uangMuka))); }
 
 void totalsFaktur(Faktur& f)
@@ -49,14 +40,12 @@ QString rapikan(const QString& teks)
 
 void htotal(Faktur& f, double barang, double barangKenaPpn)
 {
-    const QString baru = s(barang);
-    const QString kena = s(barangKenaPpn);
-    if (baru != f.total || kena != f.kenaPpn)
-        f.ppn = ikutPersen(f.ppn, barangKenaPpn, f.persenPpn);
-    if (baru != f.total)
-        f.biaya = ikutPersen(f.biaya, barang, f.persenBiaya);
-    f.total = baru;
-    f.kenaPpn = kena;
+    dokumen::BiayaPpn b{f.total, f.kenaPpn, f.persenBiaya, f.biaya, f.persenPpn, f.ppn};
+    dokumen::ikutBarang(b, barang, barangKenaPpn);
+    f.total = b.total;
+    f.kenaPpn = b.kenaPpn;
+    f.biaya = b.biaya;
+    f.ppn = b.ppn;
     totalsFaktur(f);
 }
 

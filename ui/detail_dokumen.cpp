@@ -80,7 +80,9 @@ void tampilkanDetail(const KotakDetail& kotak, QTableWidget* grid, const dokumen
     kotak.txtbiaya->setText(angka::standar(d.biayaKirim));
     kotak.ppn->setText(angka::standar(d.ppn));
     kotak.totals->setText(angka::standar(d.totals));
-    kotak.txtuangmuka->setText(angka::standar(d.uangMuka));
+    // "Jumlah" is what paid it, with it and from the order's down payment: with the rest it
+    // makes the grand total.
+    kotak.txtuangmuka->setText(angka::standar(d.uangMuka + d.uangMukaDipakai));
     kotak.txtsisa->setText(angka::standar(d.sisa));
     kosongkanDetail(grid);
     const int n = std::min<int>(int(d.baris.size()), grid->rowCount());

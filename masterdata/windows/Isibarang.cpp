@@ -145,6 +145,9 @@ void Isibarang::clear()
     normal1->setText(QStringLiteral("PCS"));
     big1->setText(QStringLiteral("PCS"));
     konversi->setText(QStringLiteral("1"));
+    // Each new item starts taxable, whatever the last one saved was: VAT-free is the exception
+    // the user chooses.
+    pilihBkp(true);
     ui::jalankanAtauLapor(this, [this] { Text1->setText(barang::kodeTerakhir(db_)); });
     txtkode->setFocus();
     tercatat_.catat();

@@ -137,7 +137,6 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
                 tampilkanNilai(h);
                 hitungTotal(h);
             });
-    connect(txttotal, &QLineEdit::textChanged, this, &TPembelian::perubahanTotal);
     connect(List1, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0 && List1->isVisible())
             Text1->setText(List1->item(r)->text());

@@ -293,6 +293,8 @@ private:
     pembelian::Dpp jumlahPisah() const;
     // The frame's goods: the sum of its lines' totals, from their values.
     double totalNilai(Halaman h) const;
+    // The purchase lines' goods that carry VAT (barang::nilaiKenaPpn); all of them when unread.
+    double totalKenaPpn();
     // The value of the frame's line `baris` (0: the current line), and its cells written from it.
     baris_dokumen::Baris& nilai(Halaman h, int baris = 0);
     const baris_dokumen::Baris& nilai(Halaman h, int baris = 0) const;
@@ -310,7 +312,6 @@ private:
     pembelian::Dpp pisahBaris(int baris) const;
     void tulisPisah(int baris);
     bool bacaJumlah(Halaman h, double& jumlah);
-    void perubahanTotal();
     bool enterUang(QObject* kotak);
     void aturPanel(QLineEdit* kotak, bool buka);
     void enterDiskon();
@@ -349,6 +350,7 @@ private:
     // The order as "Edit" loaded it: "Update" is refused when it is no longer so.
     std::optional<order_beli::OrderDibaca> orderDiedit_;
     QString prefixBeli_ = QStringLiteral("PT");
+    QString kenaPpn_ = QStringLiteral("0");  // the taxable goods the VAT was last put at
     QString galatNomor_;  // why the last number could not be built
     // The transferred sale the purchase frame was filled from, which its save marks received;
     // empty after a reset.

@@ -22,6 +22,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "masterdata/barang.h"
 #include "masterdata/baris_barang.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "purchases/baris_beli.h"
@@ -554,6 +555,18 @@ double TPembelian::totalNilai(Halaman h) const
     return angka::bulat2(jumlah);
 }
 
+double TPembelian::totalKenaPpn()
+{
+    QVector<QPair<QString, double>> baris;
+    for (int r = 1; r <= jumlahBaris(HBeli); ++r) {
+        const baris_dokumen::Baris& v = nilai(HBeli, r);
+        baris.append({v.kode, baris_dokumen::total(v)});
+    }
+    double jumlah = totalNilai(HBeli);
+    ui::jalankanAtauLapor(this, [&] { jumlah = barang::nilaiKenaPpn(db_, baris); });
+    return jumlah;
+}
+
 pembelian::Dpp TPembelian::jumlahPisah() const
 {
     pembelian::Dpp jumlah{0, 0};
@@ -578,12 +591,16 @@ void TPembelian::hitungTotal(Halaman h)
 void TPembelian::htotal()
 {
     const bool inklusif = pembelian::termasukPpn(db_);
-    // The goods total's change handler puts freight and VAT by their percentages.
     const pembelian::Dpp pisah = jumlahPisah();
-    txttotal->setText(angka::standar(inklusif ? pisah.dpp : totalNilai(HBeli)));
+    // Freight and VAT follow the goods by their percentages, the VAT on the taxable goods only,
+    // as the sales page proposes it.
+    dokumen::BiayaPpn b{txttotal->text(), kenaPpn_, tBiaya->text(), txtbiaya->text(), tppn->text(), TxtPPn->text()};
+    dokumen::ikutBarang(b, inklusif ? pisah.dpp : totalNilai(HBeli), inklusif ? pisah.dpp : totalKenaPpn());
+    txttotal->setText(b.total);
+    txtbiaya->setText(b.biaya);
     // VAT-inclusive prices carry their own VAT, line by line.
-    if (inklusif)
-        TxtPPn->setText(angka::standar(pisah.ppn));
+    TxtPPn->setText(inklusif ? angka::standar(pisah.ppn) : b.ppn);
+    kenaPpn_ = b.kenaPpn;
     const double semua = angka::baca(txttotal->text()) + angka::baca(txtbiaya->text()) + angka::baca(TxtPPn->text());
     totals->setText(angka::standar(semua));
     hitungSisa();
@@ -594,20 +611,6 @@ void TPembelian::hitungSisa()
 {
     txtsisa->setText(angka::standar(dokumen::sisaSetelahUangMuka(
         angka::baca(totals->text()), angka::baca(tjumlah->text()), angka::baca(txtuangmuka->text()))));
-}
-
-// A change of the goods total puts freight and VAT at their percentages of it. A box whose
-// percentage is not set (0, or not a number) keeps the amount the user typed.
-void TPembelian::perubahanTotal()
-{
-    const double total = angka::baca(txttotal->text());
-    for (const auto& [jumlah, persen] : {std::pair{TxtPPn, tppn}, std::pair{txtbiaya, tBiaya}}) {
-        bool ok = false;
-        const double p = angka::baca(persen->text(), &ok);
-        if (ok && !angka::sama(p, 0))
-            jumlah->setText(angka::standar(total * p / 100.0));
-    }
-    totals->setText(angka::standar(total + angka::baca(TxtPPn->text()) + angka::baca(txtbiaya->text())));
 }
 
 // Enter in an amount box: the box in "Standard" form and its frame's totals recomputed; the

@@ -65,6 +65,7 @@ void TPembelian::clear()
     for (QLineEdit* k : {txtket, txtref})
         k->setText(QStringLiteral("-"));
     nolkan({tjumlah, txtbiaya, txtsisa, txttotal, totals, txtuangmuka, TxtPPn});
+    kenaPpn_ = QStringLiteral("0");
     Combo2->setCurrentIndex(0);
     optkas->setChecked(true);
     pilihKas();

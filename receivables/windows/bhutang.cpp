@@ -133,15 +133,6 @@ void bhutang::isiHalamanBayar(const DPemasok2::Tagihan& t)
 
 // ---- amounts ------------------------------------------------------------------------------------
 
-bool bhutang::bolehBayar(int baris, double jumlah)
-{
-    // The save's own rule, against the balance the line shows.
-    if (pelunasan::bolehDibayar(pelunasan::Sisi::Hutang, angka::baca(sel(baris, KHutang)), jumlah))
-        return true;
-    ui::pesan(this, pelunasan::pesanBayarLebih(), ui::judulBawaan());
-    return false;
-}
-
 void bhutang::bayarSemua()
 {
     // From the current line to the last every payable in full; the lines above keep their amounts.

@@ -41,7 +41,6 @@ protected:
     void tulisJudul(bool dariPemilih) override;
     void pilihMitra(const QString& kode = {}) override;
     void halamanManualDibuka() override;
-    bool bolehBayar(int baris, double jumlah) override;
     // "Buku Bantu" prints the supplier's open payables at once.
     void bukaBukuBantu() override { cetakBukuBantu(); }
 

@@ -117,8 +117,14 @@ void CaraBayar::pilihGiro()
     }
     s_.Frame12->hide();
     lepasGiro();
+    // A page below 0 gives a credit back: the giro goes the other way, one of ours to a customer,
+    // the supplier's to us, for the amount given back.
+    const bool kembali = jumlah < 0;
+    const PemanggilGiro jenis = !kembali                             ? s_.jenisGiro
+                                : s_.jenisGiro == PemanggilGiro::TerimaPiutang ? PemanggilGiro::PiutangManual
+                                                                         : PemanggilGiro::HutangManual;
     QPointer<CaraBayar> saya(this);
-    QWidget* dialog = bukaGiro(s_.jendela, s_.jenisGiro, jumlah,
+    QWidget* dialog = bukaGiro(s_.jendela, jenis, kembali ? -jumlah : jumlah,
              {[saya](const giro::BayarGiro& g) {
                   if (!saya)
                       return;
@@ -131,7 +137,7 @@ void CaraBayar::pilihGiro()
     // A giro received and given up in "Isi BG" ("Batal"): back to cash, as for a bank not picked.
     // Its "OK" hands the giro over and only hides the dialog. (A giro given goes through "BG"
     // first, which closes on the way to "Isi BG", so its closing says nothing.)
-    if (dialog && !memberiGiro(s_.jenisGiro))
+    if (dialog && !memberiGiro(jenis))
         connect(dialog, &QObject::destroyed, this, [this] {
             if (!giro_ && s_.optbg->isChecked())
                 keKas();

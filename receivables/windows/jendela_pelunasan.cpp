@@ -423,7 +423,15 @@ bool JendelaPelunasan::eventFilter(QObject* objek, QEvent* peristiwa)
     return QWidget::eventFilter(objek, peristiwa);
 }
 
-bool JendelaPelunasan::bolehBayar(int, double) { return true; }
+bool JendelaPelunasan::bolehBayar(int baris, double jumlah)
+{
+    // The save's own rule, against the balance the line shows.
+    const QString pesan = pelunasan::pesanTolakBayar(sisi_, sel(baris, KNomor), angka::baca(sel(baris, KJumlahItem)), jumlah);
+    if (pesan.isEmpty())
+        return true;
+    ui::pesan(this, pesan, ui::judulBawaan());
+    return false;
+}
 
 void JendelaPelunasan::hitungBaris(int baris)
 {

@@ -136,7 +136,7 @@ protected:
     // without a partner, said. False when nothing was opened.
     bool serahkanKeLaporan(const QString& tombol);
     // An amount typed for line `baris` may be taken; false when said why (the editor keeps the focus).
-    virtual bool bolehBayar(int baris, double jumlah);
+    bool bolehBayar(int baris, double jumlah);
     // Line `baris` recomputed from its amount: its rest, and what a window adds.
     virtual void hitungBaris(int baris);
     void hitungTotal();

@@ -125,16 +125,15 @@ double Tpenjualan::jumlahBarang(Halaman h) const
 double Tpenjualan::jumlahBarangKenaPpn()
 {
     const ui::EditorBaris* e = hal(Halaman::Faktur).editor;
-    QStringList kode;
-    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
-        kode << nilai(Halaman::Faktur, r).kode;
-    QSet<QString> bebas;
-    ui::jalankanAtauLapor(this, [&] { bebas = barang::kodeBebasPpn(db_, kode); });
-    double jumlah = 0;
-    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
-        if (const baris_dokumen::Baris& v = nilai(Halaman::Faktur, r); !bebas.contains(v.kode.trimmed().toUpper()))
-            jumlah += baris_dokumen::total(v);
-    return angka::bulat2(jumlah);
+    QVector<QPair<QString, double>> baris;
+    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r) {
+        const baris_dokumen::Baris& v = nilai(Halaman::Faktur, r);
+        baris.append({v.kode, baris_dokumen::total(v)});
+    }
+    // Unread (the file busy), every line counts as taxable, as an unknown item does.
+    double jumlah = jumlahBarang(Halaman::Faktur);
+    ui::jalankanAtauLapor(this, [&] { jumlah = barang::nilaiKenaPpn(db_, baris); });
+    return jumlah;
 }
 
 baris_dokumen::Baris& Tpenjualan::nilai(Halaman h, int baris) const

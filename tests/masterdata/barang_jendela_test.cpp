@@ -748,6 +748,16 @@ TEST_F(JendelaBarang, TandaBkpDenganKeyboard)
     baru.cmdsimpan->click();
     EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(nilai(QStringLiteral("SELECT ppn FROM barang WHERE kode = 'B20'")), QStringLiteral("n"));
+    // The emptied window starts the next item as "BKP": one typed with Enter only is stored taxable.
+    EXPECT_TRUE(baru.OptionBKP->isChecked());
+    perekam.bersihkan();
+    baru.txtkode->setText(QStringLiteral("B21"));
+    QTest::keyClick(baru.txtkode, Qt::Key_Return);
+    baru.txtnama->setText(QStringLiteral("Air Mineral"));
+    QTest::keyClick(baru.txtnama, Qt::Key_Return);
+    baru.cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
+    EXPECT_EQ(nilai(QStringLiteral("SELECT ppn FROM barang WHERE kode = 'B21'")), QStringLiteral("y"));
     baru.close();
 
     // A2 never got the flag: "BKP"; A1's 'N': "NON-BKP". Each turned the other way.

@@ -151,7 +151,7 @@ TEST_F(CetakBeli, SlipPreviewDariOrder)
         {"Label10", "022-3"},          {"Label19", "022-4"},         {"Label36", "Beli gula"},
         {"Label17", "2,500.00"},       {"Label25", "Ongkos Kirim"},  {"Label26", "100.00"},
         {"Label33", "PPN Masukan"},    {"Label34", "250.00"},        {"Label27", "2,850.00"},
-        {"Label30", "1,350.00"},       {"Label32", "2,000.00"},      {"Label46", "2"},
+        {"Label30", "1,350.00"},       {"Label32", "1,500.00"},      {"Label46", "2"},
         {"Label43", "Nomor Order  :"}, {"Label44", "PO0124010003"},  {"Label38", "Faktur Pembelian"}};
     for (const auto& [nama, isi] : label)
         EXPECT_EQ(dok.teksDari(QString::fromLatin1(nama)), QStringList{QString::fromLatin1(isi)}) << nama;
@@ -275,4 +275,20 @@ TEST(LayoutOrderBeli, KolomDanKeteranganTetap)
         EXPECT_TRUE(semua.contains(QString::fromLatin1(teks))) << teks;
     EXPECT_EQ(dok.teksDari(QStringLiteral("total")), QStringList{"2,000.00"});
     EXPECT_EQ(dok.teksDari(QStringLiteral("Label34")), QStringList{"1,500.00"});
+}
+
+// A purchase of 50,000 received from a down payment of 60,000: "Jumlah Bayar" is the part of the
+// down payment it used, so Total − Jumlah Bayar = Sisa.
+TEST_F(CetakBeli, JumlahBayarAdalahUangMukaTerpakai)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, biaya_kirim, ppn, totals, "
+        "uang_muka, uang_muka2, hutang) VALUES ('PT0224010005', '2024-02-01', 'Beli', 'S01', 'PT Sumber', 50000, 0, 0, "
+        "50000, 0, 60000, -10000);"
+        "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, harga, total) VALUES "
+        "(5, 'PT0224010005', 'A1', 'Gula', 10, 'PCS', 5000, 50000)"));
+    const lp::Dokumen dok = pembelian::cetakPembelian(d.db(), QStringLiteral("PT0224010005"), kLabel).susun();
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label27")), QStringList{"50,000.00"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label30")), QStringList{"50,000.00"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label32")), QStringList{"0.00"});
 }

@@ -564,6 +564,25 @@ TEST_F(DaftarBeli, SetahunPembelianTanpaJeda)
     EXPECT_EQ(h.ListView1->model()->index(99999, 0).data().toString().left(2), QStringLiteral("PX"));
 }
 
+// A purchase received whole from a larger down payment (50,000 of 60,000): "Jumlah" is what
+// paid it, the rest 0; a consignment receipt uses no down payment.
+TEST_F(DaftarBeli, PembayaranDariUangMuka)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, biaya_kirim, ppn, totals, "
+        "uang_muka, uang_muka2, hutang, cara_bayar, konsinyasi, tipe) VALUES "
+        "('PT0326010009', '2026-03-04', 'Beli', 'S01', 'PT Sumber', 50000, 0, 0, 50000, 0, 60000, 0, 'Kas', 'n', 'do')"));
+    Htpembelian& h = buka();
+    klik(h, QStringLiteral("PT0326010009"));
+    EXPECT_EQ(h.totals->text(), QStringLiteral("50,000.00"));
+    EXPECT_EQ(h.txtuangmuka->text(), QStringLiteral("50,000.00"));
+    EXPECT_EQ(h.txtsisa->text(), QStringLiteral("0.00"));
+    d.jalankan(QStringLiteral("UPDATE hpembelian SET konsinyasi = 'y', hutang = 50000 WHERE nomor = 'PT0326010009'"));
+    klik(h, QStringLiteral("PT0326010009"));
+    EXPECT_EQ(h.txtuangmuka->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(h.txtsisa->text(), QStringLiteral("50,000.00"));
+}
+
 }  // namespace
 
 // The purchase list the purchase window opens closes once it has handed its pick over, every

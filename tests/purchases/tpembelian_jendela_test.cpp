@@ -937,6 +937,34 @@ TEST_F(JendelaPembelian, PemisahanPpn)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
 }
 
+// The proposed VAT is the percentage of the taxable goods only, as on the sales page: rice marked
+// VAT-free beside taxable water on one purchase, typed line by line; what is saved is the VAT of
+// the water alone.
+TEST_F(JendelaPembelian, PpnDiusulkanAtasBarangKenaPpnSaja)
+{
+    d.jalankan(QStringLiteral("UPDATE tambahan SET aplikasi = '11' WHERE Status = 'p6';"
+                              "UPDATE barang SET harga_beli = 300000, ppn = 'n' WHERE kode = 'A1';"
+                              "UPDATE barang SET harga_beli = 84000, ppn = 'y' WHERE kode = 'B1'"));
+    TPembelian& t = buka();
+    const auto ketikBaris = [&t](const QString& kode, const QString& jumlah) {
+        ketikKode(t.tkode, kode);
+        t.txtjumlah->setText(jumlah);
+        enter(t.txtjumlah);
+        enter(t.beli);
+    };
+    ketikBaris(QStringLiteral("A1"), QStringLiteral("10"));
+    EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("0.00"));
+    ketikBaris(QStringLiteral("B1"), QStringLiteral("20"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("4,680,000.00"));
+    EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("184,800.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("4,864,800.00"));
+    pilihPemasok(t);
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT total, ppn, totals FROM hpembelian")),
+              QStringList{"4680000|184800|4864800"});
+}
+
 TEST_F(JendelaPembelian, SatuanBesarDanDaftarSatuan)
 {
     TPembelian& t = buka();

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "cashbank/windows/Dbg.h"
+#include "cashbank/pencairan.h"
 #include "cashbank/windows/databg.h"
 #include "cashbank/windows/pbg.h"
 #include "core/database.h"
@@ -99,6 +100,20 @@ protected:
         b.bayar->setText(teks);
         if (denganEnter)
             enter(b.bayar);
+    }
+
+    // S01 left with its first bill (500) and a credit of 800 (an order's unused down payment), the
+    // window open on them.
+    bhutang& bukaDenganKredit()
+    {
+        d.jalankan(QStringLiteral(
+            "DELETE FROM hutang WHERE nomor IN ('PN0326010002', 'PN0326010003', 'PN0326010004');"
+            "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, keterangan, no_ref, kredit, debet, sisa, "
+            "status) VALUES ('PN0326010009', '2026-03-02', 'S01', 'CV Maju', 'Sisa uang muka order PO1', 'PO1', -800, "
+            "0, -800, 'b')"));
+        bhutang& b = buka();
+        pilihPemasok(b);
+        return b;
     }
 
     // The payable page shown through "Jenis Transaksi".
@@ -391,6 +406,45 @@ TEST_F(JendelaBhutang, HutangManualDenganJob)
     EXPECT_EQ(b.Combo2->currentIndex(), 0);
 }
 
+// A supplier's credit given back to us by giro: the page below 0 is a giro we receive, "Isi BG"
+// for the amount given back; it is saved as a received giro from the supplier and clears into the
+// cash later.
+TEST_F(JendelaBhutang, KreditDikembalikanDenganGiro)
+{
+    bhutang& b = bukaDenganKredit();
+    ASSERT_EQ(b.sel(2, bhutang::KNomor), QStringLiteral("PN0326010009"));
+    b.txtket->setText(QStringLiteral("Kembali uang muka"));
+    bayarDi(b, 2, QStringLiteral("-800"));
+    b.Combo2->setCurrentIndex(2);
+    emit b.Combo2->activated(2);
+    EXPECT_FALSE(pbg::aktif());
+    databg* g = databg::aktif();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Text3->text(), QStringLiteral("800.00"));
+    g->txtnomor->setText(QStringLiteral("BG-S1"));
+    g->txtbank->setText(QStringLiteral("Bank Jaya"));
+    g->Command1->click();
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM djurnal ORDER BY "
+                                           "rowid")),
+              (QStringList{kGiroMasuk + " 800.0 0.0", "02.111 0.0 800.0"}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT Status || '|' || jumlah || '|' || kode_pemasok FROM bg")),
+              QStringLiteral("mb|800.0|S01"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT sisa || ' ' || status FROM hutang WHERE nomor = 'PN0326010009'")),
+              QStringLiteral("0.0 l"));
+    harapHitungUlangTetap(d.db());
+
+    Simpanan s(d.db(), QStringLiteral("01"));
+    giro::PencairanMasuk cair;
+    cair.nomor = satu(QStringLiteral("SELECT nomor FROM bg"));
+    cair.tanggal = QDate(2026, 3, 10);
+    giro::cairkanMasuk(s, cair);
+    s.selesai();
+    EXPECT_EQ(satu(QStringLiteral("SELECT Status FROM bg")), QStringLiteral("ms"));
+    harapHitungUlangTetap(d.db());
+}
+
 TEST_F(JendelaBhutang, DibukaDariMenuUtama)
 {
     daftarJendelaReceivables();
@@ -480,13 +534,7 @@ TEST_F(JendelaBhutang, CetakanPembayaranHutang)
 // as more than a bill is; part of it pays the bill and the rest stays the supplier's credit.
 TEST_F(JendelaBhutang, KreditDipakaiSebagian)
 {
-    d.jalankan(QStringLiteral(
-        "DELETE FROM hutang WHERE nomor IN ('PN0326010002', 'PN0326010003', 'PN0326010004');"
-        "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, keterangan, no_ref, kredit, debet, sisa, "
-        "status) VALUES ('PN0326010009', '2026-03-02', 'S01', 'CV Maju', 'Sisa uang muka order PO1', 'PO1', -800, 0, "
-        "-800, 'b')"));
-    bhutang& b = buka();
-    pilihPemasok(b);
+    bhutang& b = bukaDenganKredit();
     ASSERT_EQ(b.sel(2, bhutang::KNomor), QStringLiteral("PN0326010009"));
     const auto ketik = [&](int baris, const char* teks) {
         emit b.FlexGrid->cellClicked(baris - 1, bhutang::KBayar);
@@ -497,7 +545,7 @@ TEST_F(JendelaBhutang, KreditDipakaiSebagian)
     };
     perekam.bersihkan();
     ketik(2, "-900");
-    EXPECT_EQ(perekam.terakhir(), pelunasan::pesanBayarLebih());
+    EXPECT_EQ(perekam.terakhir(), pelunasan::pesanKembaliLebih(QStringLiteral("PN0326010009"), -800, -900));
     EXPECT_EQ(b.sel(2, bhutang::KSisa), QStringLiteral("-800.00"));
     perekam.bersihkan();
     ketik(2, "-500");

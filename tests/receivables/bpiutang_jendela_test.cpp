@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "cashbank/pencairan.h"
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/Isibank.h"
 #include "cashbank/windows/databg.h"
@@ -635,6 +636,68 @@ TEST_F(JendelaBpiutang, GiroDanBankSendiri)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || kode_bank || '|' || perkiraan || '|' || debet FROM hbank")),
               QStringLiteral("BM0326010002|BCA|01.112|300.0"));
+    harapHitungUlangSama();
+}
+
+// A customer's credit given back by giro: the page below 0 is a giro of ours to the customer, "BG"
+// offering a new one for the amount given back. A giro worth nothing is refused at "OK", more than
+// the credit when the amount is typed; the giro saved is an issued one that clears later.
+TEST_F(JendelaBpiutang, KreditDikembalikanDenganGiro)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, no_ref, kredit, sisa, "
+        "angs, angs_ke, status) VALUES ('RN0326010003', '2026-03-03', 'C01', 'Toko Sinar', 'Sisa uang muka order "
+        "SO1', 'SO1', 200, -200, 1, 0, 'b')"));
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    ASSERT_EQ(b.sel(3, bpiutang::KNomor), QStringLiteral("RN0326010003"));
+    b.txtket->setText(QStringLiteral("Kembali uang muka"));
+    // More than the credit is refused as it is typed, naming the credit.
+    perekam.bersihkan();
+    bayarDi(b, 3, QStringLiteral("-300"));
+    EXPECT_EQ(perekam.terakhir(), pelunasan::pesanKembaliLebih(QStringLiteral("RN0326010003"), -200, -300));
+    EXPECT_EQ(b.sel(3, bpiutang::KSisa), QStringLiteral("-200.00"));
+    perekam.bersihkan();
+    bayarDi(b, 3, QStringLiteral("-200"));
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_EQ(b.tbayar->text(), QStringLiteral("-200.00"));
+
+    b.Combo2->setCurrentIndex(2);
+    emit b.Combo2->activated(2);
+    pbg* pilih = pbg::aktif();
+    ASSERT_TRUE(pilih);
+    pilih->Command10->click();
+    databg* g = databg::aktif();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Text3->text(), QStringLiteral("200.00"));
+    EXPECT_EQ(g->Text1->text(), QStringLiteral("200.00"));
+    g->txtnomor->setText(QStringLiteral("BG-R2"));
+    g->txtbank->setText(QStringLiteral("BCA"));
+    g->txtnamabank->setText(QStringLiteral("Bank BCA"));
+    g->txtperkiraan->setText(kBank);
+    g->Text1->setText(QStringLiteral("-200"));
+    g->Command1->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Nilai BG harus lebih besar dari 0 !"));
+    ASSERT_TRUE(g->isVisible());
+    g->Text1->setText(QStringLiteral("200"));
+    g->Command1->click();
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM djurnal ORDER BY "
+                                           "rowid")),
+              (QStringList{"01.121 200.0 0.0", kGiroKeluar + " 0.0 200.0"}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT Status || '|' || jumlah || '|' || Bank || '|' || perkiraan || '|' || "
+                                  "kode_pelanggan FROM bg")),
+              QStringLiteral("kb|200.0|BCA|") + kBank + QStringLiteral("|C01"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT sisa || ' ' || status FROM piutang WHERE nomor = 'RN0326010003'")),
+              QStringLiteral("0.0 l"));
+    harapHitungUlangSama();
+
+    // The day the bank pays it, it leaves the bank it was drawn on.
+    Simpanan s(d.db(), QStringLiteral("01"));
+    giro::cairkanKeluar(s, satu(QStringLiteral("SELECT nomor FROM bg")), QDate(2026, 3, 10));
+    s.selesai();
+    EXPECT_EQ(satu(QStringLiteral("SELECT Status FROM bg")), QStringLiteral("ks"));
     harapHitungUlangSama();
 }
 

@@ -569,12 +569,18 @@ protected:
 TEST_F(KreditPemasok, DipakaiSebagian)
 {
     const Total kas = total(d.db(), kKas), hut = total(d.db(), kHutang);
-    for (const auto& [kredit, bon] : {std::pair{-600.0, 100.0}, std::pair{-300.0, 600.0}}) {
+    // More than the credit names it; more than a bill says the payment is too large.
+    const struct {
+        double kredit, bon;
+        QString pesan;
+    } lebih[] = {{-600, 100, pelunasan::pesanKembaliLebih(QStringLiteral("PN0326010003"), -500, -600)},
+                 {-300, 600, pelunasan::pesanBayarLebih()}};
+    for (const auto& [kredit, bon, pesan] : lebih) {
         try {
             simpanBayar(bayarDenganKredit(kredit, bon));
             ADD_FAILURE() << "saved " << kredit << " " << bon;
         } catch (const GalatData& g) {
-            EXPECT_EQ(g.pesan(), pelunasan::pesanBayarLebih());
+            EXPECT_EQ(g.pesan(), pesan);
         }
     }
     EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bhutang")), QStringLiteral("0"));
@@ -611,6 +617,15 @@ TEST_F(KreditPemasok, KreditDikembalikanTunai)
     const Total kas = total(d.db(), kKas), piut = total(d.db(), kPiutang), hut = total(d.db(), kHutang);
 
     pelunasan::Pelunasan pelanggan = halaman(0);
+    // Never more than the credit: the customer's side refuses as the supplier's does, writing nothing.
+    pelanggan.baris = {{QStringLiteral("RN0326010003"), QStringLiteral("SO1"), QStringLiteral("Kredit"), -120, -110.0}};
+    try {
+        simpan(pelanggan);
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), pelunasan::pesanKembaliLebih(QStringLiteral("RN0326010003"), -110, -120));
+    }
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bpiutang")), QStringLiteral("0"));
     pelanggan.baris = {{QStringLiteral("RN0326010003"), QStringLiteral("SO1"), QStringLiteral("Kredit"), -110, -110.0}};
     const pelunasan::Hasil ry = simpan(pelanggan);
     EXPECT_EQ(jurnal(ry.nomorJurnal), (QStringList{"01.121 110.0 0.0 Belum", "01.111 0.0 110.0 Belum"}));

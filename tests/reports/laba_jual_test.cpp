@@ -84,6 +84,8 @@ protected:
             "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, total, ppn, hpp) VALUES "
             "('ST0325A10007', 'B1', 'Beras', 1, 111000, 11000, 80000), ('ST0325A10007', 'B2', 'Gula', 2, 5000, 0, 3000),"
             "('ST0325010001', 'B1', 'Beras', 1, 50000, 0, 30000), ('ST0425A10001', 'B2', 'Gula', 1, 9999, 0, 1);"
+            // The goods are marked VAT-free: their lines without VAT are "Non BKP".
+            "INSERT INTO barang (kode, nama, ppn) VALUES ('B1', 'Beras', 'n'), ('B2', 'Gula', 'n');"
             "INSERT INTO hpembelian (nomor, tanggal, kode_pemasok, pemasok, total, biaya_kirim, totals, uang_muka, hutang, ppn, tipe) VALUES "
             "('PT0325010003', '2025-03-09', 'S9', 'Abadi Jaya', 300, 0, 300, 300, 0, 0, 'x'),"
             "('PT0325010001', '2025-03-03', 'S9', 'Abadi', 1000, 10, 1110, 500, 610, 100, 'b'),"
@@ -162,6 +164,8 @@ TEST_F(LabaJualUji, PerUserDanPerSales)
 TEST_F(LabaJualUji, PerBarangBkpDanNonBkp)
 {
     using reports::JenisBkp;
+    // Both items are marked VAT-free (the fixture); its lines carry no mark (as the cashier's): the
+    // one sold with VAT counts as taxable, those without VAT as their items are marked.
     const QStringList kolom{"kode", "nama", "jumlah", "ppn", "hpp", "total", "laba"};
     const auto sql = [&](const char* saring) {
         return uji::baris(d.db(), QStringLiteral("SELECT d.kode, d.nama, printf('%.2f', SUM(d.jumlah)), printf('%.2f', SUM(d.ppn)), "
@@ -208,6 +212,18 @@ TEST_F(LabaJualUji, PerBarangMenurutTandaBarangPadaBaris)
     EXPECT_TRUE(kode(JenisBkp::NonBkp).contains(QStringLiteral("K8")));
     EXPECT_FALSE(kode(JenisBkp::NonBkp).contains(QStringLiteral("K7")));
     EXPECT_TRUE(kode(JenisBkp::Bkp).contains(QStringLiteral("B1")));
+
+    // A cashier line without VAT: "Non BKP" when its item is marked VAT-free, "BKP" otherwise.
+    d.jalankan(QStringLiteral(
+        "INSERT INTO barang (kode, nama, ppn) VALUES ('R1', 'Beras Curah', 'n'), ('T1', 'Teh', 'y');"
+        "INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, pelanggan, total, hpp, ppn, totals, tipe) VALUES "
+        "('K0325010001', '2025-03-15', 'C3', 'Eko', 9000, 7000, 0, 9000, 'jl');"
+        "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, total, ppn, hpp) VALUES "
+        "('K0325010001', 'R1', 'Beras Curah', 1, 'KG', 5000, 0, 4000),"
+        "('K0325010001', 'T1', 'Teh', 1, 'PCS', 4000, 0, 3000)"));
+    EXPECT_TRUE(kode(JenisBkp::NonBkp).contains(QStringLiteral("R1")));
+    EXPECT_FALSE(kode(JenisBkp::Bkp).contains(QStringLiteral("R1")));
+    EXPECT_TRUE(kode(JenisBkp::Bkp).contains(QStringLiteral("T1")));
 }
 
 TEST_F(LabaJualUji, RekapPerMitraSamaDenganGroupBy)

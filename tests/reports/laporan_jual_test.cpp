@@ -141,9 +141,14 @@ TEST_F(LaporanJualUji, JumlahAkhirSamaDenganJumlahKepalaDokumen)
     const QList<QPair<QString, QString>> jual{{"sumTotalh", "total"}, {"sumBiayaKirim", "biaya_kirim"},
                                               {"sumPpn", "ppn"},       {"sumTotals", "totals"},
                                               {"sumUangMuka", "uang_muka"}, {"sumPiutang", "piutang"}};
+    // What paid a sale counts the part of an order's down payment it used (ST3: 50 paid, 100 of
+    // the down payment).
+    QList<QPair<QString, QString>> jualDariOrder = jual;
+    jualDariOrder[4].second = QStringLiteral(
+        "uang_muka + CASE WHEN h.uang_muka2 = 0 THEN 0 ELSE MIN(h.totals - h.uang_muka, h.uang_muka2) END");
     const QList<Kasus> kasus{
         {LaporanJual::Langsung, {}, "hpenjualan", "dpenjualan", "h.tipe = 'jl'", jual},
-        {LaporanJual::Pelanggan, "C01", "hpenjualan", "dpenjualan", "h.kode_pelanggan = 'C01'", jual},
+        {LaporanJual::Pelanggan, "C01", "hpenjualan", "dpenjualan", "h.kode_pelanggan = 'C01'", jualDariOrder},
         {LaporanJual::Retur, {}, "hrjual", "drjual", "1",
          {{"sumTotalh", "total"}, {"sumBiayaKirim", "biaya_kirim"}, {"sumPpn", "ppn"}, {"sumTotals", "totals"}}},
     };
@@ -208,6 +213,9 @@ TEST_F(LaporanJualUji, PelangganSisaDariUangMukaTidakNegatif)
     ASSERT_TRUE(nomor.contains(QStringLiteral("ST9")));
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtPiutang")).value(nomor.indexOf(QStringLiteral("ST9"))),
               QStringLiteral("0.00"));
+    // Paid whole from the down payment: what paid it and its rest make its total.
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtUangMuka")).value(nomor.indexOf(QStringLiteral("ST9"))),
+              QStringLiteral("39,000.00"));
     EXPECT_EQ(dok.teksDari(QStringLiteral("sumPiutang")),
               QStringList{jumlah("hpenjualan", "dpenjualan", "piutang", "h.kode_pelanggan = 'C01' AND h.nomor <> 'ST9'")});
 }

@@ -209,7 +209,9 @@ TEST_F(CetakJual, DaftarDanDetailPenjualan)
 
     const auto detail = daftar_jual::detail(d.db(), QStringLiteral("ST0124010001"), daftar_jual::Sumber::Sendiri);
     ASSERT_TRUE(detail);
-    EXPECT_DOUBLE_EQ(detail->sisa, 2180);  // totals − paid at the sale
+    // 3,180 less 1,000 paid at the sale and the 500 of the order's down payment it used.
+    EXPECT_DOUBLE_EQ(detail->uangMukaDipakai, 500);
+    EXPECT_DOUBLE_EQ(detail->sisa, 1680);
     ASSERT_EQ(detail->baris.size(), 2);
     EXPECT_EQ(detail->baris[0].kode, QStringLiteral("A1"));
     EXPECT_FALSE(daftar_jual::detail(d.db(), QStringLiteral("ST0124010001"), daftar_jual::Sumber::Mutasi));
@@ -217,3 +219,19 @@ TEST_F(CetakJual, DaftarDanDetailPenjualan)
 }
 
 }  // namespace
+
+// An invoice of 39,000 paid from a down payment of 100,000 (an older file kept its rest below 0):
+// "Jumlah Bayar" is the part of the down payment it used, so Total − Jumlah Bayar = Sisa.
+TEST_F(CetakJual, JumlahBayarAdalahUangMukaTerpakai)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, keterangan, total, biaya_kirim, "
+        "ppn, totals, uang_muka, uang_muka2, piutang, cara_bayar) VALUES "
+        "(4, 'ST0124010004', '2024-01-07', 'C01', 'Toko Abadi', '-', 39000, 0, 0, 39000, 0, 100000, -61000, 'Kas');"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, harga, total, Disc, hargaasli) VALUES "
+        "(4, 'ST0124010004', 'A1', 'Gula', 6, 'PCS', 6500, 39000, '', 6500)"));
+    const lp::Halaman ulang = halaman(cetak_jual::CetakFaktur::CetakUlang, QStringLiteral("ST0124010004"));
+    EXPECT_EQ(ulang.teksDari(QStringLiteral("Label27")), QStringList{"39,000.00"});
+    EXPECT_EQ(ulang.teksDari(QStringLiteral("Label30")), QStringList{"39,000.00"});
+    EXPECT_EQ(ulang.teksDari(QStringLiteral("Label32")), QStringList{"0.00"});
+}

@@ -273,6 +273,29 @@ TEST_F(EFaktur, DiskonPenjualanMasukDiskonDanDppSetelahnya)
     EXPECT_EQ(b[4], QStringLiteral("OF,A1,Gula,10000,10,100000,10000,90000,9900,0,0,,,,,,,,"));
 }
 
+// Cashier sales carry no BKP mark on their lines (their VAT inside their totals): a line is judged
+// by its VAT or its item's flag, as the report "Penjualan BKP / Non BKP" judges it. A sale of
+// VAT-free rice alone is no tax invoice; beside taxable tea, the rice stays off the FK row.
+TEST_F(EFaktur, BarisKasirMenurutTandaBarangnya)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO barang (kode, nama, ppn) VALUES ('R1', 'Beras', 'n'), ('T1', 'Teh', 'y');"
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, ppn, totals) VALUES "
+        "(20, 'K1', '2024-03-02', 'C01', 'Toko Sinar', 50000, 0, 50000),"
+        "(21, 'K2', '2024-03-02', 'C01', 'Toko Sinar', 60000, 1100, 61100);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total, ppn) VALUES "
+        "(20, 'K1', 'R1', 'Beras', 2, 25000, 50000, 0),"
+        "(21, 'K2', 'R1', 'Beras', 2, 25000, 50000, 0),"
+        "(22, 'K2', 'T1', 'Teh', 1, 11100, 11100, 1100)"));
+    const efaktur::Ekspor e = efaktur::susun(d.db(), daftar({{"K1", true}, {"K2", true}}), 1);
+    EXPECT_EQ(e.dilewati, QStringList{"K1: semua barangnya NON-BKP (tidak kena PPN)"});
+    const QStringList b = baris(e);
+    ASSERT_EQ(b.size(), 5);
+    EXPECT_TRUE(b[3].startsWith(QStringLiteral("FK,01,0,0000000000002,"))) << b[3].toStdString();
+    EXPECT_TRUE(b[3].contains(QStringLiteral(",10000,1100,0,"))) << b[3].toStdString();
+    EXPECT_EQ(b[4], QStringLiteral("OF,T1,Teh,10000,1,10000,0,10000,1100,0,0,,,,,,,,"));
+}
+
 TEST_F(EFaktur, FakturTanpaPelangganTetapMemakaiNomorSerinya)
 {
     d.jalankan(QStringLiteral("DELETE FROM dpenjualan WHERE nomor = 'ST1';"

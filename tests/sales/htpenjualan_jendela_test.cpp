@@ -277,4 +277,26 @@ TEST_F(JendelaDaftarJual, DaftarTransaksiButuhHak)
     EXPECT_EQ(dibuka, 1);
 }
 
+// An invoice paid whole from a larger down payment (39,000 of 100,000; an older file kept its
+// rest below 0): "Jumlah" is what paid it, the down payment's part included, and the rest 0.
+TEST_F(JendelaDaftarJual, PembayaranDariUangMuka)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, keterangan, cara_bayar, total, "
+        "biaya_kirim, ppn, totals, uang_muka, uang_muka2, piutang, no_so, tipe) VALUES "
+        "(4, 'ST0326010004', '2026-03-04', 'C01', 'Toko Sinar', '-', 'Kas', 39000, 0, 0, 39000, 0, 100000, -61000, "
+        "'SO0326010001', 'do')"));
+    Htpenjualan& h = bukaDaftar(QStringLiteral("Command4"));
+    klik(h, QStringLiteral("ST0326010004"));
+    EXPECT_EQ(h.totals->text(), QStringLiteral("39,000.00"));
+    EXPECT_EQ(h.txtuangmuka->text(), QStringLiteral("39,000.00"));
+    EXPECT_EQ(h.txtsisa->text(), QStringLiteral("0.00"));
+    // Paid in part with it and the rest left: 10,000 cash and 15,000 of the down payment.
+    d.jalankan(QStringLiteral("UPDATE hpenjualan SET uang_muka = 10000, uang_muka2 = 15000, piutang = 14000 "
+                              "WHERE nomor = 'ST0326010004'"));
+    klik(h, QStringLiteral("ST0326010004"));
+    EXPECT_EQ(h.txtuangmuka->text(), QStringLiteral("25,000.00"));
+    EXPECT_EQ(h.txtsisa->text(), QStringLiteral("14,000.00"));
+}
+
 }  // namespace
