@@ -20,8 +20,7 @@
 // - the journal recap in short saves, against the same sums written in one bare transaction;
 // - "Pakai Cadangan" of a fresh copy of the file from the file itself: how long the restore holds
 //   the file (from the lock it takes to its end) against SQLite's online backup writing the same
-//   pages into another copy in one step, and the whole restore, beside the saving colleague, who
-//   waits for the restore as the program does and must never be refused.
+//   pages into another copy in one step, and the whole restore, beside the saving colleague.
 // `skala_ukur --tulis [TITLE] FILE ...` runs only the writes (recompute, compression steps, recap;
 // only those whose title holds TITLE).
 // Statements run warm (one unmeasured run first); the writes run on fresh copies of the file,
@@ -66,7 +65,6 @@
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "core/tanda_pemulihan.h"
 #include "ledger/perawatan.h"
 #include "ledger/saldo.h"
 #include "ledger/buku_bantu.h"
@@ -242,23 +240,19 @@ QString berkasBerhenti(const QString& path) { return path + QStringLiteral(".ber
 // The colleague's busy wait, as the engine's own busy timeout waits (the same sleeps, the same
 // limit), adding up the time it slept: what of a save's commit was waiting for another
 // connection to let go of the file, and what was the commit's own writing.
-// Past that limit it goes on while a colleague's restore holds the file, as the program's own wait
-// does (database::tungguPemulihan).
 struct TungguSibuk {
     qint64 tidurMs = 0;
-    QString path;
 
     static int tunggu(void* p, int kali)
     {
         static constexpr int jeda[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
         static constexpr int jumlah[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
         constexpr int n = int(sizeof jeda / sizeof jeda[0]);
-        auto* t = static_cast<TungguSibuk*>(p);
         const int ms = kali < n ? jeda[kali] : jeda[n - 1];
         const int sudah = kali < n ? jumlah[kali] : jumlah[n - 1] + ms * (kali - (n - 1));
-        if (sudah + ms > database::tungguBawaan &&
-            (sudah + ms > tanda_pemulihan::tungguMaksMs || !tanda_pemulihan::berjalan(t->path)))
+        if (sudah + ms > database::tungguBawaan)
             return 0;
+        auto* t = static_cast<TungguSibuk*>(p);
         const qint64 mulai = msKini();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         t->tidurMs += msKini() - mulai;
@@ -277,7 +271,6 @@ int jalankanPenyimpan(const QString& path)
     }
     const QSqlDatabase db = QSqlDatabase::database(nama);
     TungguSibuk sibuk;
-    sibuk.path = db.databaseName();
     sqlite3_busy_handler(sql::mesin(db), &TungguSibuk::tunggu, &sibuk);
     std::printf("siap\n");
     std::fflush(stdout);

@@ -571,9 +571,6 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
             if (!db.open())
                 gagal = gagalKarena(sql::sebabMesin(db.lastError().nativeErrorCode().toInt()), path);
         }
-        // The work waits for a colleague's restore too; the opening has a wait of its own.
-        if (!gagal)
-            tungguPemulihan(db);
         if (catatan)
             *catatan << dariSkema;
     }
@@ -744,10 +741,8 @@ std::optional<QString> ganti(const QString& path)
     const QString lama = db.databaseName();
     db.close();
     db.setDatabaseName(path);
-    if (db.open()) {
-        tungguPemulihan(db);
+    if (db.open())
         return std::nullopt;
-    }
     db.setDatabaseName(lama);
     db.open();
     return QStringLiteral("Database tidak dapat dibuka: %1").arg(path);

@@ -56,11 +56,13 @@ bool perluPeriksa(const QString& path);
 // the mark goes.
 void lunasPeriksa(const QString& path);
 
-// Lets a connection the program opened on a company file wait for a colleague's restore: past its
-// own wait (`tungguMs`) it goes on waiting while a restore of the file runs (see
-// tanda_pemulihan), up to `maksMs`, and is then refused with the restore named (`sql::gagal`).
-// `saatMenunggu` is called once per wait that goes on for a restore. Call it after each opening:
-// the driver's opening sets its own wait.
+// Lets a connection on a company file wait for a colleague's restore: past its own wait
+// (`tungguMs`) it goes on waiting while a restore of the file runs (see tanda_pemulihan), up to
+// `maksMs`, and is then refused with the restore named (`sql::gagal`). `saatMenunggu` is called
+// once per wait that goes on for a restore. Call it after each opening: the driver's opening sets
+// its own wait. It replaces the engine's busy timeout, so `PRAGMA busy_timeout` then reads 0 and
+// setting it drops this wait: the program's shared connection, whose wait the login shortens that
+// way, keeps the engine's own (a colleague's save there is refused after it, naming the restore).
 void tungguPemulihan(const QSqlDatabase& db, int tungguMs = tungguBawaan, int maksMs = -1,
                      const std::function<void()>& saatMenunggu = {});
 
