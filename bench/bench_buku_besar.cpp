@@ -1,9 +1,10 @@
 // Ledger reports between dates over a company file of 1,000,000 journal lines, each with its
 // journal header: the journal recap (a13) and the profit and loss between two days (a25) over the
 // year 2023 against the bare grouped SUM of the same lines, and the ledgers of every account (a5)
-// over June 2023 against the bare grouped SUM of every account's lines before June (the balance
-// its printed running balance starts from) and one indexed select of June's lines with their
-// headers. The report's rows
+// over June 2025, late in the file where the balance before it sums five years of lines, against
+// the bare grouped SUM of every account's lines before June on the covering index the report
+// reads them with (the balance its printed running balance starts from) and one indexed select of
+// June's lines with their headers. The report's rows
 // ready to lay out are measured against the baseline (target <= 2x); the page layout time is
 // reported beside it. Three rounds on fresh copies, each after one unmeasured baseline run that
 // brings the file into the page cache; the round of the median ratio.
@@ -19,8 +20,8 @@ namespace {
 
 const QDate kAwalTahun(2023, 1, 1);
 const QDate kAkhirTahun(2023, 12, 31);
-const QDate kAwalBulan(2023, 6, 1);
-const QDate kAkhirBulan(2023, 6, 30);
+const QDate kAwalBulan(2025, 6, 1);
+const QDate kAkhirBulan(2025, 6, 30);
 
 // The statements' journal with one header per journal number.
 const QString& berkas()
@@ -68,16 +69,16 @@ void BM_BukuBantuSemua(benchmark::State& state)
         state, berkas(), "Buku bantu semua perkiraan, sebulan (a5)",
         [](const QSqlDatabase& db) {
             // Each account's balance before the month, which the printed running balance starts from.
-            bench::jumlahPolos(db, QStringLiteral("0000-00-00"), QStringLiteral("2023-06-01"));
+            bench::jumlahPolos(db, QStringLiteral("0000-00-00"), QStringLiteral("2025-06-01"));
             bench::bacaPolos(db,
                   "SELECT j.nomor, j.tanggal, j.perkiraan, j.deskripsi, j.debet, j.kredit, j.debet - j.kredit, "
                   "h.keterangan, h.kode, h.no_ref FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
                   "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.perkiraan, j.deskripsi, j.tanggal, j.nomor, j.ID",
-                  {"2023-06-01", "2023-07-01"});
+                  {"2025-06-01", "2025-07-01"});
         },
         [](const QSqlDatabase&, const reports::BingkaiCetak& bingkai) {
             return reports::laporanJurnal(bingkai, reports::LaporanJurnal::BukuBantu, kAwalBulan, kAkhirBulan,
-                                          "01/06/2023", "30/06/2023");
+                                          "01/06/2025", "30/06/2025");
         });
 }
 

@@ -112,15 +112,18 @@ void balancePolos(const QSqlDatabase& db)
     s.selesai();
 }
 
-// Every pending line onto the card: the lines with their header and item read in one query, then
-// per line the item's counter, the card row and the line's mark.
+// Every pending line onto the card: the lines in one query, their sales and items once each in
+// one query apiece (a join would look both up again for every line), then per line the item's
+// counter, the card row and the line's mark.
 void kartuPolos(const QSqlDatabase& db)
 {
     bench::SimpanPolos s(db);
-    bench::Perintah baris(db, "SELECT d.ID, d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.waktu, d.JUMLAH_BARANG, "
-                              "d.HARGA_BARANG, d.sisa, h.TGL_TRANSAKSI, h.pelanggan, b.nunit, b.bunit, b.konversi "
-                              "FROM TDL_DETAILTRANSAKSI d JOIN TBL_TRANSAKSI h ON h.KD_TRANSAKSI = d.KD_TRANSAKSI "
-                              "JOIN barang b ON b.kode = d.kode WHERE d.Status = 'b' ORDER BY d.ID");
+    bench::Perintah baris(db, "SELECT ID, KD_TRANSAKSI, kode, nama, satuan, waktu, JUMLAH_BARANG, HARGA_BARANG, sisa "
+                              "FROM TDL_DETAILTRANSAKSI WHERE Status = 'b' ORDER BY ID");
+    bench::Perintah kepala(db, "SELECT KD_TRANSAKSI, TGL_TRANSAKSI, pelanggan FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI IN "
+                               "(SELECT KD_TRANSAKSI FROM TDL_DETAILTRANSAKSI WHERE Status = 'b')");
+    bench::Perintah satuan(db, "SELECT kode, nunit, bunit, konversi FROM barang WHERE kode IN "
+                               "(SELECT kode FROM TDL_DETAILTRANSAKSI WHERE Status = 'b')");
     bench::Perintah barang(db, "UPDATE barang SET keluar = COALESCE(keluar, 0) + ? WHERE kode = ?");
     bench::Perintah kartu(db, "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu, "
                               "masuk, keluar, harga, sisa, total) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0)");
@@ -128,23 +131,37 @@ void kartuPolos(const QSqlDatabase& db)
     s.mulai();
     struct Baris {
         qint64 id;
-        QString kd, kode, nama, satuan, waktu, tanggal, namaP;
-        double keluar, harga, sisa;
+        QString kd, kode, nama, satuan, waktu;
+        double jumlah, harga, sisa;
     };
     QVector<Baris> semua;
     QSqlQuery& q = baris();
-    while (q.next()) {
-        const bool besar = q.value(4).toString() == q.value(12).toString() &&
-                           q.value(4).toString() != q.value(11).toString();
-        const double konversi = besar ? q.value(13).toDouble() : 1.0;
+    while (q.next())
         semua.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                      q.value(4).toString(), q.value(5).toString(), q.value(9).toString(), q.value(10).toString(),
-                      q.value(6).toDouble() * konversi, q.value(7).toDouble() / konversi, q.value(8).toDouble()});
-    }
+                      q.value(4).toString(), q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(),
+                      q.value(8).toDouble()});
     q.finish();
+    QHash<QString, std::pair<QString, QString>> jual;  // date, customer
+    QSqlQuery& k = kepala();
+    while (k.next())
+        jual.insert(k.value(0).toString(), {k.value(1).toString(), k.value(2).toString()});
+    k.finish();
+    struct Satuan {
+        QString nunit, bunit;
+        double konversi;
+    };
+    QHash<QString, Satuan> item;
+    QSqlQuery& u = satuan();
+    while (u.next())
+        item.insert(u.value(0).toString(), {u.value(1).toString(), u.value(2).toString(), u.value(3).toDouble()});
+    u.finish();
     for (const Baris& b : semua) {
-        barang({b.keluar, b.kode});
-        kartu({b.kode, b.tanggal, b.kd, b.nama, b.namaP, b.satuan, b.waktu, b.keluar, b.harga, b.sisa});
+        const Satuan& i = item[b.kode];
+        const std::pair<QString, QString>& j = jual[b.kd];
+        const double konversi = b.satuan == i.bunit && b.satuan != i.nunit ? i.konversi : 1.0;
+        const double keluar = b.jumlah * konversi;
+        barang({keluar, b.kode});
+        kartu({b.kode, j.first, b.kd, b.nama, j.second, b.satuan, b.waktu, keluar, b.harga / konversi, b.sisa});
         tandai({b.id});
     }
     s.selesai();

@@ -81,11 +81,18 @@ inline DuaWaktu laporanBanding(const QString& berkas, P polos, L laporan)
 }
 
 // A baseline's grouped SUM over the journal lines dated in [dari, sampai), run and read to its
-// last row; `saringan` adds to its WHERE (a fixed text).
+// last row; `saringan` adds to its WHERE (a fixed text). Done as well as one knows how: a span of
+// more than a month (or everything before a day) reads most lines whatever the index, so it names
+// the covering index by account and date, which gives the sums without a table lookup per line
+// and in account order, as the reports do; within a month the date index reads only its lines.
+// Left to the planner, which has no figures of the file, the date index would win any range.
 inline void jumlahPolos(const QSqlDatabase& db, const QString& dari, const QString& sampai, const char* saringan = "")
 {
-    const QByteArray teks = QByteArray("SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal >= ? AND "
-                                       "tanggal < ?") +
+    const QDate awal = QDate::fromString(dari, Qt::ISODate);
+    const QDate akhir = QDate::fromString(sampai, Qt::ISODate);
+    const bool panjang = !awal.isValid() || !akhir.isValid() || awal.daysTo(akhir) > 31;
+    const QByteArray teks = QByteArray("SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal") +
+                            (panjang ? " INDEXED BY ix_djurnal_saldo" : "") + " WHERE tanggal >= ? AND tanggal < ?" +
                             saringan + " GROUP BY perkiraan";
     Perintah jumlah(db, teks.constData());
     QSqlQuery& q = jumlah({dari, sampai});

@@ -473,16 +473,28 @@ void periksaSamaDenganSebelumnya(const PiutangEntri& p, const QString& kodeSebel
                     perbaikiDiLayanan());
 }
 
-// The entry as the books take it: texts cleaned, and the receivables imported before (whose
-// service `Id` is remembered) left out and named in `dilewati`. `barisPiutang`: for each
-// receivable kept, its row in the answer. A receivable without an `Id`, or with the `Id` of
-// another receivable (imported before or earlier in the entry), is refused, naming it.
+// A receivable's `Id` met a second time where it cannot be the same receivable handed again: the
+// entry's journal would be booked without one of them, so the entry is refused, naming it and why.
+[[noreturn]] void tolakIdBerulang(const PiutangEntri& p, const QString& dariEntri, const QString& sebab)
+{
+    throw GalatData(QStringLiteral("Piutang %1%2 %3: jurnal entri ini tidak dapat dibukukan tanpa piutangnya.\n"
+                                   "Data tidak disimpan.\n")
+                        .arg(namaPiutang(p.idLayanan, p.kodePelanggan, p.jumlah), dariEntri, sebab) +
+                    perbaikiDiLayanan());
+}
+
+// The entry as the books take it: texts cleaned, and the receivables imported before with another
+// entry of the same date (whose service `Id` is remembered with its answer's date) left out and
+// named in `dilewati`. `barisPiutang`: for each receivable kept, its row in the answer. A
+// receivable without an `Id`, with the `Id` of another receivable, listed twice in the answer, or
+// imported before from another date's answer, is refused, naming it.
 EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, const QString& dariEntri, QStringList& dilewati,
                    QVector<qsizetype>& barisPiutang)
 {
     EntriImpor e = asal;
     e.noRef = teksBersih(e.noRef);
     e.keterangan = teksBersih(e.keterangan);
+    e.tanggalPiutang = e.tanggalPiutang.trimmed();
     for (ledger::BarisJurnal& b : e.baris)
         b.deskripsi = teksBersih(b.deskripsi);
     e.piutang.clear();
@@ -496,25 +508,36 @@ EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, const QString
         // compression purged it, and then nothing is left to compare.
         QSqlQuery q = sql::jalankan(
             db,
-            QStringLiteral("SELECT i.nomor, COALESCE(i.kode_pelanggan, p.kode_pelanggan), COALESCE(i.jumlah, p.debet) "
-                           "FROM impor_qvx_piutang i LEFT JOIN piutang p ON p.nomor = i.nomor WHERE i.id = ?"),
+            QStringLiteral("SELECT i.nomor, COALESCE(i.kode_pelanggan, p.kode_pelanggan), COALESCE(i.jumlah, p.debet), "
+                           "i.tanggal FROM impor_qvx_piutang i LEFT JOIN piutang p ON p.nomor = i.nomor WHERE i.id = ?"),
             {p.idLayanan});
-        QString sebelumnya;
-        if (q.next()) {
-            sebelumnya = q.value(0).toString();
-            if (!q.value(1).isNull())
-                periksaSamaDenganSebelumnya(p, q.value(1).toString(), q.value(2).toDouble(), sebelumnya, dariEntri);
-        } else {
-            const auto sama = std::find_if(e.piutang.cbegin(), e.piutang.cend(),
-                                           [&](const PiutangEntri& x) { return x.idLayanan == p.idLayanan; });
-            if (sama == e.piutang.cend()) {
-                e.piutang.append(p);
-                barisPiutang.append(i);
-                continue;
-            }
-            sebelumnya = QStringLiteral("dua kali dalam entri ini");
-            periksaSamaDenganSebelumnya(p, sama->kodePelanggan, sama->jumlah, sebelumnya, dariEntri);
+        const auto sama = std::find_if(e.piutang.cbegin(), e.piutang.cend(),
+                                       [&](const PiutangEntri& x) { return x.idLayanan == p.idLayanan; });
+        if (sama != e.piutang.cend()) {
+            // One answer names one receivable by an `Id` once: listed twice, it is two receivables
+            // or one doubled, and the entry's journal cannot say which.
+            periksaSamaDenganSebelumnya(p, sama->kodePelanggan, sama->jumlah, QStringLiteral("dua kali dalam entri ini"),
+                                        dariEntri);
+            tolakIdBerulang(p, dariEntri,
+                            e.tanggalPiutang.isEmpty()
+                                ? QStringLiteral("tercantum dua kali dalam data piutangnya")
+                                : QStringLiteral("tercantum dua kali dalam data piutang tanggal %1").arg(e.tanggalPiutang));
         }
+        if (!q.next()) {
+            e.piutang.append(p);
+            barisPiutang.append(i);
+            continue;
+        }
+        const QString sebelumnya = q.value(0).toString();
+        if (!q.value(1).isNull())
+            periksaSamaDenganSebelumnya(p, q.value(1).toString(), q.value(2).toDouble(), sebelumnya, dariEntri);
+        // Handed again with another entry of the date it came with, it is booked already; another
+        // date's answer is another receivable. A row of before kept no date: taken as handed again.
+        const QString tanggalSebelumnya = q.value(3).toString().trimmed();
+        if (!tanggalSebelumnya.isEmpty() && tanggalSebelumnya != e.tanggalPiutang)
+            tolakIdBerulang(p, dariEntri,
+                            QStringLiteral("sudah diimpor sebagai %1 dari data piutang tanggal %2, bukan %3")
+                                .arg(sebelumnya, tanggalSebelumnya, e.tanggalPiutang));
         dilewati << QStringLiteral("%1 (%2)").arg(namaPiutang(p.idLayanan, p.kodePelanggan, p.jumlah), sebelumnya);
     }
     return e;
@@ -584,8 +607,10 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& entri)
         const QString nomor = pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Piutang, d);
         hasil.nomorPiutang << nomor;
         sql::jalankan(s.db(),
-                      QStringLiteral("INSERT INTO impor_qvx_piutang (id, nomor, kode_pelanggan, jumlah) VALUES (?, ?, ?, ?)"),
-                      {p.idLayanan, nomor, pl->kode, p.jumlah});
+                      QStringLiteral("INSERT INTO impor_qvx_piutang (id, nomor, kode_pelanggan, jumlah, tanggal) "
+                                     "VALUES (?, ?, ?, ?, ?)"),
+                      {p.idLayanan, nomor, pl->kode, p.jumlah,
+                       e.tanggalPiutang.isEmpty() ? QVariant() : QVariant(e.tanggalPiutang)});
     }
     return hasil;
 }

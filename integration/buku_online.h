@@ -151,6 +151,9 @@ struct EntriImpor {
     QList<ledger::BarisJurnal> baris;
     QVector<PiutangEntri> piutang;
     QString idLayanan;  // the entry's `Id` at the service, which its lines were fetched by
+    // The date the receivables were fetched by (the entry's `tanggal` as the list shows it): the
+    // service hands every entry of that date the same answer.
+    QString tanggalPiutang;
 };
 
 struct HasilImporEntri {
@@ -180,11 +183,12 @@ public:
 // the shown number's month) with every line through the posting rule, then per receivable the
 // customer marked used and one open receivable ("RN" of today's month) with its line, all inside
 // the caller's save; the entry's service `Id` is kept with the journal's number, and each
-// receivable's with its own. The service gives every entry of a date the receivables of that
-// date: a receivable whose `Id` was imported before (with this entry or another) for the same
-// customer and amount is left out and named in `dilewati`; one whose `Id` came before with another
-// customer or amount refuses the entry (GalatData), naming both, as its journal would otherwise be
-// booked without it. Texts are taken as `teksBersih` makes them. Throws BelumDisetup for a
+// receivable's with its own and the date of its answer. The service gives every entry of a date
+// the receivables of that date: a receivable whose `Id` was imported before from that date's
+// answer (with another entry) for the same customer and amount is left out and named in
+// `dilewati`. One whose `Id` came before with another customer or amount, from another date's
+// answer, or twice in this answer refuses the entry (GalatData), naming it, as its journal would
+// otherwise be booked without it. Texts are taken as `teksBersih` makes them. Throws BelumDisetup for a
 // missing account or customer, GalatData for an entry or a receivable without an `Id` (nothing
 // would tell a second import of it), an unbalanced entry, a line on a heading account, an amount
 // that is not a number or above the ceiling, a receivable not above 0, or a text longer than its

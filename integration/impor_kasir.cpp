@@ -99,25 +99,12 @@ QString pesanNilaiKosong(const JualImpor& j)
     return QStringLiteral("Penjualan %1 masih ada nilai yang kosong !").arg(j.kdTransaksi);
 }
 
-// An amount the till wrote, as a number. One that holds none (empty, or text such as
-// "9.000,00", which SQLite keeps as written) would read as 0 and silently book nothing, and one
-// past the ceiling or a quantity below 0 would book what the till did not mean; its column and
-// what it holds are noted instead, and the checks refuse the sale naming them.
-double angkaKasir(const QVariant& nilai, const QString& kolom, QVector<NilaiSalah>& salah, bool kuantitas = false)
-{
-    const kartu::SalahNilai s = kartu::salahNilaiKasir(nilai, kuantitas);
-    if (s == kartu::SalahNilai::Tidak)
-        return nilai.toDouble();
-    salah.append({s, kartu::namaNilaiKasir(kolom, nilai)});
-    return 0;
-}
-
 // An amount of the header the receivable tests need, kept as stored: an empty one is told as
-// such by wajibAngka; any other that is not sound is noted as angkaKasir notes it.
-QVariant angkaKepala(const QVariant& nilai, const QString& kolom, QVector<NilaiSalah>& salah)
+// such by wajibAngka; any other that is not sound is noted as kartu::nilaiKasir notes it.
+QVariant angkaKepala(const QVariant& nilai, const QString& kolom, QVector<NilaiSalah>& salah, bool tidakNegatif = false)
 {
     if (!nilai.isNull() && !nilai.toString().isEmpty())
-        angkaKasir(nilai, kolom, salah);
+        kartu::nilaiKasir(nilai, kolom, salah, tidakNegatif);
     return nilai;
 }
 
@@ -148,6 +135,15 @@ double wajibAngka(const JualImpor& j, const QVariant& nilai)
     if (!angka::adalahAngka(nilai))
         throw GalatData(pesanNilaiKosong(j));
     return nilai.toDouble();
+}
+
+// The header amounts the payment is read from hold numbers (wajibAngka). An empty `total` is what
+// holds such a sale as "tidak balance", so a held sale is named for it too, as a sale the run
+// takes is.
+void periksaKosong(const JualImpor& j)
+{
+    for (const QVariant* nilai : {&j.total, &j.pembayaran, &j.dibayar, &j.kembali})
+        wajibAngka(j, *nilai);
 }
 
 const AkunBarang& barangDari(const DataImpor& data, const BarisImpor& b)
@@ -395,16 +391,21 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
             j.kdPelanggan = q.value(2).toString();
             j.pelanggan = q.value(3).toString();
             j.caraBayar = q.value(4).toString();
-            j.total = angkaKepala(q.value(5), QStringLiteral("total"), j.nilaiSalah);
+            // Amounts a till writes as they come, but text (which SQLite keeps as written) or an
+            // empty value would read as 0 and silently book nothing, one past the ceiling would
+            // book what the till did not mean, and a total or a voucher below 0 means no sale: a
+            // consistent one would book money going out with the goods, or grant voucher balance.
+            // Each is noted with its column and value, and the checks refuse the sale naming them.
+            j.total = angkaKepala(q.value(5), QStringLiteral("total"), j.nilaiSalah, true);
             j.pembayaran = angkaKepala(q.value(6), QStringLiteral("pembayaran"), j.nilaiSalah);
             j.dibayar = angkaKepala(q.value(7), QStringLiteral("Dibayar"), j.nilaiSalah);
             j.kembali = angkaKepala(q.value(8), QStringLiteral("KEMBALI"), j.nilaiSalah);
-            j.nilaidiscglobal = angkaKasir(q.value(9), QStringLiteral("nilaidiscglobal"), j.nilaiSalah);
-            j.voucher = angkaKasir(q.value(10), QStringLiteral("voucher"), j.nilaiSalah);
-            j.ppn = angkaKasir(q.value(11), QStringLiteral("ppn"), j.nilaiSalah);
-            j.hpp = angkaKasir(q.value(12), QStringLiteral("hpp"), j.nilaiSalah);
+            j.nilaidiscglobal = kartu::nilaiKasir(q.value(9), u"nilaidiscglobal", j.nilaiSalah);
+            j.voucher = kartu::nilaiKasir(q.value(10), u"voucher", j.nilaiSalah, true);
+            j.ppn = kartu::nilaiKasir(q.value(11), u"ppn", j.nilaiSalah);
+            j.hpp = kartu::nilaiKasir(q.value(12), u"hpp", j.nilaiSalah);
             // Read by the balance check alone: a sale it holds for it is named here.
-            angkaKasir(q.value(13), QStringLiteral("kembalidisc"), j.nilaiSalah);
+            kartu::nilaiKasir(q.value(13), u"kembalidisc", j.nilaiSalah);
             data.penjualan.append(std::move(j));
         }
     }
@@ -412,7 +413,8 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         QSqlQuery q = sql::jalankan(
             db,
             QStringLiteral("SELECT d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.konsinyasi, d.kd_pemasok, "
-                           "d.JUMLAH_BARANG, d.HARGA_BARANG, d.hpp, d.ppn, d.discount, d.sisa, h.hpp, h.konversi "
+                           "d.JUMLAH_BARANG, d.HARGA_BARANG, d.hpp, d.ppn, d.discount, d.sisa, h.hpp, h.konversi, "
+                           "COALESCE(h.hpp, (SELECT hpp FROM barang WHERE kode = d.kode)) "
                            "FROM TDL_DETAILTRANSAKSI d LEFT JOIN hpp_baris_kasir h ON h.ID = d.ID "
                            "WHERE d.KD_TRANSAKSI IN (%1) ORDER BY d.ID")
                 .arg(kodeJual),
@@ -422,25 +424,28 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         while (q.next()) {
             BarisImpor b{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
                          q.value(5).toString()};
-            const auto angkaBaris = [&](int kolom, const char* nama, bool kuantitas = false) {
-                return angkaKasir(q.value(kolom), QStringLiteral("%1 barang %2").arg(QLatin1String(nama), b.kode),
-                                  b.nilaiSalah, kuantitas);
-            };
-            b.jumlah = angkaBaris(6, "JUMLAH_BARANG", true);
-            b.harga = angkaBaris(7, "HARGA_BARANG");
-            b.hpp = angkaBaris(8, "hpp");
-            b.ppn = angkaBaris(9, "ppn");
-            b.diskon = angkaBaris(10, "discount");
-            b.sisa = angkaBaris(11, "sisa");
+            // The line's amounts by the same rule as the header's, and as the stock card reads
+            // its quantity and price.
+            const QString barangIni = QStringLiteral(" barang ") + b.kode;
+            const kartu::JumlahHarga jh = kartu::jumlahHargaKasir(q.value(6), q.value(7), barangIni, b.nilaiSalah);
+            b.jumlah = jh.jumlah;
+            b.harga = jh.harga;
+            b.hpp = kartu::nilaiKasir(q.value(8), u"hpp", b.nilaiSalah, false, barangIni);
+            b.ppn = kartu::nilaiKasir(q.value(9), u"ppn", b.nilaiSalah, false, barangIni);
+            b.diskon = kartu::nilaiKasir(q.value(10), u"discount", b.nilaiSalah, false, barangIni);
+            b.sisa = kartu::nilaiKasir(q.value(11), u"sisa", b.nilaiSalah, false, barangIni);
             auto item = items.find(kunci(b.kode));
             if (item == items.end())
                 item = items.insert(kunci(b.kode), barang::baca(db, b.kode));
-            const std::optional<barang::Barang>& dataBarang = *item;
+            // The line counts with the box it was written with, as the card counted it.
+            std::optional<barang::Barang> dataBarang = *item;
+            if (dataBarang)
+                dataBarang = kartu::barangMenurutBarisKasir(
+                    *dataBarang, {b.satuan, b.konsinyasi, q.value(6), q.value(8), q.value(13), q.value(14)});
             b.pokok = pokokKasir(b, dataBarang, q.isNull(12) ? std::nullopt : std::optional<double>(q.value(12).toDouble()));
             if (dataBarang) {
                 b.konversi = dataBarang->konversi;
                 b.satuanDikenal = barang::keSatuanKecil(*dataBarang, b.satuan, b.jumlah, b.harga).dikenal;
-                b.konversiBerubah = kartu::pesanKonversiBerubah(*dataBarang, b.satuan, q.value(13));
             }
             data.baris[kunci(q.value(0).toString())].append(std::move(b));
         }
@@ -799,14 +804,11 @@ namespace {
 // The amounts and texts of one sale (periksaMasuk), unnamed.
 void periksaMasukJual(const DataImpor& data, const JualImpor& j)
 {
-    // Each amount on its own was noted as it was read (angkaKasir); their product may still go
-    // over the ceiling.
+    // Each amount, and a line's quantity × price, was noted as it was read (kartu::nilaiKasir).
     periksaAngka(data, j);
     panjang::periksa({{j.kdTransaksi, panjangKode}, {j.pelanggan, mitra::panjangNama}});
-    for (const BarisImpor& b : data.barisDari(j.kdTransaksi)) {
-        angka::periksaBatas({b.harga * b.jumlah});
+    for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
         panjang::periksa({{b.nama, barang::panjangNama}, {b.satuan, barang::panjangSatuan}});
-    }
 }
 
 // A journal whose debits and credits differ by a cent or more is refused (GalatData).
@@ -826,8 +828,6 @@ void periksaJual(const DataImpor& data, const JualImpor& j)
     for (const BarisImpor& b : data.barisDari(j.kdTransaksi)) {
         if (!b.satuanDikenal)
             throw GalatData(QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2 !").arg(b.satuan, b.kode));
-        if (!b.konversiBerubah.isEmpty())
-            throw GalatData(b.konversiBerubah);
     }
     if (bukanNol(j.voucher))
         pelangganDari(data, j);
@@ -872,6 +872,7 @@ void periksaHari(const QSqlDatabase& db, const QDate& hari, const DataImpor& dat
     for (const JualImpor& j : tertahan.penjualan) {
         try {
             periksaAngka(tertahan, j);
+            periksaKosong(j);
         } catch (const GalatData& g) {
             hasil.ditolak.append({j.kdTransaksi, g.pesan()});
         }

@@ -32,10 +32,7 @@ using KemajuanImpor = std::function<void(const QString& fase, const QString& kod
 
 // An amount of the cashier program that is not sound (kartu::salahNilaiKasir): what is wrong and
 // its column and value, `kolom ("nilai")`.
-struct NilaiSalah {
-    kartu::SalahNilai salah;
-    QString nama;
-};
+using NilaiSalah = kartu::NilaiSalah;
 
 // A selected sale's header. The four amounts the receivable tests need stay as stored: an empty
 // one refuses the import.
@@ -50,7 +47,7 @@ struct JualImpor {
     double voucher = 0;
     double ppn = 0;
     double hpp = 0;
-    QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (angkaKasir)
+    QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (kartu::nilaiKasir)
 };
 
 // A line of a selected sale.
@@ -67,12 +64,11 @@ struct BarisImpor {
     double diskon = 0;  // the line's own discount, on its whole
     double sisa = 0;   // stock on hand after the line, as the cashier program left it
     double pokok = 0;  // what the books take out of inventory for the line (bacaImpor)
-    double konversi = 0;  // the item's small units in its big unit at the import; 0 when unknown
+    // The small units in the item's big unit the line counts with (kartu::barangMenurutBarisKasir:
+    // the box it was written with where the file shows it); 0 when the item is unknown.
+    double konversi = 0;
     bool satuanDikenal = true;  // false: the item is on file and has no such unit
-    // Why the line cannot be counted with the item's box now (kartu::pesanKonversiBerubah); empty
-    // when it can.
-    QString konversiBerubah;
-    QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (angkaKasir)
+    QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (kartu::nilaiKasir)
 };
 
 struct Akun {

@@ -200,7 +200,8 @@ void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& d
 namespace {
 
 // What holds the account, as a refusal names it ("sudah dipakai di jurnal GL0226020001"): a
-// journal line, a running total not 0, a link role, a bank, an item, a customer or a supplier.
+// journal line, a running total not 0, a link role, a bank, an item, a customer, a supplier or a
+// job.
 // Empty when nothing does.
 QString pemakaiAkun(const QSqlDatabase& db, const QString& perkiraan)
 {
@@ -227,6 +228,8 @@ QString pemakaiAkun(const QSqlDatabase& db, const QString& perkiraan)
          "dipakai oleh barang %1"},
         {"pelanggan", "SELECT kode FROM pelanggan WHERE perkiraan = ? LIMIT 1", "dipakai oleh pelanggan %1"},
         {"pemasok", "SELECT kode FROM pemasok WHERE perkiraan = ? LIMIT 1", "dipakai oleh pemasok %1"},
+        // A job not finished yet: its costing and its finish post to its work-in-progress account.
+        {"job", "SELECT kode FROM job WHERE kdperkiraan = ? COLLATE NOCASE LIMIT 1", "dipakai oleh job %1"},
     };
     for (const auto& t : tempat) {
         if (!sql::adaTabel(db, QLatin1String(t.tabel)))

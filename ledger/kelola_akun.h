@@ -84,7 +84,8 @@ QString simpanAkunBaru(Simpanan& simpanan, const IsianAkun& isian);
 void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& dimuat);
 
 // Why the account may not be deleted, naming what holds it: a journal line (its number), a
-// running total not 0, a link role, a bank, an item, a customer or a supplier (its code), as
+// running total not 0, a link role, a bank, an item, a customer, a supplier or a job not finished
+// (its code), as
 // "Perkiraan 06.124 tidak dapat dihapus, sudah dipakai di jurnal GL0226020001 !". Empty when
 // nothing does. Tables of folders a database was built without are passed over.
 QString alasanTidakDihapus(const QSqlDatabase& db, const QString& perkiraan);
@@ -96,7 +97,8 @@ QString alasanTidakJadiInduk(const QSqlDatabase& db, const QString& perkiraan);
 
 // Deletes the account. Refused (dokumen::Ditolak with alasanTidakDihapus, read under the lock:
 // another user may have posted to it since the list was shown) while something holds it; the
-// file refuses the same while a journal line, a link account, a bank, an item or a partner names it.
+// file refuses the same while a journal line, a link account, a bank, an item, a partner or a job
+// names it.
 void hapusAkun(Simpanan& simpanan, const QString& perkiraan);
 
 }  // namespace selvantar::ledger

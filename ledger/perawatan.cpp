@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -14,6 +15,7 @@
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/posting.h"
 
 namespace selvantar::ledger {
 namespace {
@@ -336,6 +338,8 @@ QVector<std::pair<qint64, qint64>> blokId(const QSqlDatabase& db, TabelBlok tabe
 // Ids of the ranges the recap walks (its progress counts them), of the first piece of each of
 // its passes, and the most of one piece.
 constexpr int kBlokBaris = 20000;
+// Journals named per heading account when the recap finds lines on one.
+constexpr int kJurnalIndukDisebut = 10;
 constexpr qint64 kPotonganRekapAwal = 1000;
 constexpr qint64 kPotonganRekapPaling = 8 * kBlokBaris;
 
@@ -459,43 +463,33 @@ qint64 tulisBarisAwal(const QSqlDatabase& db, const QString& nomor, const QDate&
 }
 
 // An older file may hold journal lines on a heading account, written before journals were kept to
-// detail accounts. Carried into the opening journal they could never be corrected there (it can
-// be neither edited nor deleted, and no journal may post to a heading), and the statements, which
-// read detail accounts, would stay apart for good. So the recap refuses while such lines lie up to
-// its cut-off, naming their journals and how to put them right first. No new line can reach a
-// heading account (the file refuses it), so what is read here stays true while the recap runs.
-void periksaBarisInduk(const QSqlDatabase& db, const QString& sampai)
+// detail accounts (an earlier compression even carried such lines into its opening journal, and
+// a document's journal may hold one). Carried into the opening journal they could never be
+// corrected there, and the statements, which read detail accounts, would stay apart for good. So
+// the recap refuses while such lines lie up to its cut-off; "Rekap Jurnal" first moves them, for
+// each heading, onto the detail account the user picks (pindahkanBarisInduk), whatever journal
+// holds them. No new line can reach a heading account (the file refuses it), so what is read here
+// stays true while the recap runs.
+void periksaBarisInduk(const QSqlDatabase& db, const QDate& batas)
 {
-    constexpr int paling = 10;
-    // The heading accounts first (a few), then each one's lines by the account's index: the
-    // journal is never walked whole.
-    QStringList induk;
-    QSqlQuery a = sql::jalankan(db, QStringLiteral("SELECT perkiraan FROM coa WHERE tingkat IS NOT 'D' COLLATE NOCASE"));
-    while (a.next())
-        induk << a.value(0).toString();
-    QStringList baris;
-    for (const QString& perkiraan : std::as_const(induk)) {
-        QSqlQuery q = sql::jalankan(db,
-                                    QStringLiteral("SELECT DISTINCT nomor FROM djurnal WHERE perkiraan = ? AND ") +
-                                        sampaiTanggal(QStringLiteral("tanggal")) +
-                                        QStringLiteral(" ORDER BY nomor LIMIT %1").arg(paling + 1),
-                                    {perkiraan, sampai});
-        while (q.next())
-            baris << QStringLiteral("%1 perkiraan %2").arg(q.value(0).toString(), perkiraan);
-    }
-    baris.sort();
-    if (baris.isEmpty())
+    const QList<IndukBerbaris> induk = indukBerbaris(db, batas);
+    if (induk.isEmpty())
         return;
-    if (baris.size() > paling) {
-        baris.resize(paling);
+    QStringList baris;
+    for (const IndukBerbaris& i : induk)
+        for (const QString& nomor : i.jurnal)
+            baris << QStringLiteral("%1 perkiraan %2").arg(nomor, i.perkiraan);
+    baris.sort();
+    if (baris.size() > kJurnalIndukDisebut) {
+        baris.resize(kJurnalIndukDisebut);
         baris << QStringLiteral("dan lainnya");
     }
     throw GalatData(QStringLiteral("Rekap jurnal tidak dilakukan: jurnal berikut masih mempunyai baris pada perkiraan "
                                    "induk, yang tidak dapat dibawa ke saldo awal:\n") +
                     baris.join(QLatin1Char('\n')) +
-                    QStringLiteral("\nPindahkan baris itu ke perkiraan detail lebih dahulu (\"Hapus Jurnal\" di "
-                                   "\"Daftar Jurnal\", lalu isi kembali pada perkiraan detail), kemudian ulangi "
-                                   "rekap jurnal."));
+                    QStringLiteral("\nPindahkan baris itu ke perkiraan detail lebih dahulu (\"Rekap Jurnal\" di "
+                                   "\"Kompressi Database\" menanyakan perkiraan detailnya), kemudian ulangi rekap "
+                                   "jurnal."));
 }
 
 // The recap in pieces, each one of the caller's writes (`DalamSimpanan`): the lines are marked,
@@ -520,7 +514,7 @@ public:
 
     HasilRekap jalankan(const QString& nomorDiLayar)
     {
-        periksaBarisInduk(db_, sampai_);
+        periksaBarisInduk(db_, batas_);
         const auto blokBaris = blokId(db_, TabelBlok::BarisJurnal, kBlokBaris);
         const auto blokKepala = blokId(db_, TabelBlok::KepalaJurnal, kBlokBaris);
         semua_ = int(blokBaris.size()) * 2 + int(blokKepala.size()) + 1;
@@ -803,6 +797,76 @@ HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, co
                              });
                          })
         .jalankan(nomorDiLayar);
+}
+
+QList<IndukBerbaris> indukBerbaris(const QSqlDatabase& db, const QDate& batas)
+{
+    const QVariant sampai = hariBerikut(batas);
+    // The heading accounts first (a few), then each one's lines by the account's index: the
+    // journal is never walked whole.
+    QList<IndukBerbaris> hasil;
+    QSqlQuery a = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa "
+                                                   "WHERE tingkat IS NOT 'D' COLLATE NOCASE ORDER BY perkiraan"));
+    while (a.next()) {
+        IndukBerbaris i{a.value(0).toString(), a.value(1).toString(), a.value(2).toString(), {}};
+        QSqlQuery q = sql::jalankan(db,
+                                    QStringLiteral("SELECT DISTINCT nomor FROM djurnal WHERE perkiraan = ? AND ") +
+                                        sampaiTanggal(QStringLiteral("tanggal")) +
+                                        QStringLiteral(" ORDER BY nomor LIMIT %1").arg(kJurnalIndukDisebut + 1),
+                                    {i.perkiraan, sampai});
+        while (q.next())
+            i.jurnal << q.value(0).toString();
+        if (!i.jurnal.isEmpty())
+            hasil << i;
+    }
+    return hasil;
+}
+
+int pindahkanBarisInduk(Simpanan& simpanan, const QString& induk, const QString& detail, const QDate& batas)
+{
+    simpanan.periksaHak({hak::kompresi});
+    const QSqlDatabase& db = simpanan.db();
+    const auto baca = [&](const QString& perkiraan) {
+        QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, tingkat, grup FROM coa "
+                                                       "WHERE perkiraan = ?"),
+                                    {perkiraan.trimmed()});
+        if (!q.next())
+            throw GalatData(QStringLiteral("Nomor perkiraan \"%1\" tidak ada di daftar perkiraan !").arg(perkiraan));
+        return std::tuple{q.value(0).toString(), q.value(1).toString(),
+                          q.value(2).toString().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0,
+                          q.value(3).toString()};
+    };
+    const auto [nomorInduk, namaInduk, indukDetail, grupInduk] = baca(induk);
+    const auto [nomorDetail, namaDetail, detailDetail, grupDetail] = baca(detail);
+    if (indukDetail)
+        throw GalatData(QStringLiteral("Perkiraan %1 %2 bukan perkiraan induk !").arg(nomorInduk, namaInduk));
+    if (!detailDetail)
+        throw GalatData(QStringLiteral("Perkiraan %1 %2 adalah perkiraan induk: pilih perkiraan detail !")
+                            .arg(nomorDetail, namaDetail));
+    // The lines keep their class: their sums stay on the same side of the statements, and a
+    // revenue or expense line keeps the current year's profit as it is.
+    if (grupDetail != grupInduk)
+        throw GalatData(QStringLiteral("Perkiraan %1 %2 bukan kelompok %3 seperti perkiraan %4 !")
+                            .arg(nomorDetail, namaDetail, grupInduk, nomorInduk));
+    simpanan.tentang(QStringLiteral("Perkiraan %1").arg(nomorInduk));
+    const QVariantList nilai{nomorInduk, hariBerikut(batas)};
+    const QString syarat = QStringLiteral("perkiraan = ? AND ") + sampaiTanggal(QStringLiteral("tanggal"));
+    QSqlQuery jumlah = sql::jalankan(
+        db, QStringLiteral("SELECT COUNT(*), TOTAL(debet), TOTAL(kredit) FROM djurnal WHERE ") + syarat, nilai);
+    jumlah.next();
+    const int baris = jumlah.value(0).toInt();
+    const double debet = jumlah.value(1).toDouble();
+    const double kredit = jumlah.value(2).toDouble();
+    jumlah.finish();
+    if (baris == 0)
+        return 0;
+    sql::jalankan(db, QStringLiteral("UPDATE djurnal SET perkiraan = ?, deskripsi = ? WHERE ") + syarat,
+                  QVariantList{nomorDetail, namaDetail} + nilai);
+    // The running totals follow the lines, as they would had the lines been posted there.
+    Pembukuan pembukuan(simpanan);
+    pembukuan.balikBaris(nomorInduk, debet, kredit);
+    pembukuan.posting_baris(nomorDetail, debet, kredit);
+    return baris;
 }
 
 HasilHapusJurnal hapusSemuaJurnal(Simpanan& simpanan, const LaporBlok& lapor)

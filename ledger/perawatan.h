@@ -103,6 +103,25 @@ struct HasilRekap {
 HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar,
                        const LaporBlok& lapor = {});
 
+// A heading account that still holds journal lines dated up to a recap's cut-off (left by an older
+// version: a compression of before carried them into its opening journal, or a document's journal
+// holds one), with up to 11 of those journals' numbers, in order.
+struct IndukBerbaris {
+    QString perkiraan;
+    QString deskripsi;
+    QString grup;  // its class
+    QStringList jurnal;
+};
+// The heading accounts with lines up to `batas`, in account order: the recap refuses while any
+// does.
+QList<IndukBerbaris> indukBerbaris(const QSqlDatabase& db, const QDate& batas);
+
+// Moves every journal line on the heading account `induk` dated up to `batas`, in whatever journal,
+// onto the detail account `detail` of the same class (the line takes its name), and the running
+// totals with them; the number of lines moved. Refused (GalatData) for an account not on file, an
+// `induk` that is a detail account, a `detail` that is not one, or one of another class.
+int pindahkanBarisInduk(Simpanan& simpanan, const QString& induk, const QString& detail, const QDate& batas);
+
 // The same recap for a file others keep saving in: in pieces, each a save of its own (`userId`'s,
 // through `SimpananBergiliran`) holding the lock for a range of lines or headers sized to about
 // `tahanPotonganMs` from the time the last one took (the first of each pass small), the lock

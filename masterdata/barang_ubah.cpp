@@ -9,6 +9,7 @@
 #include "core/setup_awal.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "masterdata/kartu_barang.h"
 #include "masterdata/kartu_stok.h"
 
 namespace selvantar::barang {
@@ -346,33 +347,26 @@ std::optional<QDate> hariKasirMenunggu(const QSqlDatabase& db, const QString& ko
 }
 
 // Whether every waiting till line of the item in its big unit was written with the box
-// `konversi`: the box the file noted as the line was written, or, for a line written before it
-// noted boxes, the one its cost tells (the till costs a big-unit line at its quantity × the box ×
-// the average the file noted with the line, or, without one, the item's average now). A line that
-// tells neither does not count as written with it.
+// `konversi`, as the file shows it (kartu::konversiDitulis). A line that tells no box does not
+// count as written with it.
 bool semuaDitulisDenganKonversi(const QSqlDatabase& db, const DataBarang& b, double konversi)
 {
     QSqlQuery q = sql::jalankan(
         db,
-        QStringLiteral("SELECT k.konversi, d.satuan, d.JUMLAH_BARANG, d.hpp, "
+        QStringLiteral("SELECT d.satuan, d.konsinyasi, d.JUMLAH_BARANG, d.hpp, k.konversi, "
                        "COALESCE(k.hpp, (SELECT hpp FROM barang WHERE kode = d.kode)) "
                        "FROM TDL_DETAILTRANSAKSI d JOIN TBL_TRANSAKSI t ON t.KD_TRANSAKSI = d.KD_TRANSAKSI "
                        "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE t.Status = 'b' AND d.kode = ?"),
         {b.kode});
-    const bool adaDus = b.bunit.trimmed().compare(b.nunit.trimmed(), Qt::CaseInsensitive) != 0;
+    const barang::Barang& item = b;
     while (q.next()) {
+        const kartu::BarisKasirDitulis baris{q.value(0).toString(), q.value(1).toString(), q.value(2), q.value(3),
+                                             q.value(4), q.value(5)};
         // A line in the small unit counts the same whatever the box.
-        if (!adaDus || q.value(1).toString().trimmed().compare(b.bunit.trimmed(), Qt::CaseInsensitive) != 0)
+        if (barang::jenisSatuan(item, baris.satuan) != barang::Satuan::Besar)
             continue;
-        if (!q.value(0).isNull()) {
-            if (!angka::sama(q.value(0).toDouble(), konversi))
-                return false;
-            continue;
-        }
-        const double jumlah = q.value(2).toDouble();
-        const double rata = q.value(4).toDouble();
-        if (!angka::adalahAngka(q.value(3)) || !(jumlah > 0) || !(rata > 0) ||
-            !angka::sama(q.value(3).toDouble(), jumlah * konversi * rata))
+        const std::optional<double> ditulis = kartu::konversiDitulis(item, baris);
+        if (!ditulis || !angka::sama(*ditulis, konversi))
             return false;
     }
     return true;

@@ -233,28 +233,48 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p)
     return l;
 }
 
-SalahNilai salahNilaiKasir(const QVariant& nilai, bool kuantitas)
+SalahNilai salahNilaiKasir(const QVariant& nilai, bool tidakNegatif)
 {
     if (!angka::adalahAngka(nilai))
         return SalahNilai::BukanAngka;
     const double n = nilai.toDouble();
     if (!angka::dalamBatas(n))
         return SalahNilai::TerlaluBesar;
-    if (kuantitas && angka::bulat2(n) < 0)
+    if (tidakNegatif && angka::bulat2(n) < 0)
         return SalahNilai::DiBawahNol;
     return SalahNilai::Tidak;
 }
 
-QString pesanKonversiBerubah(const barang::Barang& item, const QString& satuan, const QVariant& konversiSaatTulis)
+std::optional<double> konversiDitulis(const barang::Barang& item, const BarisKasirDitulis& baris)
 {
-    const bool dus = item.bunit.trimmed().compare(item.nunit.trimmed(), Qt::CaseInsensitive) != 0 &&
-                     satuan.trimmed().compare(item.bunit.trimmed(), Qt::CaseInsensitive) == 0;
-    if (!dus || konversiSaatTulis.isNull() || angka::sama(konversiSaatTulis.toDouble(), item.konversi))
-        return {};
-    const QString lama = angka::ringkas(konversiSaatTulis.toDouble());
-    return QStringLiteral("Konversi barang %1 sudah diubah dari %2 menjadi %3 setelah penjualan kasir ditulis: "
-                          "kembalikan konversinya ke %2 di Koreksi Data Barang !")
-        .arg(item.kode.toUpper(), lama, angka::ringkas(item.konversi));
+    if (barang::jenisSatuan(item, baris.satuan) != barang::Satuan::Besar)
+        return std::nullopt;
+    if (!baris.konversiDicatat.isNull())
+        return baris.konversiDicatat.toDouble();
+    // A consignment line's cost is the supplier's share, which tells nothing of the box.
+    if (baris.konsinyasi.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0 ||
+        !angka::adalahAngka(baris.hpp) || !angka::adalahAngka(baris.jumlah) || !angka::adalahAngka(baris.rata))
+        return std::nullopt;
+    const double jumlah = baris.jumlah.toDouble();
+    const double rata = baris.rata.toDouble();
+    const double hpp = baris.hpp.toDouble();
+    if (!(jumlah > 0) || !(rata > 0) || !angka::dalamBatas(hpp))
+        return std::nullopt;
+    const auto memberiBiaya = [&](double konversi) { return angka::sama(jumlah * konversi * rata, hpp); };
+    if (memberiBiaya(item.konversi))
+        return item.konversi;
+    const double konversi = angka::bulat2(hpp / (jumlah * rata));
+    if (konversi >= 1 && memberiBiaya(konversi))
+        return konversi;
+    return std::nullopt;
+}
+
+barang::Barang barangMenurutBarisKasir(const barang::Barang& item, const BarisKasirDitulis& baris)
+{
+    barang::Barang b = item;
+    if (const std::optional<double> konversi = konversiDitulis(item, baris); konversi && *konversi > 0)
+        b.konversi = *konversi;
+    return b;
 }
 
 QString teksSalahNilai(SalahNilai salah)
@@ -277,22 +297,57 @@ QString namaNilaiKasir(const QString& kolom, const QVariant& nilai)
     return QStringLiteral("%1 (\"%2\")").arg(kolom, nilai.toString());
 }
 
+double nilaiKasir(const QVariant& nilai, QStringView kolom, QVector<NilaiSalah>& salah, bool tidakNegatif,
+                  QStringView akhiran)
+{
+    const SalahNilai s = salahNilaiKasir(nilai, tidakNegatif);
+    if (s == SalahNilai::Tidak)
+        return nilai.toDouble();
+    salah.append({s, namaNilaiKasir(kolom.toString().append(akhiran), nilai)});
+    return 0;
+}
+
+JumlahHarga jumlahHargaKasir(const QVariant& jumlah, const QVariant& harga, QStringView akhiran,
+                             QVector<NilaiSalah>& salah)
+{
+    const qsizetype sebelumnya = salah.size();
+    JumlahHarga h{nilaiKasir(jumlah, u"JUMLAH_BARANG", salah, true, akhiran),
+                  nilaiKasir(harga, u"HARGA_BARANG", salah, true, akhiran)};
+    // Each within the ceiling, the line's value may still pass it: the card would carry a
+    // quantity the import could never book.
+    if (salah.size() == sebelumnya && !angka::dalamBatas(h.jumlah * h.harga)) {
+        salah.append({SalahNilai::TerlaluBesar,
+                      namaNilaiKasir(QStringLiteral("JUMLAH_BARANG × HARGA_BARANG").append(akhiran),
+                                     QStringLiteral("%1 × %2").arg(angka::ringkas(h.jumlah), angka::ringkas(h.harga)))});
+        h = {};
+    }
+    return h;
+}
+
 namespace {
+
+// A sale code as the file compares it: COLLATE NOCASE folds the ASCII letters alone.
+QString kunciKodeJual(QString kode)
+{
+    for (qsizetype i = 0; i < kode.size(); ++i) {
+        const char16_t c = kode.at(i).unicode();
+        if (c >= u'a' && c <= u'z')
+            kode[i] = QChar(char16_t(c - u'a' + u'A'));
+    }
+    return kode;
+}
 
 // The values of a cashier line the card reads that are not sound, each with what is wrong
 // ("bukan angka di kolom JUMLAH_BARANG (\"2,5\")"), joined; empty when all are.
 QString nilaiSalahBaris(const QVariant& jumlah, const QVariant& harga, const QVariant& sisa)
 {
-    QStringList salah;
-    const auto periksa = [&](const QVariant& nilai, const char* kolom, bool kuantitas) {
-        const SalahNilai s = salahNilaiKasir(nilai, kuantitas);
-        if (s != SalahNilai::Tidak)
-            salah << QStringLiteral("%1 di kolom %2").arg(teksSalahNilai(s), namaNilaiKasir(QLatin1String(kolom), nilai));
-    };
-    periksa(jumlah, "JUMLAH_BARANG", true);
-    periksa(harga, "HARGA_BARANG", false);
-    periksa(sisa, "sisa", false);
-    return salah.join(QStringLiteral(", "));
+    QVector<NilaiSalah> salah;
+    jumlahHargaKasir(jumlah, harga, {}, salah);
+    nilaiKasir(sisa, u"sisa", salah);
+    QStringList teks;
+    for (const NilaiSalah& n : std::as_const(salah))
+        teks << QStringLiteral("%1 di kolom %2").arg(teksSalahNilai(n.salah), n.nama);
+    return teks.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -305,36 +360,56 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
         qint64 id;
         QString kdTransaksi, kode, nama, satuan, waktu;
         QVariant jumlah, harga, sisa;
-        bool adaKepala, kodeGanda;
-        QVariant tanggal, namaP, konversiSaatTulis;
+        bool adaKode;  // a line without a sale code has no sale
+        BarisKasirDitulis ditulis;
     };
-    // The pending lines with their sale's date and customer, in one query: a day's lines are
-    // carried in one pass, not one look-up per line. A line belongs to the pending sale of its
-    // code (an imported sale may have left a header with the same code behind); a code that two
-    // pending sales carry, on one day or two, cannot tell whose line it is.
+    // The pending lines in one query, and their sales in another, one row per sale: a day's lines
+    // are carried in one pass, not one look-up per line.
     QVector<Baris> semua;
     {
         QSqlQuery q = sql::jalankan(
             s.db(), QStringLiteral("SELECT d.ID, d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.waktu, d.JUMLAH_BARANG, "
-                                   "d.HARGA_BARANG, d.sisa, h.rowid IS NOT NULL, "
-                                   "(SELECT COUNT(*) FROM TBL_TRANSAKSI g WHERE g.KD_TRANSAKSI = d.KD_TRANSAKSI "
-                                   "AND g.Status = 'b') > 1, h.TGL_TRANSAKSI, h.pelanggan, "
-                                   "(SELECT konversi FROM hpp_baris_kasir k WHERE k.ID = d.ID) "
-                                   "FROM TDL_DETAILTRANSAKSI d LEFT JOIN TBL_TRANSAKSI h ON h.rowid = "
-                                   "(SELECT rowid FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI = d.KD_TRANSAKSI "
-                                   "ORDER BY Status = 'b' DESC, rowid LIMIT 1) WHERE d.Status = 'b' ORDER BY d.ID"));
+                                   "d.HARGA_BARANG, d.sisa, k.konversi, k.hpp, d.hpp, d.konsinyasi "
+                                   "FROM TDL_DETAILTRANSAKSI d "
+                                   "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE d.Status = 'b' ORDER BY d.ID"));
         while (q.next())
             semua.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                           q.value(4).toString(), q.value(5).toString(), q.value(6), q.value(7), q.value(8),
-                          q.value(9).toBool(), q.value(10).toBool(), q.value(11), q.value(12), q.value(13)});
+                          !q.isNull(1),
+                          {q.value(4).toString(), q.value(12).toString(), q.value(6), q.value(11), q.value(9),
+                           q.value(10)}});
+    }
+    // A line belongs to the pending sale of its code (an imported sale may have left a header with
+    // the same code behind); a code that two pending sales carry, on one day or two, cannot tell
+    // whose line it is.
+    struct Kepala {
+        bool ganda = false;
+        QDate tanggal;
+        QString namaP;
+    };
+    QHash<QString, Kepala> kepala;
+    {
+        QSqlQuery q = sql::jalankan(
+            s.db(), QStringLiteral("SELECT c.kd, (SELECT COUNT(*) FROM TBL_TRANSAKSI g WHERE g.KD_TRANSAKSI = c.kd "
+                                   "AND g.Status = 'b') > 1, h.TGL_TRANSAKSI, h.pelanggan "
+                                   "FROM (SELECT DISTINCT KD_TRANSAKSI AS kd FROM TDL_DETAILTRANSAKSI "
+                                   "WHERE Status = 'b' AND KD_TRANSAKSI IS NOT NULL) c "
+                                   "JOIN TBL_TRANSAKSI h ON h.rowid = (SELECT rowid FROM TBL_TRANSAKSI "
+                                   "WHERE KD_TRANSAKSI = c.kd ORDER BY Status = 'b' DESC, rowid LIMIT 1)"));
+        while (q.next())
+            kepala.insert(kunciKodeJual(q.value(0).toString()),
+                          {q.value(1).toBool(), QDate::fromString(q.value(2).toString().left(10), Qt::ISODate),
+                           q.value(3).toString()});
     }
     HasilUpdateKasir hasil;
     hasil.jumlahBaris = static_cast<int>(semua.size());
     QSqlQuery tandai(s.db());
     tandai.prepare(QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET Status = ? WHERE ID = ?"));
-    const auto tandaiBaris = [&](qint64 id, const char* status) {
-        tandai.addBindValue(QString::fromLatin1(status));
-        tandai.addBindValue(id);
+    const QVariant tercatat = QStringLiteral("s");
+    const QVariant hilang = QStringLiteral("x");
+    const auto tandaiBaris = [&](qint64 id, const QVariant& status) {
+        tandai.bindValue(0, status);
+        tandai.bindValue(1, id);
         if (!tandai.exec())
             sql::gagal(tandai.lastError());
     };
@@ -348,13 +423,45 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             it = barangDibaca.insert(kunci, barang::bacaSatuan(s.db(), kode));
         return *it;
     };
+    // A big-unit line counts the box it was written with; a line of before whose average no one
+    // noted is costed at the item's average now, read only for the few big-unit lines that need it.
+    QHash<QString, QVariant> rataSekarang;
+    const auto keSatuanKecil = [&](Baris& l, const barang::Barang& item) {
+        const double jumlah = l.jumlah.toDouble();
+        const double harga = l.harga.toDouble();
+        if (barang::jenisSatuan(item, l.satuan) != barang::Satuan::Besar)
+            return barang::keSatuanKecil(item, l.satuan, jumlah, harga);
+        if (l.ditulis.konversiDicatat.isNull() && l.ditulis.rata.isNull()) {
+            const QString kunci = item.kode.toUpper();
+            if (!rataSekarang.contains(kunci))
+                rataSekarang.insert(kunci, sql::satuNilai(s.db(), QStringLiteral("SELECT hpp FROM barang WHERE kode = ?"),
+                                                          {item.kode})
+                                               .value_or(QVariant()));
+            l.ditulis.rata = rataSekarang.value(kunci);
+        }
+        return barang::keSatuanKecil(barangMenurutBarisKasir(item, l.ditulis), l.satuan, jumlah, harga);
+    };
+    // The box a big-unit line went on the card with is noted with it when the file had not noted
+    // one, so that the import counts what the card counted whatever the item's average does since.
+    QSqlQuery catat(s.db());
+    catat.prepare(QStringLiteral("INSERT INTO hpp_baris_kasir (ID, konversi) VALUES (?, ?) "
+                                 "ON CONFLICT (ID) DO UPDATE SET konversi = excluded.konversi"));
+    const auto catatKonversi = [&](const Baris& l, const barang::Barang& item) {
+        if (!l.ditulis.konversiDicatat.isNull() || barang::jenisSatuan(item, l.satuan) != barang::Satuan::Besar)
+            return;
+        catat.addBindValue(l.id);
+        catat.addBindValue(barangMenurutBarisKasir(item, l.ditulis).konversi);
+        if (!catat.exec())
+            sql::gagal(catat.lastError());
+    };
     Pencatat pencatat(s);
     for (int i = 0; i < semua.size(); ++i) {
-        const Baris& l = semua[i];
+        Baris& l = semua[i];
         if (barisKini)
             barisKini(l.kdTransaksi);
         const std::optional<barang::Barang>& b = bacaBarang(l.kode);
-        if (l.kodeGanda) {
+        const auto h = l.adaKode ? kepala.constFind(kunciKodeJual(l.kdTransaksi)) : kepala.constEnd();
+        if (h != kepala.constEnd() && h->ganda) {
             // Left pending until the cashier program tells the two sales apart; "Cek Data" names them.
             hasil.pesan << QStringLiteral("Kode transaksi %1 dipakai lebih dari satu penjualan, barang dengan kode : %2 "
                                           "belum di-Update!")
@@ -362,8 +469,8 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
         } else if (!b) {
             hasil.pesan << QStringLiteral("Barang dengan kode : %1, nama : %2 sudah dihapus!")
                                .arg(l.kode.toUpper(), l.nama.toUpper());
-            tandaiBaris(l.id, "x");
-        } else if (!l.adaKepala) {
+            tandaiBaris(l.id, hilang);
+        } else if (h == kepala.constEnd()) {
             // Without its sale the line has no date and would never show on a card: it waits
             // for its header instead.
             hasil.pesan << QStringLiteral("Transaksi kasir %1 tidak ditemukan, barang dengan kode : %2 belum "
@@ -374,13 +481,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             // to be carried as the cashier program puts it right.
             hasil.pesan << QStringLiteral("Penjualan %1 : nilai %2, barang dengan kode : %3 belum di-Update!")
                                .arg(l.kdTransaksi, salah, l.kode.toUpper());
-        } else if (const QString berubah = pesanKonversiBerubah(*b, l.satuan, l.konversiSaatTulis);
-                   !berubah.isEmpty()) {
-            hasil.pesan << QStringLiteral("Penjualan %1 : %2 Barang dengan kode : %3 belum di-Update!")
-                               .arg(l.kdTransaksi, berubah, l.kode.toUpper());
-        } else if (const barang::JumlahKecil k =
-                       barang::keSatuanKecil(*b, l.satuan, l.jumlah.toDouble(), l.harga.toDouble());
-                   !k.dikenal) {
+        } else if (const barang::JumlahKecil k = keSatuanKecil(l, *b); !k.dikenal) {
             // Its quantity cannot be counted: it waits, to be carried once the unit is put right
             // (in the till, or the item's), rather than reach the card as 0 for good.
             hasil.pesan << QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2, belum di-Update!")
@@ -388,10 +489,10 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
         } else {
             Gerak g;
             g.kode = b->kode;
-            g.tanggal = QDate::fromString(l.tanggal.toString().left(10), Qt::ISODate);
+            g.tanggal = h->tanggal;
             g.noRef = l.kdTransaksi;
             g.nama = l.nama;
-            g.namaP = l.namaP.toString();
+            g.namaP = h->namaP;
             g.satuan = l.satuan;
             g.waktu = l.waktu;
             g.keluar = k.jumlah;
@@ -399,7 +500,8 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             g.sisa = l.sisa.toDouble();
             g.ubahGudang = false;  // the cashier program moved the quantities itself
             pencatat.catatGerak(g);
-            tandaiBaris(l.id, "s");
+            tandaiBaris(l.id, tercatat);
+            catatKonversi(l, *b);
             ++hasil.tercatat;
         }
         if (kemajuan)

@@ -100,21 +100,60 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p);
 
 // What is wrong with a value the cashier program wrote, by one rule for every place that reads
 // one ("Update Kartu", "Cek Data", the import): it must be a number (text, which SQLite keeps as
-// written, or an empty value would read as 0), finite and within the ceiling, and a quantity not
-// below 0.
+// written, or an empty value would read as 0), finite and within the ceiling, and not below 0
+// where only a sale can make it (`tidakNegatif`: a line's quantity and price, a sale's total and
+// the voucher it took; below 0 they would book money and goods both leaving, or grant a voucher).
 enum class SalahNilai { Tidak, BukanAngka, TerlaluBesar, DiBawahNol };
-SalahNilai salahNilaiKasir(const QVariant& nilai, bool kuantitas = false);
-// A cashier line in its item's big unit counts the small units of the box the item had when the
-// line was written (`hpp_baris_kasir`, noted by the file); a box changed under it since (by a
-// version that did not refuse that) would count others. The refusal naming the item, both boxes
-// and how to put it right; empty when the line is not in the big unit, was written before the
-// file noted boxes, or counts the item's box now.
-QString pesanKonversiBerubah(const barang::Barang& item, const QString& satuan, const QVariant& konversiSaatTulis);
+SalahNilai salahNilaiKasir(const QVariant& nilai, bool tidakNegatif = false);
+// What a waiting cashier line tells of the box it was written with: its unit, whether it is sold
+// on consignment, its quantity and cost as the till wrote them, the box the file noted with it
+// (`hpp_baris_kasir.konversi`; NULL for a line written before the file noted boxes) and the
+// average it was costed at (the one the file noted with it, or without one the item's now).
+struct BarisKasirDitulis {
+    QString satuan;
+    QString konsinyasi;
+    QVariant jumlah, hpp, konversiDicatat, rata;
+};
+
+// The box a cashier line in its item's big unit was written with, where the file shows it: the
+// box noted with the line, or, for a line of own goods written before the file noted boxes, the
+// one its own cost tells (the till costs such a line at its quantity × the box × the average): the
+// item's box now when it gives that cost to the cent, else the box of at least 1, to two decimals,
+// that does. None for a line in the small unit, or one that tells nothing.
+std::optional<double> konversiDitulis(const barang::Barang& item, const BarisKasirDitulis& baris);
+
+// The item as a waiting cashier line counts it: with the box the line was written with where the
+// file shows it, with the item's box now otherwise. "Update Kartu", "Cek Data" and the import all
+// count by it, so a box changed under a waiting line (by a version that did not refuse that)
+// neither holds the line nor takes another quantity out of the books than the till took off the
+// stock, and lines of one day written with different boxes each count their own.
+barang::Barang barangMenurutBarisKasir(const barang::Barang& item, const BarisKasirDitulis& baris);
 
 // The refusal's words for it: "bukan angka", "terlalu besar", "di bawah 0".
 QString teksSalahNilai(SalahNilai salah);
 // A value named for a refusal: `kolom ("nilai")` (an empty value shows as "").
 QString namaNilaiKasir(const QString& kolom, const QVariant& nilai);
+
+// A value of the cashier program that is not sound: what is wrong, and its column and value as
+// namaNilaiKasir names them.
+struct NilaiSalah {
+    SalahNilai salah;
+    QString nama;
+};
+// The value as a number; one that is not sound (salahNilaiKasir) reads as 0 and is noted in
+// `salah` under the column `kolom` + `akhiran`, for the refusal to name.
+double nilaiKasir(const QVariant& nilai, QStringView kolom, QVector<NilaiSalah>& salah, bool tidakNegatif = false,
+                  QStringView akhiran = {});
+
+// A line's quantity and price (`JUMLAH_BARANG`, `HARGA_BARANG`), each by nilaiKasir and neither
+// below 0, and their product, which the import books, within the ceiling too. `akhiran` follows
+// each column's name (" barang B003"). What is not sound is noted in `salah` and reads as 0.
+struct JumlahHarga {
+    double jumlah = 0;
+    double harga = 0;
+};
+JumlahHarga jumlahHargaKasir(const QVariant& jumlah, const QVariant& harga, QStringView akhiran,
+                             QVector<NilaiSalah>& salah);
 
 struct HasilUpdateKasir {
     int jumlahBaris = 0;  // pending lines found; 0: nothing to do

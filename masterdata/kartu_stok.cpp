@@ -18,15 +18,23 @@ namespace {
 
 QVariant teksAtauNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
+// A log row whose every value the writer gives.
+QString perintahTulisBaris()
+{
+    return QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu, masuk, "
+                          "keluar, harga, sisa, total, nomor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+}
+
+QVariantList nilaiBaris(const Gerak& g, const QString& nama, const QString& satuan, const QVariant& sisa)
+{
+    return {g.kode, g.tanggal.isValid() ? QVariant(teksTanggal(g.tanggal)) : QVariant(), g.noRef, nama, g.namaP,
+            satuan, g.waktu, g.masuk, g.keluar, g.harga, sisa, g.total ? QVariant(*g.total) : QVariant(0.0),
+            teksAtauNull(g.nomor)};
+}
+
 qint64 tulisBaris(const QSqlDatabase& db, const Gerak& g, const QString& nama, double sisa)
 {
-    QSqlQuery q = sql::jalankan(
-        db,
-        QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu, masuk, "
-                       "keluar, harga, sisa, total, nomor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {g.kode, g.tanggal.isValid() ? QVariant(teksTanggal(g.tanggal)) : QVariant(), g.noRef, nama, g.namaP,
-         g.satuan, g.waktu, g.masuk, g.keluar, g.harga, sisa, g.total ? QVariant(*g.total) : QVariant(0.0),
-         teksAtauNull(g.nomor)});
+    QSqlQuery q = sql::jalankan(db, perintahTulisBaris(), nilaiBaris(g, nama, g.satuan, sisa));
     return q.lastInsertId().toLongLong();
 }
 
@@ -46,16 +54,19 @@ QString teksWaktu(const QTime& waktu) { return waktu.toString(QStringLiteral("HH
 struct Pencatat::Siap {
     explicit Siap(const QSqlDatabase& db) : db(db) {}
 
-    sql::Perintah& siapkan(std::optional<sql::Perintah>& q, const QString& teks)
+    // The statement's text is only made the first time.
+    template <typename Teks>
+    sql::Perintah& siapkan(std::optional<sql::Perintah>& q, const Teks& teks)
     {
         if (!q)
-            q.emplace(db, teks);
+            q.emplace(db, teks());
         return *q;
     }
 
     QSqlDatabase db;
-    std::optional<sql::Perintah> ubah[4];  // by location, and with the count difference cleared
+    std::optional<sql::Perintah> ubah[16];  // by location and the columns moved (Pencatat::catatGerak)
     std::optional<sql::Perintah> tulis;
+    std::optional<sql::Perintah> tulisLengkap;
     std::optional<sql::Perintah> bacaSisa;
 };
 
@@ -84,27 +95,41 @@ Tercatat Pencatat::catatGerak(const Gerak& g)
     };
     const double gerak = g.masuk - g.keluar;
     if (g.ubahGudang || g.tambahPenghitung || g.hapusSelisih) {
-        const double jumlah = g.ubahGudang ? gerak : 0.0;
-        const double masuk = g.tambahPenghitung ? g.masuk : 0.0;
-        const double keluar = g.tambahPenghitung ? g.keluar : 0.0;
         const bool gudang = g.lokasi == Lokasi::Gudang;
-        // The columns come from the fixed location columns.
-        const QString hitungan =
-            g.hapusSelisih ? QStringLiteral(", %1 = 0, %2 = COALESCE(?, %2)")
-                                 .arg(gudang ? QStringLiteral("beda") : QStringLiteral("beda_e"),
-                                      gudang ? QStringLiteral("manual") : QStringLiteral("manual_e"))
-                           : QString();
-        sql::Perintah& ubah = siap_->siapkan(
-            siap_->ubah[(gudang ? 0 : 1) + (g.hapusSelisih ? 2 : 0)],
-            QStringLiteral("UPDATE barang SET %1 = COALESCE(%1, 0) + ?, masuk = COALESCE(masuk, 0) + ?, "
-                           "keluar = COALESCE(keluar, 0) + ?%2 WHERE kode = ?")
-                .arg(kolomJumlah(g.lokasi), hitungan));
-        QVariantList nilai{jumlah, masuk, keluar};
+        // Only the columns the movement moves are written: a column set to itself would still
+        // be written, and the location's quantity wakes the file's rule on stock below 0.
+        const int bentuk = (gudang ? 0 : 1) | (g.ubahGudang ? 2 : 0) | (g.tambahPenghitung ? 4 : 0) |
+                           (g.hapusSelisih ? 8 : 0);
+        sql::Perintah& ubah = siap_->siapkan(siap_->ubah[bentuk], [&] {
+            // The columns come from the fixed location columns.
+            QStringList kolom;
+            if (g.ubahGudang)
+                kolom << QStringLiteral("%1 = COALESCE(%1, 0) + ?").arg(kolomJumlah(g.lokasi));
+            if (g.tambahPenghitung)
+                kolom << QStringLiteral("masuk = COALESCE(masuk, 0) + ?, keluar = COALESCE(keluar, 0) + ?");
+            if (g.hapusSelisih)
+                kolom << QStringLiteral("%1 = 0, %2 = COALESCE(?, %2)")
+                             .arg(gudang ? QStringLiteral("beda") : QStringLiteral("beda_e"),
+                                  gudang ? QStringLiteral("manual") : QStringLiteral("manual_e"));
+            return QStringLiteral("UPDATE barang SET %1 WHERE kode = ?").arg(kolom.join(QStringLiteral(", ")));
+        });
+        QVariantList nilai;
+        if (g.ubahGudang)
+            nilai << gerak;
+        if (g.tambahPenghitung)
+            nilai << g.masuk << g.keluar;
         if (g.hapusSelisih)
             nilai << (g.hitungan ? QVariant(*g.hitungan) : QVariant());
         nilai << g.kode;
         if (ubah.jalankan(nilai).numRowsAffected() == 0)
             throw hilang();
+        // The item is there: a row whose name, unit and balance the writer gives (a cashier
+        // line) needs nothing of it, and is written without reading it again.
+        if (!g.nama.isEmpty() && !g.satuan.isEmpty() && g.sisa) {
+            QSqlQuery& ditulis = siap_->siapkan(siap_->tulisLengkap, perintahTulisBaris)
+                                     .jalankan(nilaiBaris(g, g.nama, g.satuan, *g.sisa));
+            return {ditulis.lastInsertId().toLongLong(), *g.sisa};
+        }
     }
     // The row takes the item's name and small unit unless the writer gives its own, and as
     // balance the stock on hand before the movement + masuk − keluar: the stock read now, after
@@ -112,13 +137,14 @@ Tercatat Pencatat::catatGerak(const Gerak& g)
     // No RETURNING here: on a large file, resetting such a statement inside the save freed and
     // took back a large block of memory on every line. The new row's id is the connection's last
     // one, and its balance is read back by that id only when the writer did not give it.
-    sql::Perintah& tulis = siap_->siapkan(
-        siap_->tulis,
-        QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu, masuk, keluar, "
-                       "harga, sisa, total, nomor) "
-                       "SELECT ?, ?, ?, COALESCE(NULLIF(?, ''), nama, ''), ?, COALESCE(NULLIF(?, ''), nunit, ''), ?, ?, ?, "
-                       "?, COALESCE(?, COALESCE(jumlah_akhir, 0) + COALESCE(jumlah_etalase, 0) + ?), ?, ? "
-                       "FROM barang WHERE kode = ?"));
+    sql::Perintah& tulis = siap_->siapkan(siap_->tulis, [] {
+        return QStringLiteral(
+            "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu, masuk, keluar, "
+            "harga, sisa, total, nomor) "
+            "SELECT ?, ?, ?, COALESCE(NULLIF(?, ''), nama, ''), ?, COALESCE(NULLIF(?, ''), nunit, ''), ?, ?, ?, "
+            "?, COALESCE(?, COALESCE(jumlah_akhir, 0) + COALESCE(jumlah_etalase, 0) + ?), ?, ? "
+            "FROM barang WHERE kode = ?");
+    });
     QSqlQuery& ditulis = tulis.jalankan(
         {g.kode, g.tanggal.isValid() ? QVariant(teksTanggal(g.tanggal)) : QVariant(), g.noRef, g.nama, g.namaP,
          g.satuan, g.waktu, g.masuk, g.keluar, g.harga, g.sisa ? QVariant(*g.sisa) : QVariant(),
@@ -127,7 +153,7 @@ Tercatat Pencatat::catatGerak(const Gerak& g)
         throw hilang();
     Tercatat hasil{ditulis.lastInsertId().toLongLong(), g.sisa.value_or(0.0)};
     if (!g.sisa) {
-        QSqlQuery& sisa = siap_->siapkan(siap_->bacaSisa, QStringLiteral("SELECT sisa FROM keluar_masuk2 WHERE id = ?"))
+        QSqlQuery& sisa = siap_->siapkan(siap_->bacaSisa, [] { return QStringLiteral("SELECT sisa FROM keluar_masuk2 WHERE id = ?"); })
                               .jalankan({hasil.id});
         sisa.next();
         hasil.sisa = sisa.value(0).toDouble();

@@ -474,6 +474,20 @@ BEGIN
     SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data pelanggan atau pemasok, tidak dapat dijadikan perkiraan induk !');
 END;
 
+-- So does the work-in-progress account of a job not finished yet, as a detail account: the job's
+-- costing and its finish post to it.
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_perkiraan_job BEFORE DELETE ON coa
+WHEN EXISTS (SELECT 1 FROM job WHERE kdperkiraan = OLD.perkiraan COLLATE NOCASE)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data job, tidak dapat dihapus !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_perkiraan_job_jadi_induk BEFORE UPDATE OF tingkat ON coa
+WHEN OLD.tingkat IS 'D' COLLATE NOCASE AND NEW.tingkat IS NOT 'D' COLLATE NOCASE
+    AND EXISTS (SELECT 1 FROM job WHERE kdperkiraan = OLD.perkiraan COLLATE NOCASE)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data job, tidak dapat dijadikan perkiraan induk !');
+END;
+
 -- An item or a customer that a document names stays (each folder adds the documents it owns).
 CREATE INDEX IF NOT EXISTS ix_tdl_detailhis_kode ON TDL_DETAILTRANSAKSIHIS (kode);
 CREATE INDEX IF NOT EXISTS ix_dmutasi_kode ON dmutasi (kode);

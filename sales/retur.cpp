@@ -111,11 +111,17 @@ double bagianKembali(const retur_baris::SisaBaris& sebelum, const retur_baris::S
 std::optional<BagianPemasok> kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b,
                                               const barang::Barang& item)
 {
-    // The supplier of a line imported before the line kept it is the one its history line names.
+    // The supplier of a line imported before the line kept it is the one its history line names,
+    // or, once the compression took that history (it keeps the sale while its payable is open),
+    // the one the sale's consignment payable names: the only one, or among several the item's.
     const QString kolom = QStringLiteral(
         "SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, harga_bersih, "
         "konsinyasi, hpp, COALESCE(NULLIF(kd_pemasok, ''), (SELECT h.kd_pemasok FROM TDL_DETAILTRANSAKSIHIS h "
-        "WHERE h.KD_TRANSAKSI = dpenjualan.nomor AND h.kode = dpenjualan.kode AND h.konsinyasi = 'y' LIMIT 1)) "
+        "WHERE h.KD_TRANSAKSI = dpenjualan.nomor AND h.kode = dpenjualan.kode AND h.konsinyasi = 'y' LIMIT 1), "
+        "(SELECT u.kode_pemasok FROM hutang u WHERE u.no_ref = dpenjualan.nomor AND TRIM(COALESCE(u.kode_pemasok, '')) "
+        "<> '' AND ((SELECT COUNT(DISTINCT v.kode_pemasok) FROM hutang v WHERE v.no_ref = dpenjualan.nomor "
+        "AND TRIM(COALESCE(v.kode_pemasok, '')) <> '') = 1 OR u.kode_pemasok = (SELECT b.kd_pemasok FROM barang b "
+        "WHERE b.kode = dpenjualan.kode)) ORDER BY u.rowid LIMIT 1)) "
         "FROM dpenjualan WHERE nomor = ? AND ");
     QSqlQuery q = b.idJual != 0
                       ? sql::jalankan(s.db(), kolom + QStringLiteral("ID = ?"), {nomorJual, b.idJual})

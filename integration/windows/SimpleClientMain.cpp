@@ -255,6 +255,7 @@ void SimpleClientMain::tampilkanDetail()
     }
     const int pilihan = ++pilihan_;
     idDiminta_ = Text1->text().trimmed();
+    tanggalDiminta_ = Text3->text().trimmed();
     detailSiap_ = false;
     piutangSiap_ = false;
     detail_ = {};
@@ -337,6 +338,7 @@ void SimpleClientMain::imporJurnal()
     entri.baris = bukuonline::barisJurnal(detail_);
     entri.piutang = bukuonline::daftarPiutang(piutang_);
     entri.idLayanan = idDiminta_;
+    entri.tanggalPiutang = tanggalDiminta_;
     try {
         ledger::periksaSeimbang(entri.baris);
     } catch (const GalatData& g) {

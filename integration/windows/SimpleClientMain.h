@@ -83,6 +83,7 @@ private:
     ModelKasir* modelPiutang_;
     int pilihan_ = 0;  // which choice the answers in flight belong to
     QString idDiminta_;  // the entry `Id` the lines in flight or shown were asked for
+    QString tanggalDiminta_;  // the date the receivables in flight or shown were asked for
     bool detailSiap_ = false;
     bool piutangSiap_ = false;
     bukuonline::Tabel detail_;   // the last lines answer, as read

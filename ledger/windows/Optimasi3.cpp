@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "core/nomor_dokumen.h"
 #include "core/simpan.h"
 #include "ledger/saldo.h"
+#include "ledger/windows/Dperkiraan_sok.h"
 #include "ledger/windows/JurnalSalah.h"
 #include "ledger/windows/alat.h"
 #include "ui/kontrol.h"
@@ -288,6 +290,40 @@ bool Optimasi3::rekap()
                                        "Apakah Anda ingin melanjutkan Proses ini?"),
                         QStringLiteral("PESAN")))
         return false;
+    return rekapSetelahInduk();
+}
+
+namespace {
+
+// The picker's list of a class's detail accounts (BIAYA comes with HPP; the move refuses another
+// class).
+ledger::SaringAkun saringKelas(const QString& grup)
+{
+    static const QHash<QString, ledger::SaringAkun> saring = {
+        {QStringLiteral("AKTIVA"), ledger::SaringAkun::Aktiva},
+        {QStringLiteral("HUTANG"), ledger::SaringAkun::Hutang},
+        {QStringLiteral("MODAL"), ledger::SaringAkun::Modal},
+        {QStringLiteral("PENDAPATAN"), ledger::SaringAkun::Pendapatan},
+        {QStringLiteral("HPP"), ledger::SaringAkun::Hpp},
+        {QStringLiteral("BIAYA"), ledger::SaringAkun::BiayaHpp},
+    };
+    return saring.value(grup, ledger::SaringAkun::KecualiLaba);
+}
+
+}  // namespace
+
+bool Optimasi3::rekapSetelahInduk()
+{
+    // Lines an older version left on heading accounts up to the cut-off cannot be carried into the
+    // opening journal: each heading's go first onto the detail account the user picks, then the
+    // recap runs.
+    QList<ledger::IndukBerbaris> induk;
+    if (!ui::jalankanAtauLapor(this, [&] { induk = ledger::indukBerbaris(db_, batas()); }))
+        return false;
+    if (!induk.isEmpty()) {
+        tanyaPindahInduk(induk.constFirst());
+        return false;
+    }
     Frame3->setEnabled(false);
     tampilkanKemajuan(true);
     QElapsedTimer jam;
@@ -312,6 +348,34 @@ bool Optimasi3::rekap()
     tombol[kRekap]->setEnabled(false);
     Command14->setEnabled(true);
     return true;
+}
+
+void Optimasi3::tanyaPindahInduk(const ledger::IndukBerbaris& induk)
+{
+    constexpr int disebut = 10;
+    QString jurnal = induk.jurnal.mid(0, disebut).join(QStringLiteral(", "));
+    if (induk.jurnal.size() > disebut)
+        jurnal += QStringLiteral(", dan lainnya");
+    const QString teks =
+        QStringLiteral("Perkiraan induk %1 %2 masih mempunyai baris jurnal sampai tanggal %3 (%4), yang tidak dapat "
+                       "dibawa ke saldo awal.\nPilih perkiraan detail kelompok %5 tempat baris itu dipindahkan, lalu "
+                       "rekap jurnal dilanjutkan.")
+            .arg(induk.perkiraan, induk.deskripsi, batas().toString(QStringLiteral("dd-MM-yyyy")), jurnal, induk.grup);
+    if (ui::pilih(this, teks, QStringLiteral("PESAN"), {QStringLiteral("Pilih Perkiraan"), QStringLiteral("Batal")}) != 0)
+        return;
+    const QString nomor = induk.perkiraan;
+    Dperkiraan_sok::buka(
+        this, saringKelas(induk.grup), [this, nomor](const ledger::Akun& akun) { pindahkanInduk(nomor, akun.perkiraan); },
+        db_);
+}
+
+void Optimasi3::pindahkanInduk(const QString& induk, const QString& detail)
+{
+    if (!ui::jalankanSimpan(
+            this, db_, sesi_.userId,
+            [&](Simpanan& s) { ledger::pindahkanBarisInduk(s, induk, detail, batas()); }, {}))
+        return;
+    rekapSetelahInduk();
 }
 
 void Optimasi3::hitungUlangSaldo()

@@ -59,6 +59,12 @@ private:
     enum class Hasil { Gagal, Kosong, Selesai };
     Hasil jalankanLangkah(int posisi);
     bool rekap();  // false when not run or failed
+    // The recap after its question: first, while heading accounts hold lines up to the cut-off,
+    // asks for the first of them where its lines go (false: the recap waits for that pick).
+    bool rekapSetelahInduk();
+    void tanyaPindahInduk(const ledger::IndukBerbaris& induk);
+    // The heading's lines moved onto the detail account picked, then the recap goes on.
+    void pindahkanInduk(const QString& induk, const QString& detail);
     QDate batas() const;
     void tampilkanKemajuan(bool tampil);
     void segarkan();

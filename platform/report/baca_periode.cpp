@@ -139,6 +139,8 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
     QDate awal = dari;
     double barisPerHari = 0.0;  // the most a stretch has read per day so far
     bool hariDiulang = false;   // the one day read now was stopped once already
+    bool pembukaTerbaca = false;
+    std::optional<qint64> versiPembuka;  // the change count the balance before the period was read at
     do {
         const QDate akhir = sisaSatuPotongan(awal.daysTo(sebelum), hari) ? sebelum : awal.addDays(hari);
         const qint64 panjang = awal.daysTo(akhir);
@@ -156,7 +158,6 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
         // A day cannot be cut shorter: stopped once, so that a waiting save gets in, it is read
         // whole the next time.
         jam.batas = panjang > 1 || !hariDiulang ? kBatasPotonganMs : 0;
-        jam.jam.start();
         QElapsedTimer jamBaris;
         qint64 nsBaris = 0;
         std::optional<qint64> versi;
@@ -164,13 +165,19 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
             BacaanPotongan bacaan(h, transaksi);
             if (transaksi)
                 versi = versiData(h);
-            if (potongan == 0 && hasilPembuka) {
+            // The balance before the period is read once. A first stretch stopped at its bound
+            // keeps it when nobody saved since it was read: the retry then sees the same books.
+            if (potongan == 0 && hasilPembuka && !(pembukaTerbaca && versi == versiPembuka)) {
                 sql::Pernyataan q(h, pembuka);
                 ikatSemua(q, nilaiPembuka);
                 *hasilPembuka = DataLaporan();
                 bacaMesin(*hasilPembuka, q, {});
+                pembukaTerbaca = true;
+                versiPembuka = versi;
             }
-            // The stretch's own rows, without the balance read with the first: what sizes the next.
+            // The stretch's own rows, without the balance read with the first: what sizes the
+            // next, and what its bound times (the balance of years before may well take longer).
+            jam.jam.start();
             jamBaris.start();
             sql::Pernyataan q(h, perintah);
             ikatSemua(q, nilai);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "core/berkas_pribadi.h"
@@ -53,6 +54,12 @@ bool lukisSemua(QPainter& painter, const SumberHalaman& sumber, double skala, co
 
 }  // namespace
 
+bool angkaSaja(const QString& teks)
+{
+    static const QRegularExpression angka(QStringLiteral("^[-(]?[0-9][0-9.,]*\\)?$"));
+    return angka.match(teks.trimmed()).hasMatch();
+}
+
 double ukuranTerkecil(double ukuran) { return std::min(ukuran, std::max(7.0, ukuran * 0.75)); }
 
 TeksTercetak teksDalamKotak(const TeksHalaman& t, double lebar, const QPaintDevice* perangkat)
@@ -76,7 +83,17 @@ TeksTercetak teksDalamKotak(const TeksHalaman& t, double lebar, const QPaintDevi
         return hasil;
     }
     f.setPointSizeF(terkecil);
-    hasil.isi = QFontMetricsF(f, perangkat).elidedText(hasil.isi, Qt::ElideRight, lebar);
+    const QFontMetricsF ukuran(f, perangkat);
+    if (ukuran.horizontalAdvance(t.isi) <= lebar)
+        return hasil;
+    if (angkaSaja(t.isi)) {
+        // A figure is never cut: "671.881.770.00…" reads as another, smaller number. One that does
+        // not fit even so prints as a row of "#", which no one reads as a number.
+        const int muat = std::max(1, int(lebar / ukuran.horizontalAdvance(QLatin1Char('#'))));
+        hasil.isi = QString(std::min<int>(muat, int(t.isi.size())), QLatin1Char('#'));
+        return hasil;
+    }
+    hasil.isi = ukuran.elidedText(hasil.isi, Qt::ElideRight, lebar);
     return hasil;
 }
 

@@ -20,9 +20,13 @@ namespace selvantar::platform::laporan {
 // size itself.
 double ukuranTerkecil(double ukuran);
 
+// Whether a text is a figure alone ("-1.234.567,89", "(12,50)", "7"): one that is never cut.
+bool angkaSaja(const QString& teks);
+
 // How a text is printed in a box `lebar` device units wide, measured on `perangkat`: its font at
-// the layout's size when it fits; shrunk to fit, down to ukuranTerkecil(); and at that size cut
-// with "…" when even so it is too wide. Never wider than the box.
+// the layout's size when it fits; shrunk to fit, down to ukuranTerkecil(); and at that size, when
+// even so it is too wide, cut with "…", or for a figure (angkaSaja) a row of "#" no wider than the
+// box, as spreadsheets mark a figure too wide for its cell. Never wider than the box.
 struct TeksTercetak {
     QFont huruf;
     QString isi;

@@ -426,7 +426,7 @@ TEST(ImporEntri, AReceivableOfTheServiceIsBookedOnce)
     d.jalankan("INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko', '01.121', 'Piutang')");
     const auto entri = [](const char* id, QVector<PiutangEntri> piutang) {
         return EntriImpor{"", QDate(2025, 3, 1), "A", QStringLiteral("Entri %1").arg(id),
-                          {{"01.111", "Kas", 150, 0}, {"04.111", "Jual", 0, 150}}, piutang, id};
+                          {{"01.111", "Kas", 150, 0}, {"04.111", "Jual", 0, 150}}, piutang, id, "2025-03-01"};
     };
     const auto impor = [](const QSqlDatabase& db, const EntriImpor& e) {
         Simpanan s(db, QStringLiteral("01"));
@@ -438,11 +438,9 @@ TEST(ImporEntri, AReceivableOfTheServiceIsBookedOnce)
     ASSERT_EQ(h17.nomorPiutang.size(), 1);
     EXPECT_TRUE(h17.dilewati.isEmpty());
     // Entry 18 of the same date, from the other window: receivable 4 again, and a new one.
-    const HasilImporEntri h18 =
-        impor(dua.b, entri("18", {{"C01", "AR- Toko", 500, "4"}, {"C01", "AR- Toko", 20, "5"}, {"C01", "AR- Toko", 20, "5"}}));
+    const HasilImporEntri h18 = impor(dua.b, entri("18", {{"C01", "AR- Toko", 500, "4"}, {"C01", "AR- Toko", 20, "5"}}));
     EXPECT_EQ(h18.nomorPiutang.size(), 1);
-    EXPECT_EQ(h18.dilewati, (QStringList{"ID 4: C01 500.00 (" + h17.nomorPiutang.first() + ")",
-                                         "ID 5: C01 20.00 (dua kali dalam entri ini)"}));
+    EXPECT_EQ(h18.dilewati, QStringList{"ID 4: C01 500.00 (" + h17.nomorPiutang.first() + ")"});
     EXPECT_EQ(kolom(d.db(), "SELECT COUNT(*) FROM hjurnal WHERE kode = 'um'"), QStringList{"2"});
     EXPECT_EQ(baris(d.db(), "SELECT COUNT(*), SUM(sisa) FROM piutang WHERE kode_pelanggan = 'C01'"),
               QStringList{"2|520"});
@@ -453,15 +451,16 @@ TEST(ImporEntri, AReceivableOfTheServiceIsBookedOnce)
 // An `Id` the service reused for another customer or amount is not the receivable booked before:
 // skipping it would book the entry's journal with no customer owing it, so the entry is refused
 // whole, naming both. Also for a row kept before the customer and amount were (its receivable
-// tells them), and for an `Id` listed twice in one entry.
+// tells them), for an `Id` listed twice in one answer (as one receivable or two, the entry's
+// journal would be booked with one of them), and for one booked from another date's answer.
 TEST(ImporEntri, AReceivableIdReusedForOtherDataRefusesTheEntry)
 {
     DatabaseUji d;
     d.jalankan("INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko', '01.121', 'Piutang'), "
                "('C02', 'Warung', '01.121', 'Piutang')");
-    const auto entri = [](const char* id, QVector<PiutangEntri> piutang) {
+    const auto entri = [](const char* id, QVector<PiutangEntri> piutang, const char* tanggal = "2025-03-01") {
         return EntriImpor{"", QDate(2025, 3, 1), "A", QStringLiteral("Entri %1").arg(id),
-                          {{"01.121", "Piutang", 99000, 0}, {"04.111", "Jual", 0, 99000}}, piutang, id};
+                          {{"01.121", "Piutang", 99000, 0}, {"04.111", "Jual", 0, 99000}}, piutang, id, tanggal};
     };
     const auto impor = [&](const EntriImpor& e) {
         Simpanan s(d.db(), QStringLiteral("01"));
@@ -480,6 +479,7 @@ TEST(ImporEntri, AReceivableIdReusedForOtherDataRefusesTheEntry)
         bool barisLama;  // the row of R50 as kept before it held the customer and amount
         QString baru;
         QString sebelumnya;
+        const char* tanggal = "2025-03-01";  // of the answer the receivables came in
     };
     for (const Kasus& k : {
              Kasus{"another customer", {{"C02", "AR- Warung", 99000, "R50"}}, false, "ID R50: C02 99,000.00",
@@ -490,12 +490,17 @@ TEST(ImporEntri, AReceivableIdReusedForOtherDataRefusesTheEntry)
                    "ID R50: C01 10,000.00 (" + rn + ")"},
              Kasus{"twice in the entry", {{"C02", "AR- Warung", 99000, "R51"}, {"C01", "AR- Toko", 99000, "R51"}},
                    false, "ID R51: C01 99,000.00", "ID R51: C02 99,000.00 (dua kali dalam entri ini)"},
+             Kasus{"the same twice in the entry", {{"C01", "AR- Toko", 49500, "R52"}, {"C01", "AR- Toko", 49500, "R52"}},
+                   false, "ID R52: C01 49,500.00", "tercantum dua kali dalam data piutang tanggal 2025-03-01"},
+             Kasus{"the same in another date's answer", {{"C01", "AR- Toko", 10000, "R50"}}, false,
+                   "ID R50: C01 10,000.00", "sudah diimpor sebagai " + rn + " dari data piutang tanggal 2025-03-01, "
+                   "bukan 2025-03-02", "2025-03-02"},
          }) {
         if (k.barisLama)
             d.jalankan("UPDATE impor_qvx_piutang SET kode_pelanggan = NULL, jumlah = NULL");
         const QStringList sebelum = isi();
         try {
-            impor(entri("18", k.piutang));
+            impor(entri("18", k.piutang, k.tanggal));
             ADD_FAILURE() << k.nama;
         } catch (const GalatData& g) {
             EXPECT_TRUE(g.pesan().contains(k.sebelumnya)) << k.nama << ": " << g.pesan().toStdString();
@@ -552,6 +557,8 @@ TEST(ImporEntri, RefusalsKeepNothingAndSayTheirOwnReason)
         bool setup;
     };
     const double inf = std::numeric_limits<double>::infinity();
+    // Receivable 7 was imported before (by a version that kept no date of its answer).
+    d.jalankan("INSERT INTO impor_qvx_piutang (id, nomor, kode_pelanggan, jumlah) VALUES ('7', 'RN0325019999', 'C01', 75)");
     const auto piutangBernilai = [](double v) {
         return [v](EntriImpor& e) { e.piutang = {{"C01", "AR- Toko", 150, "4"}, {"C01", "AR- Toko", v, "5"}}; };
     };
@@ -600,13 +607,12 @@ TEST(ImporEntri, RefusalsKeepNothingAndSayTheirOwnReason)
                    "Data terlalu panjang !",
                    "\n\"deskripsi\" piutang data ke-1 (pelanggan C01) entri Quovexa ID 17 terlalu panjang.\n"
                    "Data dari layanan Quovexa", false},
-             // Its row as the answer listed it, also after a receivable listed twice was left out.
+             // Its row as the answer listed it, also after a receivable imported before was left out.
              Kasus{"receivable description after one left out",
                    [](EntriImpor& e) {
-                       e.piutang = {{"C01", "AR- Toko", 75, "5"}, {"C01", "AR- Toko", 75, "5"},
-                                    {"C01", QString(101, 'x'), 75, "6"}};
+                       e.piutang = {{"C01", "AR- Toko", 75, "7"}, {"C01", QString(101, 'x'), 75, "6"}};
                    },
-                   "Data terlalu panjang !", "\n\"deskripsi\" piutang data ke-3 (pelanggan C01)", false},
+                   "Data terlalu panjang !", "\n\"deskripsi\" piutang data ke-2 (pelanggan C01)", false},
          }) {
         const QStringList sebelum = isi();
         EntriImpor e = baik;

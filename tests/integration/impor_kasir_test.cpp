@@ -832,7 +832,9 @@ TEST_F(ImporHari, ImpossibleAmountsAndLongTextsRefuseTheDay)
              Kasus{"price", "UPDATE TDL_DETAILTRANSAKSI SET HARGA_BARANG = ?", {-inf},
                    "Penjualan T1 : nilai terlalu besar di kolom HARGA_BARANG barang A (\"-inf\") !"},
              Kasus{"price x quantity", "UPDATE TDL_DETAILTRANSAKSI SET HARGA_BARANG = ?, JUMLAH_BARANG = ?",
-                   {1e7, 1e7}, "Nilai terlalu besar !"},
+                   {1e7, 1e7},
+                   "Penjualan T1 : nilai terlalu besar di kolom JUMLAH_BARANG × HARGA_BARANG barang A "
+                   "(\"10000000 × 10000000\") !"},
              Kasus{"customer name", "UPDATE TBL_TRANSAKSI SET pelanggan = ?", {QString(51, 'n')},
                    "Data terlalu panjang !"},
              Kasus{"item name", "UPDATE TDL_DETAILTRANSAKSI SET nama = ?", {QString(51, 'n')}, "Data terlalu panjang !"},
@@ -1075,14 +1077,45 @@ TEST_F(ImporHari, CekDataNamesEverySaleTheImportWouldRefuse)
          },
          "Penjualan T1 : nilai bukan angka di kolom kembalidisc (\"x\"); nilai terlalu besar di kolom total "
          "(\"1e+308\"); nilai di bawah 0 di kolom JUMLAH_BARANG barang A (\"-1\") !"},
-        {"big-unit line whose item's box changed after it was written",
+        // Figures that agree with each other but mean no sale: a price and total below 0 would
+        // book money and goods both leaving (or a receivable below 0 on a sale left owing), a
+        // voucher below 0 would grant the customer voucher balance.
+        {"a price and total below 0 that agree",
+         [&] {
+             tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = -13000, .pembayaran = -13000,
+                               .dibayar = -13000});
+             tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 2, .harga = -6500, .hpp = 25});
+         },
+         "Penjualan T1 : nilai di bawah 0 di kolom total (\"-13000\"), HARGA_BARANG barang B (\"-6500\") !"},
+        {"left owing with a total below 0",
+         [&] {
+             tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = -13000, .kdPelanggan = "C01",
+                               .caraBayar = "Hutang"});
+             tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 2, .harga = -6500, .hpp = 25});
+         },
+         "Penjualan T1 : nilai di bawah 0 di kolom total (\"-13000\"), HARGA_BARANG barang B (\"-6500\") !"},
+        {"voucher below 0",
+         [&] {
+             tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 14000, .voucher = -1000,
+                               .kdPelanggan = "C01", .pembayaran = 14000, .dibayar = 14000});
+             tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 2, .harga = 6500, .hpp = 25});
+         },
+         "Penjualan T1 : nilai di bawah 0 di kolom voucher (\"-1000\") !"},
+        {"quantity × price past the ceiling, each within it",
          [&] {
              jualKas("T1", 100);
-             tambahBaris(db(), "T1", "A", 1.0, 100.0, 0.0, "DUS");
-             d->jalankan("UPDATE barang SET konversi = 10 WHERE kode = 'A'");
+             tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 1e6, .harga = 1e7});
          },
-         "Konversi barang A sudah diubah dari 12 menjadi 10 setelah penjualan kasir ditulis: kembalikan konversinya "
-         "ke 12 di Koreksi Data Barang !"},
+         "Penjualan T1 : nilai terlalu besar di kolom JUMLAH_BARANG × HARGA_BARANG barang B "
+         "(\"1000000 × 10000000\") !"},
+        {"empty total, held by the balance check",
+         [&] {
+             jualKas("T1", 100);
+             tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+             d->jalankan("UPDATE TBL_TRANSAKSI SET total = NULL WHERE KD_TRANSAKSI = 'T1'");
+             kasir::cek_balance(db(), kHari);
+         },
+         "Penjualan T1 masih ada nilai yang kosong !"},
         {"payment as text",
          [&] {
              jualKas("T1", 100);
@@ -1293,6 +1326,45 @@ TEST_F(ImporHari, GoodsLeaveTheInventoryAtTheAverageCost)
     }
 }
 
+// A's box went from 12 to 10 between the till's sales of one day, by a version that did not refuse
+// that: T1 was written with 12 (noted by the file), T2 with 10, and T3, written by the previous
+// version, noted no box, but its cost says 12 (1 DUS at 12 × 15.00). Each line counts the box it was
+// written with, on the card, in "Cek Data" and in the import: the day goes through, the goods
+// leave the books at what the till took off the stock, and a return of each reads its own box.
+TEST_F(ImporHari, EachBigUnitLineCountsTheBoxItWasWrittenWith)
+{
+    d->jalankan("UPDATE barang SET jumlah_akhir = 100 WHERE kode = 'A';"
+                "UPDATE coa SET debet1 = 1500, saldo1 = 1500 WHERE perkiraan = '01.131'");
+    const auto jual = [&](const QString& kode, double harga, double hpp, double sisa) {
+        jualKas(kode, harga);
+        sql::jalankan(db(),
+                      "INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, HARGA_BARANG, "
+                      "hpp, konsinyasi, sisa) VALUES (?, 'A', 'Apel', 1, 'DUS', ?, ?, 'n', ?)",
+                      {kode, harga, hpp, sisa});
+        sql::jalankan(db(), "UPDATE barang SET jumlah_akhir = ? WHERE kode = 'A'", {sisa});
+    };
+    jual("T1", 200, 180, 88);
+    d->jalankan("UPDATE barang SET konversi = 10 WHERE kode = 'A'");
+    jual("T2", 170, 150, 78);
+    jual("T3", 200, 180, 66);
+    d->jalankan("UPDATE hpp_baris_kasir SET konversi = NULL WHERE ID = (SELECT MAX(ID) FROM TDL_DETAILTRANSAKSI)");
+    {
+        Simpanan s(db(), QStringLiteral("01"));
+        EXPECT_EQ(kartu::updateKartuKasir(s, hak::imporKasir).pesan, QStringList{});
+        kasir::cek_balance(db(), kHari);
+        s.selesai();
+    }
+    EXPECT_EQ(kolom(db(), "SELECT no_ref || ' ' || keluar FROM keluar_masuk2 ORDER BY id"),
+              (QStringList{"T1 12.0", "T2 10.0", "T3 12.0"}));
+    const kasir::HasilCekData cek = kasir::cekData(db(), kHari);
+    EXPECT_TRUE(cek.bersih()) << cek.uraian().toStdString();
+    const kasir::HasilImpor hasil = impor();
+    EXPECT_EQ(barisJurnal(hasil.nomorHpp), (QStringList{"05.111|510|0", "01.131|0|510"}));
+    EXPECT_EQ(kolom(db(), "SELECT round(saldo1, 2) FROM coa WHERE perkiraan = '01.131'"), QStringList{"990"});
+    EXPECT_EQ(kolom(db(), "SELECT nomor || ' ' || konversi FROM dpenjualan ORDER BY nomor"),
+              (QStringList{"T1 12.0", "T2 10.0", "T3 12.0"}));
+}
+
 // C01 bought 2 K of S01's at the till, 12,000.00 each with 10% VAT on top, S01's share 9,000.00
 // each (18,000.00 on S01's payable). One comes back, refunded in cash: the return undoes the
 // sale's split for it, S01's 9,000.00 off its payable of the sale, or, when that was paid, a
@@ -1306,11 +1378,14 @@ TEST_F(ImporHari, AReturnOfAConsignmentLineUndoesTheSupplierShare)
         bool dibayar;      // S01's payable of the sale paid before the return
         QStringList hutang;  // S01's open items after: sisa|status
         bool lama = false;   // the sale imported before its lines kept their supplier
+        bool tanpaHistori = false;  // its cashier history taken by the compression since
     };
     const Kasus kasus[] = {
         {"payable still open", false, {"9000|b"}},
         {"payable already paid", true, {"0|l", "-9000|b"}},
         {"imported by an older version", false, {"9000|b"}, true},
+        {"imported by an older version, its history compressed", false, {"9000|b"}, true, true},
+        {"imported by an older version, its history compressed, payable paid", true, {"0|l", "-9000|b"}, true, true},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.nama);
@@ -1331,6 +1406,12 @@ TEST_F(ImporHari, AReturnOfAConsignmentLineUndoesTheSupplierShare)
         ASSERT_FALSE(pn.isEmpty());
         if (k.lama)
             d->jalankan("UPDATE dpenjualan SET kd_pemasok = NULL");
+        if (k.tanpaHistori) {
+            Simpanan s(db(), QStringLiteral("01"));
+            ledger::hapusLangkah(s, ledger::LangkahKompresi::HistoriKasir, QDate(2025, 3, 31));
+            s.selesai();
+            ASSERT_EQ(kolom(db(), "SELECT COUNT(*) FROM TDL_DETAILTRANSAKSIHIS"), QStringList{"0"});
+        }
         if (k.dibayar) {
             Simpanan s(db(), QStringLiteral("01"));
             pos_terbuka::Pembayaran bayar;

@@ -485,6 +485,32 @@ TEST_F(ImporOnline, TwoEntriesOfADateBookTheirReceivablesOnce)
                                   "Jawaban tidak sesuai: \"nilai\" data ke-1 bukan angka");
 }
 
+// The receivables come by the entry's date: an `Id` booked from one date's answer that comes
+// again in another date's is not the same receivable, and skipping it would book the entry's
+// journal without it. The entry is refused whole, naming it, and nothing is booked.
+TEST_F(ImporOnline, AReceivableIdOfAnotherDatesAnswerRefusesTheEntry)
+{
+    auto w = siap();
+    w->Command2->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Import Success !"});
+
+    w = denganEntri();
+    klik(*w, 1);  // entry 18 of 2025-03-05, the same receivables answer
+    ASSERT_TRUE(tunggu([&] { return w->siapImpor(); }));
+    w->show();
+    const QStringList sebelum = semuaBaris();
+    perekam.bersihkan();
+    w->Command2->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_TRUE(perekam.terakhir().startsWith(
+        "Piutang ID 1: C01 75.50 entri Quovexa ID 18 sudah diimpor sebagai RN0325010007 dari data piutang tanggal "
+        "2025-03-01, bukan 2025-03-05"))
+        << perekam.terakhir().toStdString();
+    EXPECT_TRUE(perekam.terakhir().contains("Data tidak disimpan."));
+    EXPECT_EQ(semuaBaris(), sebelum);
+    EXPECT_TRUE(w->isVisible());
+}
+
 // An entry the service lists without an `Id`: nothing would tell a second import of it, so every
 // try is refused, naming it, and nothing is booked.
 TEST_F(ImporOnline, AnEntryWithoutAnIdIsNotBooked)

@@ -32,6 +32,7 @@
 #include "shell/daftar.h"
 #include "ui/daftar_berkas.h"
 #include "ledger/posting.h"
+#include "ledger/windows/Dperkiraan_sok.h"
 #include "ledger/windows/HapusJurnal.h"
 #include "ledger/windows/Hjurnal.h"
 #include "ledger/windows/Isijurnal.h"
@@ -382,6 +383,46 @@ TEST_F(JendelaPerawatan, RantaiBerhentiSaatBatal)
 {
     const QString teks = rantaiBerhentiDiRetur(true);
     EXPECT_TRUE(teks.contains(QStringLiteral("Proses dihentikan."))) << teks.toStdString();
+}
+
+// A file the previous version compressed: its opening journal "Saldo Awal" holds lines on the
+// headings 01.110 and 04.100, which no window can edit or delete. "Rekap Jurnal" asks, heading by
+// heading, for the detail account to move them to, picked in the account list with Enter; then
+// the recap runs and no heading line is left.
+TEST_F(JendelaPerawatan, RekapMemindahBarisIndukBerkasLamaKePerkiraanPilihan)
+{
+    uji::tulisBerkasLama(db(), QStringLiteral(
+        "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) "
+        "VALUES ('GL1125010002', '2025-11-30', '-', 'Saldo Awal', 10000);"
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES "
+        "('GL1125010002', '2025-11-30', '01.110', 'KAS DAN BANK', 10000, 0, 'Valid'),"
+        "('GL1125010002', '2025-11-30', '04.100', 'PENDAPATAN USAHA', 0, 10000, 'Valid')"));
+    auto* w = bukaKompresi(QDate(2025, 12, 31));
+    ASSERT_TRUE(w);
+    const auto pilihDenganEnter = [](const QString& perkiraan) {
+        Dperkiraan_sok* p = Dperkiraan_sok::aktif();
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(p->pindahKeAkun(perkiraan));
+        QTest::keyClick(p->ListView1, Qt::Key_Return);
+    };
+    perekam.pilihBerikut(0);
+    w->tombol[14]->click();
+    perekam.pilihBerikut(0);
+    pilihDenganEnter(kKas);
+    pilihDenganEnter(kPenjualan);
+    const QString tanya = QStringLiteral(
+        "Perkiraan induk %1 masih mempunyai baris jurnal sampai tanggal 31-12-2025 (GL1125010002), yang tidak dapat "
+        "dibawa ke saldo awal.\nPilih perkiraan detail kelompok %2 tempat baris itu dipindahkan, lalu rekap jurnal "
+        "dilanjutkan.");
+    EXPECT_EQ(perekam.teks(), (QStringList{kRekapTanya, tanya.arg(QStringLiteral("01.110 KAS DAN BANK"), QStringLiteral("AKTIVA")),
+                                           tanya.arg(QStringLiteral("04.100 PENDAPATAN USAHA"), QStringLiteral("PENDAPATAN")),
+                                           QStringLiteral("Proses rekap jurnal sudah selesai !")}));
+    EXPECT_FALSE(w->tombol[14]->isEnabled());
+    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan IN ('01.110', '04.100')")), 0);
+    EXPECT_EQ(uji::kolom(db(), QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM djurnal "
+                                              "WHERE nomor = '") + w->txtnomor->text() + QStringLiteral("' ORDER BY ID")),
+              (QStringList{QStringLiteral("01.111 10000.0 0.0"), QStringLiteral("04.111 0.0 10000.0")}));
+    EXPECT_TRUE(kunciBebas(db()));
 }
 
 // No to the recap's question changes nothing; the recompute asks first and tells when done.

@@ -206,6 +206,8 @@ TEST_F(KelolaAkun, HapusAkunYangMasihDipakaiDitolakMenyebutPemakainya)
          "Perkiraan 01.211 tidak dapat dihapus, dipakai oleh pelanggan C9 !"},
         {"02.131", "INSERT INTO pemasok (kode, nama, perkiraan) VALUES ('S9', 'Sumber', '02.131')",
          "Perkiraan 02.131 tidak dapat dihapus, dipakai oleh pemasok S9 !"},
+        {"01.131", "INSERT INTO job (kode, nama, kdperkiraan) VALUES ('J01', 'Pesanan meja', '01.131')",
+         "Perkiraan 01.131 tidak dapat dihapus, dipakai oleh job J01 !"},
     };
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.pesan);
@@ -245,6 +247,8 @@ TEST_F(KelolaAkun, AkunDipakaiTidakDapatDijadikanInduk)
          "dipakai oleh barang B9"},
         {0, "01.113", "INSERT INTO bank (kode, nama, perkiraan) VALUES ('MDR', 'Mandiri', '01.113')",
          "dipakai oleh bank MDR"},
+        {0, "01.131", "INSERT INTO job (kode, nama, kdperkiraan) VALUES ('J01', 'Pesanan meja', '01.131')",
+         "dipakai oleh job J01"},
         {5, "06.212", "INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES ('GL0126010007', '2026-01-01', '06.212', 5)",
          "sudah dipakai di jurnal GL0126010007"},
         {5, "06.212", "UPDATE coa SET debet1 = 250000, saldo1 = 250000 WHERE perkiraan = '06.212'",

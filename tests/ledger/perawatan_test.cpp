@@ -932,6 +932,79 @@ TEST_F(Perawatan, PotonganLambatMengecilkanYangBerikut)
     EXPECT_TRUE(kunciBebas(db()));
 }
 
+// A file the previous version compressed holds heading lines in its opening journal "Saldo Awal",
+// and a sale's journal may hold one too: neither journal can be edited or deleted. The recap's
+// way through moves each heading's lines up to the cut-off, whatever journal holds them, onto a
+// detail account of its class: the running totals follow the lines (as a recompute finds them),
+// the line after the cut-off stays, and the recap then runs. A pick that is no detail account of
+// the heading's class is refused and moves nothing.
+TEST_F(Rekap, BarisIndukBerkasLamaDipindahKePerkiraanDetailPilihan)
+{
+    uji::tulisBerkasLama(db(), QStringLiteral(
+        "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) "
+        "VALUES ('GL1225010002', '2025-12-31', '-', 'Saldo Awal', 10000);"
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES "
+        "('GL1225010002', '2025-12-31', '01.110', 'KAS DAN BANK', 10000, 0, 'Valid'),"
+        "('GL1225010002', '2025-12-31', '04.100', 'PENDAPATAN USAHA', 0, 7000, 'Valid'),"
+        "('GL1225010002', '2025-12-31', '03.111', 'Modal', 0, 3000, 'Valid');"
+        "INSERT INTO hjurnal (nomor, tanggal, kode, keterangan) VALUES ('GL0126010090', '2026-01-20', 'pj', 'Penjualan');"
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUES "
+        "('GL0126010090', '2026-01-20', '01.111', 'Kas', 500, 0),"
+        "('GL0126010090', '2026-01-20', '04.100', 'PENDAPATAN USAHA', 0, 500),"
+        "('GL0126010090', '2026-02-20', '04.100', 'PENDAPATAN USAHA', 0, 40),"
+        "('GL0126010090', '2026-02-20', '01.111', 'Kas', 40, 0)"));
+    Simpanan awal(db(), kUser);
+    ledger::hitungUlangPenuh(awal);
+    awal.selesai();
+    const QList<ledger::IndukBerbaris> induk = ledger::indukBerbaris(db(), kBatas);
+    ASSERT_EQ(induk.size(), 2);
+    EXPECT_EQ(induk[0].perkiraan + ' ' + induk[0].grup + ' ' + induk[0].jurnal.join(','),
+              QStringLiteral("01.110 AKTIVA GL1225010002"));
+    EXPECT_EQ(induk[1].perkiraan + ' ' + induk[1].grup + ' ' + induk[1].jurnal.join(','),
+              QStringLiteral("04.100 PENDAPATAN GL0126010090,GL1225010002"));
+
+    const auto pindah = [&](const QString& dari, const QString& ke) {
+        Simpanan s(db(), kUser);
+        const int n = ledger::pindahkanBarisInduk(s, dari, ke, kBatas);
+        s.selesai();
+        return n;
+    };
+    const QString barisInduk = QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan IN ('01.110', '04.100')");
+    const struct {
+        const char* dari;
+        const char* ke;
+        const char* pesan;
+    } salah[] = {
+        {"01.110", "04.111", "Perkiraan 04.111 Penjualan Barang Dagang bukan kelompok AKTIVA seperti perkiraan 01.110 !"},
+        {"01.110", "01.120", "Perkiraan 01.120 PIUTANG adalah perkiraan induk: pilih perkiraan detail !"},
+        {"01.111", "01.112", "Perkiraan 01.111 Kas bukan perkiraan induk !"},
+        {"01.110", "01.999", "Nomor perkiraan \"01.999\" tidak ada di daftar perkiraan !"},
+    };
+    for (const auto& k : salah) {
+        SCOPED_TRACE(k.pesan);
+        uji::harusDitolak(db(), [&] { pindah(QString::fromLatin1(k.dari), QString::fromLatin1(k.ke)); },
+                          QString::fromLatin1(k.pesan));
+        EXPECT_EQ(hitung(db(), barisInduk), 4);
+    }
+
+    EXPECT_EQ(pindah(QStringLiteral("01.110"), kKas), 1);
+    EXPECT_EQ(pindah(QStringLiteral("04.100"), kPenjualan), 2);
+    EXPECT_TRUE(ledger::indukBerbaris(db(), kBatas).isEmpty());
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT nomor || ' ' || perkiraan || ' ' || deskripsi FROM djurnal "
+                                    "WHERE debet = 10000 OR kredit IN (7000, 500) ORDER BY nomor DESC, ID")),
+              (QStringList{QStringLiteral("GL1225010002 01.111 Kas"),
+                           QStringLiteral("GL1225010002 04.111 Penjualan Barang Dagang"),
+                           QStringLiteral("GL0126010090 04.111 Penjualan Barang Dagang")}));
+    // The line after the cut-off stays on its heading, to be moved by a later recap.
+    EXPECT_EQ(hitung(db(), barisInduk), 1);
+    const auto dipindah = semuaTotal(db());
+    Simpanan s(db(), kUser);
+    ledger::hitungUlangPenuh(s);
+    s.selesai();
+    harapTotalSama(semuaTotal(db()), dipindah);
+    EXPECT_FALSE(rekap().nomor.isEmpty());
+}
+
 // ---- deleting all journals -------------------------------------------------------------------
 
 TEST_F(Perawatan, HapusSemuaJurnalTotalDanPenghitungTetap)
@@ -982,9 +1055,9 @@ TEST_F(Rekap, BarisLamaPadaPerkiraanIndukMenolakRekapSampaiDipindah)
     const int glSebelum = nomor::baca(db(), kUser, nomor::Penghitung::GL);
     const QString pesan = QStringLiteral("Rekap jurnal tidak dilakukan: jurnal berikut masih mempunyai baris pada perkiraan "
                                          "induk, yang tidak dapat dibawa ke saldo awal:\n%1 perkiraan 01.110\n%1 perkiraan "
-                                         "04.100\nPindahkan baris itu ke perkiraan detail lebih dahulu (\"Hapus Jurnal\" di "
-                                         "\"Daftar Jurnal\", lalu isi kembali pada perkiraan detail), kemudian ulangi "
-                                         "rekap jurnal.")
+                                         "04.100\nPindahkan baris itu ke perkiraan detail lebih dahulu (\"Rekap Jurnal\" di "
+                                         "\"Kompressi Database\" menanyakan perkiraan detailnya), kemudian ulangi rekap "
+                                         "jurnal.")
                               .arg(lama);
     const std::function<void()> jalan[] = {
         [&] { rekap(); },

@@ -340,8 +340,9 @@ TEST_F(KartuKasir, BarisTertundaMasukKartu)
 }
 
 // A line whose quantity, price or balance the import would not take as the till meant it (text,
-// NULL, past the ceiling, a quantity below 0) waits off the card, named, and the item's counter
-// stays; put right in the till, it is carried as it then stands.
+// NULL, past the ceiling, a quantity or price below 0, a quantity × price past the ceiling) waits
+// off the card, named, and the item's counter stays; put right in the till, it is carried as it
+// then stands.
 TEST_F(KartuKasir, NilaiYangTidakSahMenungguSampaiDibenahi)
 {
     d.jalankan(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI <> 'K000000001' OR kode <> 'A1'"));
@@ -352,7 +353,7 @@ TEST_F(KartuKasir, NilaiYangTidakSahMenungguSampaiDibenahi)
     };
     const auto tunggu = [](const char* isi) {
         return QStringLiteral("Penjualan K000000001 : nilai %1, barang dengan kode : A1 belum di-Update!")
-            .arg(QLatin1String(isi));
+            .arg(QString::fromUtf8(isi));
     };
     for (const Kasus& k : {
              Kasus{"JUMLAH_BARANG", QStringLiteral("2,5"), tunggu("bukan angka di kolom JUMLAH_BARANG (\"2,5\")")},
@@ -360,6 +361,9 @@ TEST_F(KartuKasir, NilaiYangTidakSahMenungguSampaiDibenahi)
              Kasus{"JUMLAH_BARANG", 1e308, tunggu("terlalu besar di kolom JUMLAH_BARANG (\"1e+308\")")},
              Kasus{"JUMLAH_BARANG", -2, tunggu("di bawah 0 di kolom JUMLAH_BARANG (\"-2\")")},
              Kasus{"HARGA_BARANG", QStringLiteral("NaN"), tunggu("bukan angka di kolom HARGA_BARANG (\"NaN\")")},
+             Kasus{"HARGA_BARANG", -24000, tunggu("di bawah 0 di kolom HARGA_BARANG (\"-24000\")")},
+             Kasus{"JUMLAH_BARANG", 1e8,
+                   tunggu("terlalu besar di kolom JUMLAH_BARANG × HARGA_BARANG (\"100000000 × 24000\")")},
              Kasus{"sisa", QStringLiteral("abc"), tunggu("bukan angka di kolom sisa (\"abc\")")},
              Kasus{"sisa", 1e308, tunggu("terlalu besar di kolom sisa (\"1e+308\")")},
          }) {
@@ -385,26 +389,39 @@ TEST_F(KartuKasir, NilaiYangTidakSahMenungguSampaiDibenahi)
     EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang")).toDouble(), 30);
 }
 
-// A big-unit line counts the box its item had when the till wrote it: after the box was changed
-// under it (by a version that did not refuse that) it waits, named, and goes once the box is back.
-TEST_F(KartuKasir, BarisDusMenungguKonversiSaatDitulis)
+// A big-unit line counts the box it was written with, where the file shows it: the box noted with
+// it (12, or 10 for the line written after the box changed under the day by a version that did not
+// refuse that), or, for a line the previous version wrote, the one its own cost tells; a line that
+// tells nothing counts the item's box now. Each goes on the card, none waits, and the box it went
+// with is noted for the import.
+TEST_F(KartuKasir, BarisDusDihitungDenganKonversiSaatDitulis)
 {
-    d.jalankan(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI <> 'K000000001' OR kode <> 'A1';"
-                              "UPDATE barang SET konversi = 10 WHERE kode = 'A1'"));
-    const auto update = [&] {
-        Simpanan s(d.db(), QStringLiteral("01"));
-        const kartu::HasilUpdateKasir h = kartu::updateKartuKasir(s, hak::daftarBarang);
-        s.selesai();
-        return h;
-    };
-    EXPECT_EQ(update().pesan, QStringList{QStringLiteral(
-                                  "Penjualan K000000001 : Konversi barang A1 sudah diubah dari 12 menjadi 10 setelah "
-                                  "penjualan kasir ditulis: kembalikan konversinya ke 12 di Koreksi Data Barang ! "
-                                  "Barang dengan kode : A1 belum di-Update!")});
-    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")).toInt(), 0);
-    d.jalankan(QStringLiteral("UPDATE barang SET konversi = 12 WHERE kode = 'A1'"));
-    EXPECT_EQ(update().tercatat, 1);
-    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM keluar_masuk2")).toDouble(), 24);
+    d.jalankan(QStringLiteral(
+        "DELETE FROM TDL_DETAILTRANSAKSI; UPDATE barang SET hpp = 1500 WHERE kode = 'A1';"
+        "INSERT INTO TDL_DETAILTRANSAKSI (ID, KD_TRANSAKSI, kode, nama, satuan, JUMLAH_BARANG, HARGA_BARANG, hpp, sisa) "
+        "VALUES (1, 'K000000001', 'A1', 'Gula', 'DUS', 2, 24000, 36000, 6), "
+        "(3, 'K000000001', 'A1', 'Gula', 'DUS', 2, 24000, 36000, 6), "
+        "(4, 'K000000001', 'A1', 'Gula', 'DUS', 2, 24000, 0, 6);"
+        "UPDATE barang SET konversi = 10 WHERE kode = 'A1';"
+        "INSERT INTO TDL_DETAILTRANSAKSI (ID, KD_TRANSAKSI, kode, nama, satuan, JUMLAH_BARANG, HARGA_BARANG, hpp, sisa) "
+        "VALUES (2, 'K000000001', 'A1', 'Gula', 'DUS', 2, 20000, 30000, 6);"
+        // Written by the previous version: no box noted, with or without the average.
+        "UPDATE hpp_baris_kasir SET konversi = NULL WHERE ID = 3; DELETE FROM hpp_baris_kasir WHERE ID = 4"));
+    Simpanan s(d.db(), QStringLiteral("01"));
+    const kartu::HasilUpdateKasir h = kartu::updateKartuKasir(s, hak::daftarBarang);
+    s.selesai();
+    EXPECT_EQ(h.pesan, QStringList{});
+    EXPECT_EQ(h.tercatat, 4);
+    QStringList keluar;
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT keluar, harga FROM keluar_masuk2 ORDER BY id"));
+    while (q.next())
+        keluar << QStringLiteral("%1 @ %2").arg(q.value(0).toDouble()).arg(q.value(1).toDouble());
+    EXPECT_EQ(keluar, (QStringList{"24 @ 2000", "20 @ 2000", "24 @ 2000", "20 @ 2400"}));
+    QStringList dicatat;
+    q = sql::jalankan(d.db(), QStringLiteral("SELECT konversi FROM hpp_baris_kasir ORDER BY ID"));
+    while (q.next())
+        dicatat << q.value(0).toString();
+    EXPECT_EQ(dicatat, (QStringList{"12", "10", "12", "10"}));
 }
 
 TEST_F(KartuKasir, KodeGandaAntarHariMenunggu)

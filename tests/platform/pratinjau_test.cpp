@@ -405,8 +405,9 @@ TEST(GambarHalaman, TeksLebarDikecilkanDalamKotaknya)
 }
 
 // A text far wider than its box (a period of two dates in a box sized for one) is shrunk only so
-// far as it stays readable, then cut with "…", inside its box; one a little too wide is shrunk
-// whole, and one that fits keeps its size. The floor is three quarters of the layout's size, never
+// far as it stays readable, then cut with "…", inside its box, and a figure then prints as a row
+// of "#" rather than as a shorter number; one a little too wide is shrunk whole, and one that fits
+// keeps its size. The floor is three quarters of the layout's size, never
 // under 7 points (nor above the size itself).
 TEST(GambarHalaman, TeksTerlaluLebarTetapTerbacaLaluDipotong)
 {
@@ -423,11 +424,15 @@ TEST(GambarHalaman, TeksTerlaluLebarTetapTerbacaLaluDipotong)
         double lebar;
         bool dikecilkan;
         bool dipotong;
+        bool luber = false;  // a figure too wide even at the floor: a row of "#", no digit of it
     } kasus[] = {
         {"7,00", 1250, false, false},
         {"124.099.481.210,00", 1250, true, false},
         {"30-Nov-2022 dan 31-Okt-2022", 800, true, true},
         {"Sampai Tanggal     :               :", 1500, true, true},
+        {"2.334.231.480.000,00", 1127, true, false, true},
+        {"-671.881.770.000,00", 1000, true, false, true},
+        {"(8.511.822.600.000,00)", 1200, true, false, true},
     };
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.isi);
@@ -439,7 +444,10 @@ TEST(GambarHalaman, TeksTerlaluLebarTetapTerbacaLaluDipotong)
         EXPECT_GE(c.huruf.pointSizeF(), 7);
         EXPECT_TRUE(c.huruf.bold());
         EXPECT_LE(QFontMetricsF(c.huruf, &twip).horizontalAdvance(c.isi), k.lebar);
-        if (k.dipotong) {
+        if (k.luber) {
+            EXPECT_FALSE(c.isi.isEmpty());
+            EXPECT_EQ(c.isi, QString(c.isi.size(), QLatin1Char('#'))) << c.isi.toStdString();
+        } else if (k.dipotong) {
             EXPECT_TRUE(c.isi.endsWith(QChar(0x2026))) << c.isi.toStdString();
             EXPECT_TRUE(t.isi.startsWith(c.isi.chopped(1))) << c.isi.toStdString();
         } else {

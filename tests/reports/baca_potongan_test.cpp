@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+#include <QThread>
+
+#include <sqlite3.h>
 
 #include "core/angka.h"
 #include "core/jam.h"
@@ -372,6 +375,65 @@ TEST_F(BacaPotongan, CatatanHanyaBilaYangSudahDibacaBerubah)
                                                                                   "JOIN hpenjualan h ON h.nomor = d.nomor "
                                                                                   "WHERE h.tanggal >= ? AND h.tanggal < ?")),
                         0.005);
+    }
+}
+
+// "Buku Bantu" of a month late in the file: the balances before it read once, however long they
+// take and whether or not the first stretch of the month is stopped at its bound and read again.
+// A statement made to run past the bound (its start held up longer) stands for years of lines.
+TEST_F(BacaPotongan, SaldoAwalBukuBantuDibacaSekali)
+{
+    // Enough lines early in June that the first stretch's statement is asked about its bound.
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        for (int i = 0; i < 300; ++i) {
+            ledger::Jurnal j;
+            j.tanggal = QDate(2024, 6, 3);
+            j.kode = QStringLiteral("um");
+            j.baris = {{kKas, {}, 1.0 + i, 0}, {kPenjualan, QStringLiteral("Jual A"), 0, 1.0 + i}};
+            ledger::tulisJurnal(s, j);
+        }
+        s.selesai();
+    }
+    const QDate dari(2024, 6, 1);
+    const QStringList utuh = teks(reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::BukuBantu, dari, kAkhir));
+
+    struct Jejak {
+        bool tundaPembuka = false;
+        bool tundaPotongan = false;
+        int pembuka = 0;
+        int potongan = 0;
+    };
+    const auto catat = [](unsigned, void* j, void* p, void*) -> int {
+        auto* jejak = static_cast<Jejak*>(j);
+        const QString teks = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p)));
+        const int tunda = lp::DataLaporan::kBatasPotonganMs + 50;
+        if (teks.contains(QLatin1String("ix_djurnal_saldo"))) {
+            if (jejak->tundaPembuka)
+                QThread::msleep(tunda);
+            ++jejak->pembuka;
+        } else if (teks.contains(QLatin1String("INNER JOIN hjurnal"))) {
+            if (jejak->tundaPotongan && jejak->potongan == 0)
+                QThread::msleep(tunda);
+            ++jejak->potongan;
+        }
+        return 0;
+    };
+    const struct {
+        const char* nama;
+        bool tundaPembuka, tundaPotongan;
+    } kasus[] = {{"saldo awal lebih lama dari batas", true, false}, {"potongan pertama dihentikan", false, true}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        Jejak jejak{k.tundaPembuka, k.tundaPotongan};
+        sqlite3_trace_v2(sql::mesin(d.db()), SQLITE_TRACE_STMT, catat, &jejak);
+        const QStringList baris =
+            teks(reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::BukuBantu, dari, kAkhir));
+        sqlite3_trace_v2(sql::mesin(d.db()), 0, nullptr, nullptr);
+        EXPECT_EQ(jejak.pembuka, 1);
+        if (k.tundaPotongan)
+            EXPECT_GE(jejak.potongan, 2);  // the first stretch was stopped and read again
+        EXPECT_EQ(baris, utuh);
     }
 }
 

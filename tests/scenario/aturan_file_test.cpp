@@ -33,6 +33,7 @@ const char* const kPerusahaan =
     "INSERT INTO pelanggan (kode, nama, perkiraan) VALUES ('C1', 'Toko Ani', '06.212');"
     "INSERT INTO pemasok (kode, nama) VALUES ('S1', 'CV Sumber');"
     "INSERT INTO bank (kode, nama, perkiraan) VALUES ('BCA', 'Bank', '06.125');"
+    "INSERT INTO job (kode, nama, kdperkiraan) VALUES ('J1', 'Pesanan meja', '06.121');"
     "INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0326010001', '2026-03-02');"
     "INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) VALUES "
     "  ('GL0326010001', '2026-03-02', '06.124', 100, 0), ('GL0326010001', '2026-03-02', '01.111', 0, 100);"
@@ -162,6 +163,10 @@ TEST(AturanFile, EveryRuleRefusesAForgetfulSave)
          "Perkiraan ini dipakai oleh data pelanggan atau pemasok, tidak dapat dijadikan perkiraan induk !"},
         {"account of a bank made a heading", "UPDATE coa SET tingkat = 'SG' WHERE perkiraan = '06.125'",
          "Perkiraan ini dipakai oleh data bank, tidak dapat dijadikan perkiraan induk !"},
+        {"job's account deleted", "DELETE FROM coa WHERE perkiraan = '06.121'",
+         "Perkiraan ini dipakai oleh data job, tidak dapat dihapus !"},
+        {"account of a job made a heading", "UPDATE coa SET tingkat = 'SG' WHERE perkiraan = '06.121'",
+         "Perkiraan ini dipakai oleh data job, tidak dapat dijadikan perkiraan induk !"},
         {"infinite journal amount",
          "INSERT INTO djurnal (nomor, perkiraan, debet, kredit) VALUES ('GL0326010001', '01.111', 1e999, 0)",
          "Nilai debet atau kredit jurnal bukan angka yang sah atau melebihi batas !"},
