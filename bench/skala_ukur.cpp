@@ -17,7 +17,10 @@
 // - the compression's sales and stock-log steps (cut-off 30 June of the year before the last, or
 //   of the first year),
 //   against the bare DELETEs, with the longest hold of the save lock;
-// - the journal recap in short saves, against the same sums written in one bare transaction.
+// - the journal recap in short saves, against the same sums written in one bare transaction;
+// - "Pakai Cadangan" of a fresh copy of the file from the file itself: how long the restore holds
+//   the file (from the lock it takes to its end) against SQLite's online backup writing the same
+//   pages into another copy in one step, and the whole restore, beside the saving colleague.
 // `skala_ukur --tulis [TITLE] FILE ...` runs only the writes (recompute, compression steps, recap;
 // only those whose title holds TITLE).
 // Statements run warm (one unmeasured run first); the writes run on fresh copies of the file,
@@ -57,6 +60,7 @@
 #include "bench/berkas_jurnal.h"
 #include "core/bergiliran.h"
 #include "core/berkas_database.h"
+#include "core/cadangan.h"
 #include "core/database.h"
 #include "core/galat.h"
 #include "core/simpan.h"
@@ -455,6 +459,52 @@ void cadanganPolos(const QString& asal, const QString& tujuan)
 
 QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
 
+// SQLite's online backup of `asal` written into the file `tujuan` in one step: the pages a restore
+// writes, with nothing around them.
+void tulisHalamanPolos(const QString& asal, const QString& tujuan)
+{
+    sqlite3* a = nullptr;
+    sqlite3* b = nullptr;
+    sqlite3_open_v2(asal.toUtf8().constData(), &a, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(tujuan.toUtf8().constData(), &b, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_backup* k = sqlite3_backup_init(b, "main", a, "main");
+    sqlite3_backup_step(k, -1);
+    sqlite3_backup_finish(k);
+    sqlite3_close(b);
+    sqlite3_close(a);
+}
+
+// "Pakai Cadangan" of a copy of the file from the file itself, beside the colleague (see the top).
+// The hold is timed from the step that takes the lock to the restore's end (which adds the removal
+// of its scratch copy of the backup).
+void ukurPulih(const QString& path)
+{
+    QTemporaryDir dir(QFileInfo(path).absoluteDir().filePath(QStringLiteral("pulih-XXXXXX")));
+    const QString toko = dir.filePath(QStringLiteral("toko.db"));
+    const QString polos = dir.filePath(QStringLiteral("polos.db"));
+    if (!QFile::copy(path, toko) || !QFile::copy(path, polos))
+        throw Galat(QStringLiteral("Salinan untuk pemulihan tidak dapat dibuat di %1").arg(dir.path()));
+    const double p = ukur([&] { tulisHalamanPolos(path, polos); });
+    QFile::remove(polos);
+    Penyimpan lain(toko);
+    Jam::time_point kunci = Jam::now();
+    double tahan = 0;
+    int salinUlang = -1;
+    const double semua = ukur([&] {
+        cadangan::pakai(path, toko, cadangan::saksi(toko), QStringLiteral("skala_ukur"), [&](cadangan::LangkahPulih l) {
+            if (l == cadangan::LangkahPulih::Mengunci) {
+                kunci = Jam::now();
+                ++salinUlang;
+            }
+            if (l == cadangan::LangkahPulih::Selesai)
+                tahan = detikSejak(kunci);
+        });
+    });
+    char teks[120];
+    std::snprintf(teks, sizeof teks, "semua %.2f s, salinan rusak diambil ulang %d kali, ", semua, salinUlang);
+    baris("pakai cadangan: file ditahan / tulis halaman polos", tahan, p, -1.0, teks + lain.hasil());
+}
+
 // `--laporan [TEXT]`: only the long reports (those whose title holds TEXT).
 bool hanyaLaporan = false;
 // `--tulis`: only the long writes.
@@ -707,6 +757,9 @@ void ukurBerkas(const QString& path)
         ukurLaporan(path, dbPolos, db, akhir);
     if (hanyaLaporan)
         return;
+
+    if (dipilih("pakai cadangan"))
+        ukurPulih(path);
 
     if (dipilih("hitung ulang penuh / UPDATE jendela")) {
         const double hitungPolos = ukur([&] {

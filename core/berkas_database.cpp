@@ -33,6 +33,7 @@
 
 #include "core/galat.h"
 #include "core/bergiliran.h"
+#include "core/database.h"
 #include "core/sql.h"
 
 namespace selvantar::berkas_database {
@@ -183,12 +184,13 @@ void tulisKeDisk(const QString& path)
     ::close(fd);
 }
 
-// SQLite's quick check of a file; `berdetak` is called now and then while it runs. It reads every
-// page once: the b-trees, their records, free pages and the NOT NULL and CHECK rules, which is
-// what a copy can get wrong. It does not match each index against its table: a copy takes the
+// SQLite's check of a file; `berdetak` is called now and then while it runs. The quick one reads
+// every page once: the b-trees, their records, free pages and the NOT NULL and CHECK rules, which
+// is what a copy can get wrong. It does not match each index against its table: a copy takes the
 // source's pages as they are, so that would check the source, not the copy, and costs ten times
-// as much on a large file.
-std::optional<QString> periksa(const QString& path, const std::function<void()>& berdetak)
+// as much on a large file. The full one does (`penuh`), for a file that owes it: one a replayed
+// journal may have left with its indexes apart from their tables.
+std::optional<QString> periksa(const QString& path, const std::function<void()>& berdetak, bool penuh = false)
 {
     try {
         Sambungan s(path, true);
@@ -203,7 +205,7 @@ std::optional<QString> periksa(const QString& path, const std::function<void()>&
             sqlite3_progress_handler(s.handle(), 100000, &Detak::panggil,
                                      const_cast<std::function<void()>*>(&berdetak));
         QSqlQuery q(s.db());
-        const bool jalan = q.exec(QStringLiteral("PRAGMA quick_check"));
+        const bool jalan = q.exec(penuh ? QStringLiteral("PRAGMA integrity_check(1)") : QStringLiteral("PRAGMA quick_check"));
         if (berdetak)
             sqlite3_progress_handler(s.handle(), 0, nullptr, nullptr);
         if (!jalan) {
@@ -363,9 +365,11 @@ mode_t umaskProses()
 // owner's alone.
 class FileSalinan {
 public:
-    FileSalinan(const QString& path, mode_t mode) : path_(path)
+    // `kosongkan` false: a copy made before, brought up to date in place (`samakan`).
+    FileSalinan(const QString& path, mode_t mode, bool kosongkan = true) : path_(path)
     {
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | (kosongkan ? O_TRUNC : 0),
+                     S_IRUSR | S_IWUSR);
         if (fd_ < 0)
             gagalTulis(errno, path_);
         if (::fchmod(fd_, mode) != 0) {
@@ -449,9 +453,10 @@ void samakanDenganAsal(const QSqlDatabase& asal, sqlite3_file* f, FileSalinan& h
     int diulang = 0;
     QByteArray buf;
     for (;;) {
-        // Taking the read lock also rolls back a journal a crashed writer left.
+        // The read lock is taken by reading the header's version, which needs none of the schema,
+        // so a file damaged past its header is copied too. Taking it also rolls back a journal a
+        // crashed writer left.
         sql::jalankan(asal, QStringLiteral("BEGIN"));
-        sql::satuNilai(asal, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
         const qint64 v = sql::satuNilai(asal, QStringLiteral("PRAGMA data_version"))->toLongLong();
         if (v != versi) {
             if (versi != -1)
@@ -493,6 +498,37 @@ void salinKe(const QString& sumber, const QString& tujuan, mode_t mode, const Ke
     samakanDenganAsal(asal.db(), f, hasil);
 }
 
+// Where the file's header keeps its change counter, which every commit moves on.
+constexpr qint64 posisiPenghitung = 24;
+
+// The change counter a copy holds.
+QByteArray penghitungSalinan(const QString& path)
+{
+    QFile salinan(path);
+    if (salinan.open(QIODevice::ReadOnly) && salinan.seek(posisiPenghitung))
+        return salinan.read(4);
+    return {};
+}
+
+// A file a start found changed by a replayed journal, and not yet through the full check since,
+// is not known to be whole: a copy of it could carry damage only that check sees over a good
+// backup. The backup is refused, and the one already under that name stays.
+void tolakBilaBelumDiperiksa(const QString& sumber, const QString& tujuan)
+{
+    if (!database::perluPeriksa(sumber))
+        return;
+    QString teks = QStringLiteral("File database %1 belum lulus pemeriksaan keutuhan: saat dibuka, jurnal yang tertinggal "
+                                  "di sampingnya diterapkan, lalu pemeriksaan menemukan file itu rusak atau belum "
+                                  "selesai. Salinannya bisa membawa kerusakan itu, jadi BackUp tidak dibuat.")
+                       .arg(QDir::toNativeSeparators(sumber));
+    if (QFileInfo::exists(tujuan))
+        teks += QStringLiteral(" Cadangan %1 yang sudah ada tidak diubah.").arg(QDir::toNativeSeparators(tujuan));
+    teks += QStringLiteral("\nTutup program lalu buka lagi: file akan diperiksa. Bila file itu rusak, pulihkan dari cadangan "
+                           "yang baik (\"Pakai Cadangan\").");
+    qWarning().noquote() << teks;
+    throw GalatDatabase(teks, SebabGagal::Rusak);
+}
+
 }  // namespace
 
 QString pathDariNama(const QString& folder, const QString& namaDiketik)
@@ -525,7 +561,10 @@ bool fileSama(const QString& a, const QString& b)
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
-std::optional<QString> periksaUtuh(const QString& path) { return periksa(path, {}); }
+std::optional<QString> periksaUtuh(const QString& path, bool penuh, const std::function<void()>& berdetak)
+{
+    return periksa(path, berdetak, penuh);
+}
 
 mode_t modeSalinan(const QString& sumber) { return modeBerkas(sumber) & ~umaskProses(); }
 
@@ -534,8 +573,11 @@ void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajua
     if (fileSama(sumber, tujuan))
         throw GalatDatabase(QStringLiteral("File tujuan sama dengan database asal."));
     const mode_t mode = menggantikan.isEmpty() ? modeSalinan(sumber) : modeBerkas(menggantikan);
+    tolakBilaBelumDiperiksa(sumber, tujuan);
     FileSementara sementara(tujuan);
     salinKe(sumber, sementara.path(), mode, sementara.kemajuan(kemajuan));
+    // Marked while it was copied: a start has just replayed a journal into it.
+    tolakBilaBelumDiperiksa(sumber, tujuan);
     sementara.selesaikan(tujuan, kemajuan);
 }
 
@@ -560,18 +602,54 @@ void salinLaluSiapkan(const QString& sumber, const QString& tujuan, const Kemaju
     sementara.selesaikan(tujuan, kemajuan);
 }
 
-void salinApaAdanya(const QSqlDatabase& db, const QString& tujuan)
+QByteArray salinApaAdanya(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan)
+{
+    FileSementara sementara(tujuan);
+    salinKe(sumber, sementara.path(), modeBerkas(sumber), sementara.kemajuan(kemajuan));
+    tulisKeDisk(sementara.path());
+    const QByteArray penghitung = penghitungSalinan(sementara.path());
+    sementara.pasang(tujuan);
+    return penghitung;
+}
+
+QByteArray perbaruiSalinan(const QString& sumber, const QString& tujuan)
+{
+    {
+        Sambungan asal(sumber, false, 60000);
+        FileSalinan hasil(tujuan, modeBerkas(sumber), false);
+        samakanDenganAsal(asal.db(), fileMesin(asal.handle()), hasil);
+    }
+    tulisKeDisk(tujuan);
+    return penghitungSalinan(tujuan);
+}
+
+void perbaruiSalinan(const QSqlDatabase& db, const QString& tujuan)
 {
     sqlite3* h = sql::mesin(db);
     if (!h)
         throw GalatDatabase(QStringLiteral("Driver database tidak mendukung penyalinan."));
-    FileSementara sementara(tujuan);
+    sqlite3_file* f = fileMesin(h);
     {
-        FileSalinan hasil(sementara.path(), modeBerkas(db.databaseName()));
-        salinLepas(fileMesin(h), hasil, sementara.kemajuan({}));
+        FileSalinan hasil(tujuan, modeBerkas(db.databaseName()), false);
+        const qint64 ukuran = ukuranFile(f);
+        QByteArray buf;
+        for (qint64 dari = 0; dari < ukuran; dari += bytePerLangkah) {
+            bacaAsal(f, buf, std::min(bytePerLangkah, ukuran - dari), dari);
+            hasil.samakan(buf, dari);
+        }
+        hasil.potong(ukuran);
     }
-    tulisKeDisk(sementara.path());
-    sementara.pasang(tujuan);
+    tulisKeDisk(tujuan);
+}
+
+QByteArray penghitungPerubahan(const QSqlDatabase& db)
+{
+    sqlite3* h = sql::mesin(db);
+    if (!h)
+        throw GalatDatabase(QStringLiteral("Driver database tidak mendukung penyalinan."));
+    QByteArray penghitung;
+    bacaAsal(fileMesin(h), penghitung, 4, posisiPenghitung);
+    return penghitung;
 }
 
 int bersihkanSementara(const QString& folder)

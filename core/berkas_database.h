@@ -45,7 +45,9 @@ mode_t modeSalinan(const QString& sumber);
 // Copies a database file to `tujuan` (replacing a file of that name only when the copy is
 // complete and checked), with the mode `modeSalinan` gives; a copy that takes the place of a file
 // (a restore, `menggantikan`) keeps that file's mode instead, so that it is shared with whom the
-// file was, and with nobody else. Throws GalatDatabase; then `tujuan` is untouched.
+// file was, and with nobody else. A file that owes its full check (`database::perluPeriksa`) is
+// not copied: GalatDatabase (SebabGagal::Rusak) says so and what to do. Throws GalatDatabase;
+// then `tujuan` is untouched.
 void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan = {},
            const QString& menggantikan = {});
 
@@ -56,11 +58,20 @@ void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajua
 void salinLaluSiapkan(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan,
                       const std::function<void(const QString&)>& siapkan);
 
-// Copies the file `db` has open byte for byte as it is, damaged or not (nothing is checked), to
-// `tujuan`, with the file's own mode: for a file the caller holds, so that nobody writes it
-// meanwhile. It reads through the engine's own descriptor, so no lock this process holds on the
-// file is dropped. Throws GalatDatabase; then `tujuan` is untouched.
-void salinApaAdanya(const QSqlDatabase& db, const QString& tujuan);
+// Copies the file at `sumber` byte for byte as it is, damaged or not (nothing is checked), to
+// `tujuan` (a file of that name is replaced only once the copy is whole and on the disk), with the
+// file's own mode, the way `salin` copies: without holding the file but for short rounds between
+// which colleagues' saves get in. Returns the copy's change counter (the four bytes of its header
+// that every commit moves on): a caller that then holds the file compares it with
+// `penghitungPerubahan` to know that nobody wrote the file since. Throws GalatDatabase; then
+// `tujuan` is untouched.
+QByteArray salinApaAdanya(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan = {});
+// Such a copy brought up to date in place, only what differs written: in the same short rounds
+// (returning its change counter), or under a lock the caller holds on the file through `db`
+// (read through the engine's own descriptor, so no lock this process holds on the file is dropped).
+QByteArray perbaruiSalinan(const QString& sumber, const QString& tujuan);
+void perbaruiSalinan(const QSqlDatabase& db, const QString& tujuan);
+QByteArray penghitungPerubahan(const QSqlDatabase& db);
 
 // Runs `kerja` on a consistent copy of `sumber`, taken as `salin` takes one (the file is held only
 // for short rounds, between which colleagues' saves get in), in a hidden scratch file beside it,
@@ -81,8 +92,11 @@ void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::f
 inline constexpr int kunciBasiMenit = 60;
 int bersihkanSementara(const QString& folder);
 
-// SQLite's quick check of a file (pages, b-trees, records, NOT NULL and CHECK rules); the first
-// complaint, or nothing when it is sound.
-std::optional<QString> periksaUtuh(const QString& path);
+// SQLite's quick check of a file (pages, b-trees, records, NOT NULL and CHECK rules), or with
+// `penuh` its full check (each index against its table too); the first complaint, or nothing when
+// it is sound.
+// `berdetak`, when given, is called now and then while it runs (the full check of a large file
+// takes minutes).
+std::optional<QString> periksaUtuh(const QString& path, bool penuh = false, const std::function<void()>& berdetak = {});
 
 }  // namespace selvantar::berkas_database

@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,6 +24,7 @@
 #include "core/rahasia.h"
 #include "core/skema.h"
 #include "core/sql.h"
+#include "core/tanda_pemulihan.h"
 
 namespace selvantar::cadangan {
 namespace {
@@ -109,10 +114,15 @@ std::optional<Pemulihan> bacaPemulihan(const QSqlDatabase& db)
 
 // The copy of the backup that goes into the damaged file, made ready: checked, this program's
 // file, brought up to its schema and holding the restore's row.
-Pemulihan siapkan(const QString& siap, const QString& pathCadangan, const QString& pathRusak, const QString& oleh)
+Pemulihan siapkan(const QString& siap, const QString& pathCadangan, const QString& pathRusak, const QString& oleh,
+                  bool periksaPenuh, const std::function<void()>& berdetak)
 {
-    if (const std::optional<QString> keluhan = berkas_database::periksaUtuh(siap))
-        throw GalatDatabase(QStringLiteral("File cadangan %1 tidak utuh: %2").arg(asli(pathCadangan), *keluhan));
+    if (const std::optional<QString> keluhan = berkas_database::periksaUtuh(siap, periksaPenuh, berdetak))
+        throw GalatDatabase(QStringLiteral("File cadangan %1 tidak utuh: %2. Cadangan itu tidak dipasang; file database "
+                                           "%3 tidak diubah.\nPakai cadangan lain: salin cadangan yang baik ke %1, lalu "
+                                           "buka program lagi.")
+                                .arg(asli(pathCadangan), *keluhan, asli(pathRusak)),
+                            SebabGagal::Rusak);
     const QFileInfo cadangan(pathCadangan);
     const Pemulihan baru{QUuid::createUuid().toString(QUuid::WithoutBraces),
                          jam::sekarang().toUTC(),
@@ -137,9 +147,8 @@ Pemulihan siapkan(const QString& siap, const QString& pathCadangan, const QStrin
 }
 
 // What the user is told when the damaged file cannot take the backup: why, and what to do.
-GalatDatabase tidakDapatDipasang(const QString& pathRusak, const QString& pathCadangan, int kode)
+GalatDatabase tidakDapatDipasang(const QString& pathRusak, const QString& pathCadangan, SebabGagal sebab)
 {
-    const SebabGagal sebab = sql::sebabMesin(kode);
     if (sebab == SebabGagal::Sibuk)
         return GalatDatabase(QStringLiteral("File database %1 sedang dipakai program lain: cadangan belum dipasang. Coba "
                                             "lagi sebentar lagi.")
@@ -168,7 +177,7 @@ public:
         const QSqlDatabase db = tujuan_.db();
         sqlite3* h = sql::mesin(db);
         if (!db.isOpen() || !h)
-            throw tidakDapatDipasang(pathRusak, pathCadangan, db.lastError().nativeErrorCode().toInt());
+            throw tidakDapatDipasang(pathRusak, pathCadangan, sql::sebabMesin(db.lastError().nativeErrorCode().toInt()));
         sql::jalankan(db, QStringLiteral("BEGIN"));
         cadangan_ = sqlite3_backup_init(h, "main", asal_, "main");
         if (!cadangan_)
@@ -190,7 +199,8 @@ public:
     QSqlDatabase db() const { return tujuan_.db(); }
 
     // Every page of the backup written into the file, a piece at a time (`sela` is told after
-    // each), and committed. The lock stays from one piece to the next.
+    // each), and committed. The lock stays from one piece to the next: the only hold of the file
+    // the restore makes.
     void pasang(const std::function<void()>& sela)
     {
         constexpr int halamanPerPotong = 256;
@@ -210,7 +220,7 @@ private:
     {
         qWarning().noquote() << "Cadangan tidak dapat dipasang:" << pathRusak_ << kode
                              << QString::fromUtf8(sqlite3_errstr(kode));
-        throw tidakDapatDipasang(pathRusak_, pathCadangan_, kode);
+        throw tidakDapatDipasang(pathRusak_, pathCadangan_, sql::sebabMesin(kode));
     }
 
     Sambungan tujuan_;
@@ -218,6 +228,54 @@ private:
     QString pathCadangan_;
     sqlite3* asal_ = nullptr;
     sqlite3_backup* cadangan_ = nullptr;
+};
+
+// Beside the damaged file's copy while its restore runs.
+const QString akhiranKunci = QStringLiteral(".kunci");
+
+// How often the damaged file's copy is taken again when colleagues saved between the copy and the
+// lock, before it is brought up to date under the lock.
+constexpr int salinUlangMaks = 2;
+
+// The damaged file byte for byte beside it, "<name>-rusak-<time>.db", with a lock beside it
+// ("<copy>.kunci") until the restore has ended: a copy whose restore did not put the backup in
+// goes, and one a restore cut off left is known by its stale lock (`rapikanTerputus`).
+class SalinanRusak {
+public:
+    SalinanRusak(const QString& pathRusak, const QString& path)
+        : pathRusak_(pathRusak), path_(path), kunci_(path + akhiranKunci)
+    {
+        kunci_.setStaleLockTime(berkas_database::kunciBasiMenit * 60 * 1000);
+        kunci_.tryLock(0);
+    }
+    ~SalinanRusak()
+    {
+        if (!disimpan_)
+            QFile::remove(path_);
+        kunci_.unlock();
+    }
+    SalinanRusak(const SalinanRusak&) = delete;
+    SalinanRusak& operator=(const SalinanRusak&) = delete;
+
+    // Taken without holding the file (colleagues save meanwhile, between short holds), the first
+    // time whole, then brought up to date: its change counter, to be compared under the lock.
+    void ambil(const berkas_database::Kemajuan& kemajuan)
+    {
+        penghitung_ = penghitung_.isNull() ? berkas_database::salinApaAdanya(pathRusak_, path_, kemajuan)
+                                           : berkas_database::perbaruiSalinan(pathRusak_, path_);
+    }
+    // Nobody wrote the file since it was copied; `db` holds the file.
+    bool masihSama(const QSqlDatabase& db) const { return berkas_database::penghitungPerubahan(db) == penghitung_; }
+    // Brought up to date under the lock `db` holds: only what colleagues changed is written.
+    void ambilDiBawahKunci(const QSqlDatabase& db) { berkas_database::perbaruiSalinan(db, path_); }
+    void simpan() { disimpan_ = true; }
+
+private:
+    QString pathRusak_;
+    QString path_;
+    QLockFile kunci_;
+    QByteArray penghitung_;
+    bool disimpan_ = false;
 };
 
 }  // namespace
@@ -296,13 +354,24 @@ bool lebihBaruDariYangDipakai(const QString& milikSendiri, const Pemulihan& pemu
     return QFileInfo(milikSendiri).lastModified().toSecsSinceEpoch() > pemulihan.waktuCadangan.toSecsSinceEpoch();
 }
 
-QString pemulihSekarang()
+namespace {
+
+QString penggunaSistem()
 {
     QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty()) {
+        // The system's own name for the process's user, where the environment does not say it.
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name)
+            user = QString::fromLocal8Bit(pw->pw_name);
+    }
     if (user.isEmpty())
         user = qEnvironmentVariable("USERNAME", QStringLiteral("?"));
-    return QStringLiteral("%1 di %2").arg(user, QSysInfo::machineHostName());
+    return user;
 }
+
+}  // namespace
+
+QString pemulihSekarang() { return QStringLiteral("%1 di %2").arg(penggunaSistem(), QSysInfo::machineHostName()); }
 
 HasilPulih pakai(const QString& pathCadangan, const QString& pathRusak, const Saksi& saksi, const QString& oleh,
                  const std::function<void(LangkahPulih)>& langkah)
@@ -315,28 +384,101 @@ HasilPulih pakai(const QString& pathCadangan, const QString& pathRusak, const Sa
     // Never made: a connection to a path that is gone would create an empty file there.
     if (!QFileInfo(pathRusak).isFile())
         throw GalatDatabase(QStringLiteral("File database tidak ada: %1").arg(asli(pathRusak)), SebabGagal::TidakAda);
+    // A file that owes the full check is opened next only after it: the backup must pass it.
+    const bool periksaPenuh = database::perluPeriksa(pathRusak);
     HasilPulih hasil;
     berkas_database::denganSalinan(
         pathCadangan, [&](qint64, qint64) { lapor(LangkahPulih::Menyiapkan); },
         [&](const QString& siap) {
-            const Pemulihan baru = siapkan(siap, pathCadangan, pathRusak, oleh);
-            lapor(LangkahPulih::Mengunci);
-            Pemasang pemasang(siap, pathRusak, pathCadangan);
-            // Restored by a colleague since this program met the damage: that restore stands.
-            const std::optional<Pemulihan> kini = bacaPemulihan(pemasang.db());
-            if (kini && dipulihkanSejak(*kini, saksi)) {
-                hasil.pemulihan = *kini;
+            const Pemulihan baru =
+                siapkan(siap, pathCadangan, pathRusak, oleh, periksaPenuh, [&] { lapor(LangkahPulih::Menyiapkan); });
+            SalinanRusak salinan(pathRusak, baru.salinanRusak);
+            for (int kali = 1;; ++kali) {
+                lapor(LangkahPulih::MenyimpanRusak);
+                try {
+                    salinan.ambil([&](qint64, qint64) { lapor(LangkahPulih::MenyimpanRusak); });
+                } catch (const GalatDatabase& g) {
+                    if (g.sebab() != SebabGagal::Rusak)
+                        throw;
+                    throw tidakDapatDipasang(pathRusak, pathCadangan, SebabGagal::Rusak);
+                }
+                lapor(LangkahPulih::Mengunci);
+                tanda_pemulihan::Tanda tanda(pathRusak);
+                Pemasang pemasang(siap, pathRusak, pathCadangan);
+                // Restored by a colleague since this program met the damage: that restore stands.
+                const std::optional<Pemulihan> kini = bacaPemulihan(pemasang.db());
+                if (kini && dipulihkanSejak(*kini, saksi)) {
+                    hasil.pemulihan = *kini;
+                    return;
+                }
+                // A colleague saved between the copy and the lock: the copy is taken again without
+                // the lock, or, after a few rounds of that, brought up to date under it.
+                if (!salinan.masihSama(pemasang.db())) {
+                    if (kali < salinUlangMaks)
+                        continue;
+                    salinan.ambilDiBawahKunci(pemasang.db());
+                }
+                lapor(LangkahPulih::Memasang);
+                pemasang.pasang([&] {
+                    tanda.segarkan();
+                    lapor(LangkahPulih::Memasang);
+                });
+                salinan.simpan();
+                // The file now holds the backup that passed the check it owed.
+                if (periksaPenuh)
+                    database::lunasPeriksa(pathRusak);
+                hasil = {true, baru};
                 return;
             }
-            lapor(LangkahPulih::MenyimpanRusak);
-            berkas_database::salinApaAdanya(pemasang.db(), baru.salinanRusak);
-            lapor(LangkahPulih::Memasang);
-            pemasang.pasang([&] { lapor(LangkahPulih::Memasang); });
-            hasil = {true, baru};
         },
         QFileInfo(pathRusak).absolutePath());
     lapor(LangkahPulih::Selesai);
     return hasil;
+}
+
+QStringList rapikanTerputus(const QString& pathDatabase)
+{
+    tanda_pemulihan::rapikan(pathDatabase);
+    const QFileInfo info(pathDatabase);
+    const QDir dir = info.absoluteDir();
+    const QString pola =
+        info.completeBaseName() + QStringLiteral("-rusak-*") + QString::fromLatin1(berkas_database::ekstensi) + akhiranKunci;
+    std::optional<Pemulihan> tercatat;
+    bool dibaca = false;
+    QStringList disimpan;
+    for (const QString& namaKunci : dir.entryList({pola}, QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QString salinan = dir.filePath(namaKunci.chopped(akhiranKunci.size()));
+        QLockFile kunci(dir.filePath(namaKunci));
+        kunci.setStaleLockTime(berkas_database::kunciBasiMenit * 60 * 1000);
+        // A restore running now holds its lock: its copy stays.
+        if (!kunci.tryLock(0))
+            continue;
+        if (!dibaca) {
+            dibaca = true;
+            const Sambungan s(pathDatabase, QStringLiteral("cadangan_rapikan"), true);
+            tercatat = bacaPemulihan(s.db());
+        }
+        if (QFileInfo::exists(salinan)) {
+            if (tercatat && tercatat->kode == tidakTerbaca)
+                // Whether the restore got in cannot be read from the file: the copy stays, named.
+                disimpan << salinan;
+            else if (!tercatat || !berkas_database::fileSama(tercatat->salinanRusak, salinan))
+                // The restore never put the backup in: the file is still what the copy holds.
+                QFile::remove(salinan);
+        }
+        kunci.unlock();
+    }
+    return disimpan;
+}
+
+QString pesanTerputus(const QStringList& disimpan)
+{
+    QStringList path;
+    for (const QString& s : disimpan)
+        path << asli(s);
+    return QStringLiteral("Pemulihan dari cadangan (\"Pakai Cadangan\") sebelumnya terhenti sebelum selesai. Salinan file "
+                          "database dari sebelum pemulihan itu disimpan di:\n%1")
+        .arg(path.join(QLatin1Char('\n')));
 }
 
 }  // namespace selvantar::cadangan

@@ -61,12 +61,14 @@ struct Saksi {
 };
 Saksi saksi(const QString& pathRusak, int tungguMs = database::tungguBawaan);
 
-// Who restores: the system user and the machine, for the record.
+// Who restores: the system user (from the environment, else the system's user database) and the
+// machine, for the record.
 QString pemulihSekarang();
 
-// The steps of a restore, in their order; `pakai` names each as it begins it, and the first and
-// the fourth again as they go on.
-enum class LangkahPulih { Menyiapkan, Mengunci, MenyimpanRusak, Memasang, Selesai };
+// The steps of a restore, in their order; `pakai` names each as it begins it, the first, the
+// second and the fourth again as they go on, and the second and third again when the damaged
+// file's copy is taken once more.
+enum class LangkahPulih { Menyiapkan, MenyimpanRusak, Mengunci, Memasang, Selesai };
 
 // How "Pakai Cadangan" ended.
 struct HasilPulih {
@@ -77,16 +79,30 @@ struct HasilPulih {
 // Puts the backup into the damaged company file itself, under its own name, so that every program
 // that holds the file, by whatever path and as whatever user, reads the backup's data at its next
 // read and saves into it; "Lokasi.txt" is not touched. In order:
-//   - a copy of the backup, beside it, is checked, brought up to this program's schema and given
-//     the restore's row (so the row and the data arrive in one step);
-//   - the damaged file's write lock is taken with the engine's online backup (the restore then
-//     holds the file until it is done: a colleague's save in progress ends first, and readers wait);
-//   - the file is looked at again: restored by a colleague since `saksi`, nothing more is done;
-//   - the damaged file is kept byte for byte beside it, "<name>-rusak-<yyyyMMdd-HHmmss>.db";
-//   - the backup's pages are written into the file and committed.
-// Cut off anywhere, the engine's journal leaves the file as it was (damaged) or restored whole.
-// Throws GalatDatabase, saying what to do, when the file cannot take the backup in place.
+//   - a copy of the backup, beside it, is checked with the check the file's next opening applies
+//     (the full one when the file owes it, `database::perluPeriksa`), brought up to this
+//     program's schema and given the restore's row (so the row and the data arrive in one step);
+//     a backup that fails it is refused (GalatDatabase, SebabGagal::Rusak) and nothing changes;
+//   - the damaged file is kept byte for byte beside it, "<name>-rusak-<yyyyMMdd-HHmmss>.db",
+//     copied without holding the file (colleagues save meanwhile);
+//   - the damaged file's write lock is taken with the engine's online backup, with a mark beside
+//     the file (tanda_pemulihan) that tells colleagues who meet the busy file to wait for it;
+//   - the file is looked at again: restored by a colleague since `saksi`, nothing more is done and
+//     the copy goes; changed since the copy (its change counter moved), the lock is let go and the
+//     copy taken again, and after a few such rounds brought up to date under the lock;
+//   - the backup's pages are written into the file and committed: the restore's only long hold;
+//   - the file's mark of owing the full check goes, the backup having passed it.
+// Cut off anywhere, the engine's journal leaves the file as it was (damaged) or restored whole,
+// and `rapikanTerputus` tidies what the restore left. Throws GalatDatabase, saying what to do, when
+// the file cannot take the backup in place.
 HasilPulih pakai(const QString& pathCadangan, const QString& pathRusak, const Saksi& saksi, const QString& oleh,
                  const std::function<void(LangkahPulih)>& langkah = {});
+
+// What a restore cut off (a killed program) left beside the company file, once an opening has dealt
+// with the file: its mark for colleagues goes, and a copy of the damaged file whose restore never
+// got into the file goes too (the file still holds the same). One whose restore cannot be read from
+// the file stays: returned, for `pesanTerputus` to name.
+QStringList rapikanTerputus(const QString& pathDatabase);
+QString pesanTerputus(const QStringList& disimpan);
 
 }  // namespace selvantar::cadangan

@@ -1,7 +1,10 @@
 #include "core/database.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +13,8 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QSqlDriver>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -28,6 +33,7 @@
 #include "core/rahasia.h"
 #include "core/skema.h"
 #include "core/sql.h"
+#include "core/tanda_pemulihan.h"
 
 namespace selvantar::database {
 namespace {
@@ -101,6 +107,54 @@ void sisihkanJurnal(const QString& path);
 // removed once the check passes, so that a start cut off during the check, or one the user ended
 // at the "rusak" message, leaves the next start to check the file again.
 QString tandaPeriksa(const QString& path) { return path + QStringLiteral(".perlu-diperiksa"); }
+
+// A connection's wait for a busy file: its own wait first, then on while a colleague's restore of
+// the file runs. A child of the connection's driver, so it goes with the connection.
+class PenungguPemulihan : public QObject {
+public:
+    explicit PenungguPemulihan(QSqlDriver* driver) : QObject(driver) {}
+
+    QString path;
+    int tungguMs = tungguBawaan;
+    int maksMs = tanda_pemulihan::tungguMaksMs;
+    std::function<void()> saatMenunggu;
+
+    static int tunggu(void* p, int kali)
+    {
+        auto* w = static_cast<PenungguPemulihan*>(p);
+        if (kali == 0) {
+            w->jam_.start();
+            w->dilihat_ = -1;
+            w->diberitahu_ = false;
+        }
+        const qint64 lewat = w->jam_.elapsed();
+        if (lewat < w->tungguMs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(10, kali + 1)));
+            return 1;
+        }
+        // The mark is looked at now and then, not at every turn.
+        if (w->dilihat_ < 0 || lewat - w->dilihat_ >= 100) {
+            w->dilihat_ = lewat;
+            w->pemulihan_ = tanda_pemulihan::berjalan(w->path).has_value();
+        }
+        if (!w->pemulihan_ || lewat >= w->maksMs)
+            return 0;
+        if (!w->diberitahu_) {
+            w->diberitahu_ = true;
+            qWarning().noquote() << "Menunggu pemulihan file database oleh rekan:" << w->path;
+            if (w->saatMenunggu)
+                w->saatMenunggu();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return 1;
+    }
+
+private:
+    QElapsedTimer jam_;
+    qint64 dilihat_ = -1;
+    bool pemulihan_ = false;
+    bool diberitahu_ = false;
+};
 
 void tandaiPerluPeriksa(const QString& path)
 {
@@ -355,6 +409,10 @@ private:
 
 GagalBuka gagalKarena(SebabGagal sebab, const QString& path)
 {
+    // Held by a colleague's restore: the user waits for that, not for a save.
+    if (sebab == SebabGagal::Sibuk)
+        if (const std::optional<QString> pemulihan = tanda_pemulihan::berjalan(path))
+            return {sebab, QStringLiteral("%1\n%2").arg(*pemulihan, QDir::toNativeSeparators(path))};
     QString teks = sql::teksSebab(sebab);
     if (!teks.isEmpty())
         teks[0] = teks[0].toUpper();
@@ -403,6 +461,32 @@ QString pesanPindah(const QString& lama, const pengganti_lama::Pengganti& baru, 
 }
 
 }  // namespace
+
+bool perluPeriksa(const QString& path) { return QFileInfo::exists(tandaPeriksa(path)); }
+
+void lunasPeriksa(const QString& path)
+{
+    if (perluPeriksa(path) && !QFile::remove(tandaPeriksa(path)))
+        qWarning().noquote() << "Tanda pemeriksaan tidak dapat dihapus:" << tandaPeriksa(path);
+}
+
+void tungguPemulihan(const QSqlDatabase& db, int tungguMs, int maksMs, const std::function<void()>& saatMenunggu)
+{
+    sqlite3* h = sql::mesin(db);
+    if (!h || !db.driver())
+        return;
+    PenungguPemulihan* w = nullptr;
+    for (QObject* anak : db.driver()->children())
+        if (auto* ada = dynamic_cast<PenungguPemulihan*>(anak))
+            w = ada;
+    if (!w)
+        w = new PenungguPemulihan(db.driver());
+    w->path = db.databaseName();
+    w->tungguMs = tungguMs;
+    w->maksMs = maksMs < 0 ? tanda_pemulihan::tungguMaksMs : maksMs;
+    w->saatMenunggu = saatMenunggu;
+    sqlite3_busy_handler(h, &PenungguPemulihan::tunggu, w);
+}
 
 QSqlDatabase sambung(const QString& path, const QString& nama, int tungguMs)
 {
@@ -463,7 +547,12 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
     std::optional<SalinanSebelumDibuka> salinan;
     if (jurnal == Jurnal::Diputar) {
         tandaiPerluPeriksa(path);
-        salinan.emplace(path);
+        // Except the journal of a restore cut off ("Pakai Cadangan" holds the file while it writes,
+        // so a hot journal beside its mark is its own): the replay only puts back the damaged file
+        // it was replacing, and a copy of the file and that journal would hold nothing more, at
+        // twice the file's size.
+        if (!tanda_pemulihan::terputus(path))
+            salinan.emplace(path);
     }
     // A colleague's save under way is left to finish: nothing says the file is damaged.
     const bool periksa = QFileInfo::exists(tandaPeriksa(path));

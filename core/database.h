@@ -48,6 +48,24 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
                                        QStringList* catatan = nullptr, int tungguMs = tungguBawaan,
                                        QString* diubah = nullptr, const SelaPeriksa& sela = {});
 
+// The file at `path` owes the full integrity check: an opening replayed a journal into it and the
+// check has not passed since ("<file>.perlu-diperiksa" lies beside it). A copy of it is no backup,
+// and whatever takes its place must pass that check.
+bool perluPeriksa(const QString& path);
+// The file now holds only what passed the full check (a restore put a checked backup into it):
+// the mark goes.
+void lunasPeriksa(const QString& path);
+
+// Lets a connection on a company file wait for a colleague's restore: past its own wait
+// (`tungguMs`) it goes on waiting while a restore of the file runs (see tanda_pemulihan), up to
+// `maksMs`, and is then refused with the restore named (`sql::gagal`). `saatMenunggu` is called
+// once per wait that goes on for a restore. Call it after each opening: the driver's opening sets
+// its own wait. It replaces the engine's busy timeout, so `PRAGMA busy_timeout` then reads 0 and
+// setting it drops this wait: the program's shared connection, whose wait the login shortens that
+// way, keeps the engine's own (a colleague's save there is refused after it, naming the restore).
+void tungguPemulihan(const QSqlDatabase& db, int tungguMs = tungguBawaan, int maksMs = -1,
+                     const std::function<void()>& saatMenunggu = {});
+
 // The copies from before opening ("<name>-sebelum-dibuka-<time>.db" and its "-journal") that an
 // opening cut off (a crash, a killed program) left in `folder`: per company file the oldest whole
 // pair is kept, as the file was before any replay, and the others go. Copies of an opening still

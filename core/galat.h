@@ -54,6 +54,8 @@ protected:
 class FileDipakai : public KunciTerpakai {
 public:
     FileDipakai();
+    // Held by something the text names (a colleague's restore).
+    explicit FileDipakai(const QString& pesan) : KunciTerpakai(pesan) {}
 };
 
 // A step of a document that later work brings (a payment way, an order's steps). Refused inside

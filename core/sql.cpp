@@ -14,6 +14,7 @@
 #include "core/perintah.h"
 #include "core/simpan.h"
 #include "core/skema.h"
+#include "core/tanda_pemulihan.h"
 
 namespace selvantar::sql {
 
@@ -113,7 +114,9 @@ std::optional<QString> aturanFile(const QSqlError& galat)
     return teks;
 }
 
-void gagal(const QSqlError& galat)
+void gagal(const QSqlError& galat) { gagal(galat, QString()); }
+
+void gagal(const QSqlError& galat, const QString& pathFile)
 {
     if (const std::optional<QString> aturan = aturanFile(galat))
         throw dokumen::Ditolak(pesanDitolakFile(*aturan));
@@ -121,8 +124,12 @@ void gagal(const QSqlError& galat)
     if ((kodeMesin(galat) & 0xff) != SQLITE_INTERRUPT)
         qWarning().noquote() << "Perintah database gagal:" << galat.text() << "(kode" << galat.nativeErrorCode() << ")";
     const SebabGagal sebab = sebabMesin(kodeMesin(galat));
-    if (sebab == SebabGagal::Sibuk)
+    if (sebab == SebabGagal::Sibuk) {
+        // A colleague's restore holds the file: the user waits for it, not for a save.
+        if (const std::optional<QString> pemulihan = pathFile.isEmpty() ? std::nullopt : tanda_pemulihan::berjalan(pathFile))
+            throw FileDipakai(*pemulihan);
         throw FileDipakai();
+    }
     throw GalatDatabase(pesanGagal(sebab), sebab);
 }
 
@@ -183,8 +190,10 @@ public:
         QSqlDriver* driver = db.driver();
         if (!driver)
             return nullptr;
-        if (auto* ada = driver->findChild<Tersimpan*>(QString(), Qt::FindDirectChildrenOnly))
-            return ada;
+        // By its type, not qobject_cast's: other helpers hang their own objects on the driver too.
+        for (QObject* anak : driver->children())
+            if (auto* ada = dynamic_cast<Tersimpan*>(anak))
+                return ada;
         return buat ? new Tersimpan(driver) : nullptr;
     }
 
@@ -268,7 +277,7 @@ QSqlQuery siapkan(const QSqlDatabase& db, const QString& perintah)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(perintah))
-        gagal(q.lastError());
+        gagal(q.lastError(), db.databaseName());
     return q;
 }
 
@@ -276,8 +285,12 @@ void jalankan(QSqlQuery& q, const QVariantList& nilai)
 {
     for (int i = 0; i < nilai.size(); ++i)
         q.bindValue(i, nilai[i]);
-    if (!q.exec())
-        gagal(q.lastError());
+    if (!q.exec()) {
+        // The file the statement ran on, for a refusal that names what holds it.
+        sqlite3_stmt* p = pernyataan(q);
+        const char* file = p ? sqlite3_db_filename(sqlite3_db_handle(p), "main") : nullptr;
+        gagal(q.lastError(), file ? QString::fromUtf8(file) : QString());
+    }
 }
 
 std::optional<QVariant> satuNilai(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)

@@ -32,6 +32,9 @@ std::optional<QString> aturanFile(const QSqlError& galat);
 // connection kept busy past the busy timeout (at BEGIN, at a write or at COMMIT) throws
 // FileDipakai; anything else GalatDatabase with `pesanGagal` of its cause.
 [[noreturn]] void gagal(const QSqlError& galat);
+// The same for a statement on the file at `pathFile`: a busy file that a colleague's restore holds
+// (tanda_pemulihan) is refused naming the restore.
+[[noreturn]] void gagal(const QSqlError& galat, const QString& pathFile);
 
 // What the user can act on, from the engine's result code (extended or primary).
 SebabGagal sebabMesin(int kode);

@@ -1,5 +1,6 @@
 #include "shell/buka_database.h"
 
+#include <functional>
 #include <memory>
 
 #include <QApplication>
@@ -94,6 +95,32 @@ void laporPemulihan(QWidget* induk, const cadangan::HasilPulih& hasil, const QSt
     ui::pesan(induk, teks, judul(), ui::Ikon::Peringatan);
 }
 
+// While "Pakai Cadangan" runs, a window says so: checking a large backup takes minutes, and a
+// start that looks hung is the one a user ends. It comes with the first step and goes with the
+// restore's end (it is held by the returned step function).
+std::function<void(cadangan::LangkahPulih)> jendelaPulih(QWidget* induk, const QString& pathCadangan)
+{
+    auto jendela = std::make_shared<std::unique_ptr<QProgressDialog>>();
+    return [induk, pathCadangan, jendela](cadangan::LangkahPulih l) {
+        if (l == cadangan::LangkahPulih::Selesai) {
+            jendela->reset();
+            return;
+        }
+        if (!*jendela) {
+            *jendela = std::make_unique<QProgressDialog>(
+                QStringLiteral("Memasang cadangan %1 ke dalam file database.\n\nCadangan diperiksa dulu; pada file yang "
+                               "besar ini dapat memakan beberapa menit. Jangan tutup program.")
+                    .arg(QDir::toNativeSeparators(pathCadangan)),
+                QString(), 0, 0, induk);
+            (*jendela)->setWindowTitle(judul());
+            (*jendela)->setWindowModality(Qt::ApplicationModal);
+            (*jendela)->setMinimumDuration(0);
+            (*jendela)->show();
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
 // A damaged file is not worked on: the newest backup remembered for it is offered, put into the
 // file itself; the damaged file is kept as a copy beside it.
 Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const QString& pathRusak,
@@ -119,7 +146,7 @@ Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const cadangan::HasilPulih hasil =
-                cadangan::pakai(*cadangan, pathRusak, saksi, cadangan::pemulihSekarang());
+                cadangan::pakai(*cadangan, pathRusak, saksi, cadangan::pemulihSekarang(), jendelaPulih(induk, *cadangan));
             QApplication::restoreOverrideCursor();
             laporPemulihan(induk, hasil, pathRusak, *cadangan);
             return Langkah::CobaLagi;
@@ -167,6 +194,18 @@ Langkah tanyaGagal(QWidget* induk, database::PilihanDatabase& pilihan, const QSt
     return jawab == 0 ? Langkah::CobaLagi : jawab == 1 ? Langkah::Contoh : Langkah::Keluar;
 }
 
+// What a restore cut off left beside the company file, once the opening has dealt with the file's
+// journal: tidied, and a copy whose fate the file cannot tell is named.
+void rapikanPemulihanTerputus(QWidget* induk, const QString& folder, const database::PilihanDatabase& pilihan)
+{
+    const std::optional<QString> path = lokasi::baca(folder);
+    if (!path || !QFileInfo(*path).isFile() || (pilihan.gagal && pilihan.gagal->sebab == SebabGagal::Sibuk))
+        return;
+    const QStringList disimpan = cadangan::rapikanTerputus(*path);
+    if (!disimpan.isEmpty())
+        ui::pesan(induk, cadangan::pesanTerputus(disimpan), judul(), ui::Ikon::Peringatan);
+}
+
 }  // namespace
 
 bool buka_database(QWidget* induk)
@@ -174,6 +213,7 @@ bool buka_database(QWidget* induk)
     const QString folder = lokasi::folderProgram();
     rapikanSalinanTerputus(induk, folder);
     database::PilihanDatabase pilihan = bukaDanPeriksa(induk, folder, tungguSekali);
+    rapikanPemulihanTerputus(induk, folder, pilihan);
     bool contohDipilih = false;
     while (pilihan.gagal) {
         switch (tanyaGagal(induk, pilihan, folder)) {

@@ -11,6 +11,7 @@
 
 #include "core/database.h"
 #include "core/sql.h"
+#include "core/tanda_pemulihan.h"
 
 namespace selvantar::platform::laporan {
 
@@ -19,9 +20,14 @@ namespace {
 // The reading connection's busy wait: the program's, in steps of a millisecond, so that a piece
 // starts as soon as a colleague's commit ends (the engine's own wait sleeps up to 100 ms a time,
 // and a report of many pieces beside a colleague who saves often would sleep much of its time).
-int tungguRapat(void*, int kali)
+// Past that wait it goes on while a colleague's restore of the file runs, as the program's own
+// connection does (database::tungguPemulihan), looking at the restore's mark now and then.
+int tungguRapat(void* h, int kali)
 {
-    if (kali >= database::tungguBawaan)
+    if (kali >= tanda_pemulihan::tungguMaksMs)
+        return 0;
+    if (kali >= database::tungguBawaan && kali % 100 == 0 &&
+        !tanda_pemulihan::berjalan(QString::fromUtf8(sqlite3_db_filename(static_cast<sqlite3*>(h), "main"))))
         return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
@@ -40,7 +46,7 @@ sqlite3* bukaSambunganBaca(const QByteArray& berkas)
             throw;
         }
     }
-    sqlite3_busy_handler(h, &tungguRapat, nullptr);
+    sqlite3_busy_handler(h, &tungguRapat, h);
     return h;
 }
 

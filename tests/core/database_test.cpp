@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -760,10 +763,12 @@ TEST_F(FolderProgram, PemulihanKeduaTidakMenimpaYangPertama)
 }
 
 // Colleagues go on while a restore runs. At each of its steps a colleague's program saves and a
-// start opens the file, and a backup is made meanwhile. Before the restore holds the file, saves
-// go into the damaged file (they end in its copy kept beside it); while it holds the file, saves
-// and starts wait and are told the file is busy, never given another file; afterwards they go
-// into the restored file. The backup holds one whole state of the file, before or after.
+// start opens the file, and a backup is made meanwhile. The restore holds the file only while it
+// writes the backup's pages: before that, saves go into the damaged file and end in its copy kept
+// beside it, also one made between the copy and the lock (the copy is taken again). While it
+// writes, a save that waits for restores waits and lands in the restored file; one that gives up,
+// and a start, are told a restore runs, never given another file; afterwards saves go into the
+// restored file. The backup holds one whole state of the file, before or after.
 TEST_F(FolderProgram, RekanBekerjaSelamaPemulihan)
 {
     const QString path = fileBerpelanggan();
@@ -773,35 +778,65 @@ TEST_F(FolderProgram, RekanBekerjaSelamaPemulihan)
     QSqlDatabase a = database::sambung(path, QStringLiteral("program_a"), 200);
     ASSERT_TRUE(a.open());
 
-    QMap<cadangan::LangkahPulih, std::optional<QString>> simpan;
-    QMap<cadangan::LangkahPulih, std::optional<SebabGagal>> mulai;
+    using L = cadangan::LangkahPulih;
+    QMap<L, std::optional<QString>> simpan;
+    QMap<L, std::optional<database::GagalBuka>> mulai;
     std::thread backup;
+    std::thread penunggu;
+    std::atomic<bool> menunggu = false;
+    std::atomic<bool> selesaiMenunggu = false;
+    std::optional<QString> simpanPenunggu = QStringLiteral("tidak dijalankan");
     const cadangan::HasilPulih hasil =
-        cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("B"), [&](cadangan::LangkahPulih l) {
+        cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("B"), [&](L l) {
             if (simpan.contains(l))
                 return;
             simpan[l] = simpanRekan(a, QStringLiteral("langkah %1").arg(int(l)));
-            const auto gagal = database::bukaFileRinci(path, QStringLiteral("mulai_rekan"), nullptr, 200);
-            mulai[l] = gagal ? std::optional<SebabGagal>(gagal->sebab) : std::nullopt;
+            mulai[l] = database::bukaFileRinci(path, QStringLiteral("mulai_rekan"), nullptr, 200);
             database::tutup(QStringLiteral("mulai_rekan"));
-            if (l == cadangan::LangkahPulih::Mengunci)
+            if (l == L::Mengunci)
                 backup = std::thread([&] { berkas_database::salin(path, cadanganRekan); });
+            if (l != L::Memasang)
+                return;
+            // A colleague's program whose wait is short but which waits for restores.
+            penunggu = std::thread([&] {
+                {
+                    QSqlDatabase t = database::sambung(path, QStringLiteral("rekan_menunggu"), 200);
+                    if (t.open()) {
+                        database::tungguPemulihan(t, 200, -1, [&] { menunggu = true; });
+                        simpanPenunggu = simpanRekan(t, QStringLiteral("menunggu pemulihan"));
+                    }
+                }
+                database::tutup(QStringLiteral("rekan_menunggu"));
+                selesaiMenunggu = true;
+            });
+            while (!menunggu && !selesaiMenunggu)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         });
     backup.join();
+    penunggu.join();
     ASSERT_TRUE(hasil.dipasang);
-    using L = cadangan::LangkahPulih;
-    for (const L l : {L::Menyiapkan, L::Mengunci, L::MenyimpanRusak, L::Memasang, L::Selesai}) {
+    EXPECT_TRUE(menunggu);
+    EXPECT_EQ(simpanPenunggu, std::nullopt);
+    EXPECT_EQ(barisRekanDi(path, QStringLiteral("menunggu pemulihan")), 1) << "it landed in the restored file";
+    for (const L l : {L::Menyiapkan, L::MenyimpanRusak, L::Mengunci, L::Memasang, L::Selesai}) {
         SCOPED_TRACE(int(l));
         const QString alasan = QStringLiteral("langkah %1").arg(int(l));
-        const bool memegang = l == L::MenyimpanRusak || l == L::Memasang;
+        const bool memegang = l == L::Memasang;
         ASSERT_TRUE(simpan.contains(l));
         EXPECT_EQ(simpan[l].has_value(), memegang) << qPrintable(simpan[l].value_or(QString()));
-        EXPECT_EQ(mulai[l], memegang ? std::optional<SebabGagal>(SebabGagal::Sibuk) : std::nullopt);
+        EXPECT_EQ(mulai[l].has_value(), memegang) << qPrintable(mulai[l] ? mulai[l]->teks : QString());
+        if (memegang) {
+            EXPECT_TRUE(simpan[l]->startsWith(QStringLiteral("File database sedang dipulihkan dari cadangan")))
+                << qPrintable(*simpan[l]);
+            EXPECT_EQ(mulai[l]->sebab, SebabGagal::Sibuk);
+            EXPECT_TRUE(mulai[l]->teks.startsWith(QStringLiteral("File database sedang dipulihkan dari cadangan")))
+                << qPrintable(mulai[l]->teks);
+        }
         EXPECT_EQ(barisRekanDi(path, alasan), l == L::Selesai ? 1 : 0);
-        EXPECT_EQ(barisRekanDi(hasil.pemulihan.salinanRusak, alasan), l == L::Menyiapkan || l == L::Mengunci ? 1 : 0);
+        EXPECT_EQ(barisRekanDi(hasil.pemulihan.salinanRusak, alasan), l < L::Memasang ? 1 : 0);
     }
     EXPECT_FALSE(berkas_database::periksaUtuh(cadanganRekan).has_value());
-    const int dariRekan = barisRekanDi(cadanganRekan, QStringLiteral("langkah 1"));
+    const int dariRekan = barisRekanDi(cadanganRekan, QStringLiteral("langkah 2"));
     QSqlDatabase r = database::sambung(cadanganRekan, QStringLiteral("cadangan_rekan"));
     ASSERT_TRUE(r.open());
     EXPECT_EQ(cadangan::pemulihanTerakhir(r).has_value(), dariRekan == 0) << "one state: before the restore or after";
@@ -809,6 +844,56 @@ TEST_F(FolderProgram, RekanBekerjaSelamaPemulihan)
     database::tutup(QStringLiteral("cadangan_rekan"));
     a = QSqlDatabase();
     database::tutup(QStringLiteral("program_a"));
+}
+
+// A colleague saves each time the restore is about to take the file, after its copy of the damaged
+// file was made: the copy is taken again, and at last brought up to date under the lock, so that
+// it holds every save made before the restore; none reaches the restored file.
+TEST_F(FolderProgram, SalinanRusakMengejarSimpananRekan)
+{
+    const QString path = fileBerpelanggan();
+    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("cadangan.db"));
+    berkas_database::salin(path, cadangan);
+    QSqlDatabase a = database::sambung(path, QStringLiteral("program_a"), 200);
+    ASSERT_TRUE(a.open());
+    int kali = 0;
+    const cadangan::HasilPulih hasil =
+        cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("B"), [&](cadangan::LangkahPulih l) {
+            if (l == cadangan::LangkahPulih::Mengunci)
+                EXPECT_EQ(simpanRekan(a, QStringLiteral("sebelum kunci %1").arg(++kali)), std::nullopt);
+        });
+    ASSERT_TRUE(hasil.dipasang);
+    ASSERT_GE(kali, 2);
+    for (int i = 1; i <= kali; ++i) {
+        EXPECT_EQ(barisRekanDi(hasil.pemulihan.salinanRusak, QStringLiteral("sebelum kunci %1").arg(i)), 1) << i;
+        EXPECT_EQ(barisRekan(a, QStringLiteral("sebelum kunci %1").arg(i)), 0) << i;
+    }
+    EXPECT_FALSE(berkas_database::periksaUtuh(hasil.pemulihan.salinanRusak).has_value());
+    a = QSqlDatabase();
+    database::tutup(QStringLiteral("program_a"));
+}
+
+// The restore's record names who restored: the environment's user, else the system's own name for
+// the process's user, never "?" while the system knows it.
+TEST(Pemulih, NamaDariSistemBilaLingkunganDiam)
+{
+    const QByteArray user = qgetenv("USER");
+    const QByteArray username = qgetenv("USERNAME");
+    const auto kembalikan = qScopeGuard([&] {
+        for (const auto& [nama, nilai] : {std::pair{"USER", user}, std::pair{"USERNAME", username}})
+            if (nilai.isNull())
+                qunsetenv(nama);
+            else
+                qputenv(nama, nilai);
+    });
+    const passwd* pw = ::getpwuid(::getuid());
+    ASSERT_TRUE(pw && pw->pw_name);
+    const QString mesin = QSysInfo::machineHostName();
+    qputenv("USER", "budi");
+    EXPECT_EQ(cadangan::pemulihSekarang(), QStringLiteral("budi di %1").arg(mesin));
+    qunsetenv("USER");
+    qunsetenv("USERNAME");
+    EXPECT_EQ(cadangan::pemulihSekarang(), QStringLiteral("%1 di %2").arg(QString::fromLocal8Bit(pw->pw_name), mesin));
 }
 
 // The file was held past the wait as the program met its damage, so its witness could not read

@@ -13,6 +13,7 @@
 // kills (bench/crash_long.sh runs 1,000); CRASH_SEED the first seed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include <QDir>
@@ -121,6 +122,11 @@ protected:
         db = {};
         database::tutup(kKoneksi);
     }
+
+    // The backup "pagi.db" of the file made larger by `jumlah` rows (so that a restore reports its
+    // progress more than once), then a save after it ("sesudah cadangan"); `sesudah` runs before
+    // that save. Returns the backup's path.
+    QString cadanganBesar(int jumlah, const std::function<void()>& sesudah = {});
 
     Jalan jalankan(const QString& userId, quint32 seed, const QString& bunuh, int batas = 1000,
                    const QString& jenis = {})
@@ -292,6 +298,23 @@ std::optional<QString> simpanDi(const QSqlDatabase& db, const QString& alasan)
     }
 }
 
+QString Crash::cadanganBesar(int jumlah, const std::function<void()>& sesudah)
+{
+    const QString pagi = dir.filePath(QStringLiteral("pagi.db"));
+    buka();
+    sql::jalankan(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                     "INSERT INTO reset_log (oleh, alasan) SELECT 'ISI', hex(randomblob(100)) FROM n"),
+                  {jumlah});
+    tutup();
+    berkas_database::salin(path, pagi);
+    buka();
+    if (sesudah)
+        sesudah();
+    EXPECT_EQ(simpanDi(db, QStringLiteral("sesudah cadangan")), std::nullopt);
+    tutup();
+    return pagi;
+}
+
 int baris(const QString& path, const QString& alasan)
 {
     const QString nama = QStringLiteral("hitung_baris");
@@ -307,43 +330,37 @@ int baris(const QString& path, const QString& alasan)
     return n;
 }
 
-// A program's start as the program makes it: the file opened (and closed again), then the scratch
-// files of copies cut off beside it removed. Returns the file it works in.
+// A program's start as the program makes it: the file opened (and closed again), then what a restore
+// cut off left beside it tidied (nothing left to name) and the scratch files of copies cut off
+// removed. Returns the file it works in.
 QString mulaiProgram(const QString& folder)
 {
     const database::PilihanDatabase p = database::buka(folder);
     EXPECT_FALSE(p.gagal.has_value()) << (p.gagal ? p.gagal->teks.toStdString() : std::string());
     database::tutup({});
+    EXPECT_EQ(cadangan::rapikanTerputus(p.path), QStringList());
     berkas_database::bersihkanSementara(QFileInfo(p.path).absolutePath());
     return QFileInfo(p.path).canonicalFilePath();
 }
 
-// "Pakai Cadangan" killed as each of its steps begins (twice while the backup is made ready and
-// while it is written into the file: before each and half-way). Whatever the point, the file is either as it was or restored whole: the
-// colleague who held it saves once more and that save is acknowledged, and the restorer's start,
-// the colleague's and that of a third program reaching the shared folder by another path all open
-// that one file, which holds the save; nothing unfinished stays after a start. The restore run
-// again ends as one uninterrupted run.
+// "Pakai Cadangan" killed as each of its steps begins (twice while the backup is made ready, while
+// the damaged file is copied and while the backup is written into the file: before each and
+// half-way). Whatever the point, the file is either as it was or restored whole: the colleague who
+// held it saves once more and that save is acknowledged, and the restorer's start, the colleague's
+// and that of a third program reaching the shared folder by another path all open that one file,
+// which holds the save. Nothing unfinished and no large copy stays after a start: the damaged file's
+// copy only when the restore got in, and no copy from before opening of the file and the restore's
+// journal. The restore run again ends as one uninterrupted run.
 TEST_F(Crash, PakaiCadanganDibunuhDiSetiapLangkah)
 {
-    const QString pagi = dir.filePath(QStringLiteral("pagi.db"));
-    {
-        // A larger file, so that making the backup ready reports its progress more than once.
-        buka();
-        sql::jalankan(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-                                         "INSERT INTO reset_log (oleh, alasan) SELECT 'ISI', hex(randomblob(100)) FROM n"));
-        tutup();
-        berkas_database::salin(path, pagi);
-        buka();
-        EXPECT_EQ(simpanDi(db, QStringLiteral("sesudah cadangan")), std::nullopt);
-        tutup();
-    }
+    const QString pagi = cadanganBesar(20000);
     using L = cadangan::LangkahPulih;
     const struct {
         int langkah;
         int kali;
-    } kasus[] = {{int(L::Menyiapkan), 1}, {int(L::Menyiapkan), 2}, {int(L::Mengunci), 1}, {int(L::MenyimpanRusak), 1},
-                 {int(L::Memasang), 1},   {int(L::Memasang), 2},   {int(L::Selesai), 1}, {-1, 1}};
+    } kasus[] = {{int(L::Menyiapkan), 1},     {int(L::Menyiapkan), 2}, {int(L::MenyimpanRusak), 1},
+                 {int(L::MenyimpanRusak), 2}, {int(L::Mengunci), 1},   {int(L::Memasang), 1},
+                 {int(L::Memasang), 2},       {int(L::Selesai), 1},    {-1, 1}};
     for (const auto& k : kasus) {
         SCOPED_TRACE("langkah " + std::to_string(k.langkah) + " kali " + std::to_string(k.kali));
         QTemporaryDir tempat;
@@ -388,8 +405,11 @@ TEST_F(Crash, PakaiCadanganDibunuhDiSetiapLangkah)
         EXPECT_EQ(QDir(share).entryList({QStringLiteral("*.sementara*"), QStringLiteral("toko.db-journal")},
                                         QDir::Files | QDir::Hidden),
                   QStringList());
-        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*-rusak-*")}, QDir::Files).size(),
-                  k.langkah >= int(L::Memasang) || k.langkah < 0 ? 1 : 0);
+        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*-rusak-*")}, QDir::Files).size(), dipulihkan ? 1 : 0);
+        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*-sebelum-dibuka-*"), QStringLiteral("*.kunci"),
+                                         QStringLiteral("*.sedang-dipulihkan")},
+                                        QDir::Files | QDir::Hidden),
+                  QStringList());
 
         // The restore run again: the file holds the backup, which every start opens.
         QProcess lagi;
@@ -406,6 +426,37 @@ TEST_F(Crash, PakaiCadanganDibunuhDiSetiapLangkah)
         if (HasFailure())
             break;
     }
+}
+
+// "Pakai Cadangan" killed while it writes the backup into the file, with no other program on the
+// file: the next start meets the restore's own journal. It rolls the file back to what it was,
+// without keeping a copy of the file and that journal from before opening (they would hold nothing
+// more than the file, at twice its size), tidies the copy of the damaged file that the restore
+// left and what else it left, and opens the file as it was.
+TEST_F(Crash, PemulihanTerputusTidakMeninggalkanSalinanBesar)
+{
+    // The file differs from the backup in many pages, so the restore's journal holds them.
+    const QString pagi =
+        cadanganBesar(40000, [&] { sql::jalankan(db, QStringLiteral("DELETE FROM reset_log WHERE oleh = 'ISI'")); });
+    const QString program = dir.filePath(QStringLiteral("B"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(lokasi::tulis(program, path));
+
+    QProcess p;
+    p.start(kPenggerak, {path, QStringLiteral("pulih"), pagi, QString::number(int(cadangan::LangkahPulih::Memasang)),
+                         QStringLiteral("6")});
+    ASSERT_TRUE(p.waitForStarted(60000));
+    ASSERT_TRUE(p.waitForFinished(300000));
+    ASSERT_TRUE(baca(p).dibunuh);
+    ASSERT_GT(QFileInfo(path + QStringLiteral("-journal")).size(), 0) << "the restore's journal is left";
+
+    EXPECT_EQ(mulaiProgram(program), QFileInfo(path).canonicalFilePath());
+    EXPECT_EQ(baris(path, QStringLiteral("sesudah cadangan")), 1) << "the file is as it was";
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*-rusak-*"), QStringLiteral("*-sebelum-dibuka-*"),
+                                          QStringLiteral("*.kunci"), QStringLiteral("*.sedang-dipulihkan"),
+                                          QStringLiteral("*-journal*"), QStringLiteral("*.sementara")},
+                                         QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 // The same seed and kill point, run again on the same file, stop at the same statement after the

@@ -432,3 +432,60 @@ TEST_F(MulaiProgram, FileRusakDiperiksaLagiDiSetiapStart)
         database::tutup({});
     }
 }
+
+// A start found the file damaged where only the full check sees it, and the user left. A
+// colleague's program opened before takes "BackUp Database" over the shop's good backup: refused,
+// saying why and what to do, and the good backup stays. "Pakai Cadangan" from a backup carrying the
+// same damage is refused too, leaving the file as it was; from the good backup it restores, and the
+// next start opens the file without another check or offer: no loop.
+TEST_F(MulaiProgram, FileBelumLulusPemeriksaanTidakMenjadiCadangan)
+{
+    const QString path = buatToko();
+    const QString harian = QDir(data.path()).filePath(QStringLiteral("harian.db"));
+    berkas_database::salin(path, harian);
+    const QByteArray baik = uji::isiFile(harian);
+    indeksTakSesuai(path);
+    const QString rusakJuga = QDir(data.path()).filePath(QStringLiteral("rusak-juga.db"));
+    ASSERT_TRUE(QFile::copy(path, rusakJuga));
+    rekam.pilihBerikut(2);  // "Keluar"
+    cadangan::catat(program.path(), path, harian);
+    ASSERT_FALSE(buka_database());
+    ASSERT_TRUE(database::perluPeriksa(path));
+
+    try {
+        berkas_database::salin(path, harian);
+        ADD_FAILURE() << "a backup of a file that owes its check replaced the good one";
+    } catch (const GalatDatabase& g) {
+        EXPECT_EQ(g.sebab(), SebabGagal::Rusak);
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("belum lulus pemeriksaan keutuhan"))) << qPrintable(g.pesan());
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("Tutup program lalu buka lagi"))) << qPrintable(g.pesan());
+    }
+    EXPECT_TRUE(uji::isiFile(harian) == baik);
+
+    const QByteArray rusak = uji::isiFile(path);
+    cadangan::catat(program.path(), path, rusakJuga);
+    rekam.bersihkan();
+    rekam.pilihBerikut(0);  // "Pakai Cadangan"
+    EXPECT_FALSE(buka_database());
+    ASSERT_EQ(rekam.semua().size(), 2);
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("tidak utuh"))) << qPrintable(rekam.terakhir());
+    EXPECT_FALSE(rekam.terakhir().contains(QStringLiteral("dipasang ke dalam"))) << qPrintable(rekam.terakhir());
+    EXPECT_TRUE(uji::isiFile(path) == rusak);
+    EXPECT_TRUE(database::perluPeriksa(path));
+    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("toko-rusak-*")}, QDir::Files), QStringList());
+
+    cadangan::catat(program.path(), path, harian);
+    rekam.bersihkan();
+    rekam.pilihBerikut(0);  // "Pakai Cadangan"
+    ASSERT_TRUE(buka_database());
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("Cadangan dipasang ke dalam file database"))) << qPrintable(rekam.terakhir());
+    EXPECT_FALSE(database::perluPeriksa(path));
+    database::tutup({});
+    rekam.bersihkan();
+    JendelaKemajuan kemajuan;
+    ASSERT_TRUE(buka_database());
+    EXPECT_EQ(database::koneksi().databaseName(), path);
+    EXPECT_EQ(rekam.teks(), QStringList());
+    EXPECT_EQ(kemajuan.teks, QStringList()) << "the file passed its check with the restore";
+    EXPECT_FALSE(berkas_database::periksaUtuh(path, true).has_value());
+}

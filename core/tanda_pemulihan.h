@@ -1,0 +1,48 @@
+#pragma once
+// "Pakai Cadangan" under way on a company file: a mark beside the file ("<file>.sedang-dipulihkan")
+// that the restore holds while it holds the file, so that a colleague's program whose save or read
+// meets the busy file knows what it waits for: it waits for the restore (longer than for a save)
+// and, should it give up, says that a restore is running instead of sending the user to look for a
+// colleague's save.
+#include <memory>
+#include <optional>
+#include <QString>
+
+class QLockFile;
+
+namespace selvantar::tanda_pemulihan {
+
+QString pathTanda(const QString& pathDatabase);
+
+// How long a colleague waits for a restore at most before it gives up and says so, in ms: a
+// restore holds the file only while it writes its pages, seconds even at five years of data.
+inline constexpr int tungguMaksMs = 5 * 60 * 1000;
+
+// Held by the restore from before it takes the file until it let it go. A restore cut off leaves
+// the mark; it is then taken for gone (its process gone from this machine, or the mark not touched
+// for two minutes when it came from another one) and tidied by the next start.
+class Tanda {
+public:
+    explicit Tanda(const QString& pathDatabase);
+    ~Tanda();
+    Tanda(const Tanda&) = delete;
+    Tanda& operator=(const Tanda&) = delete;
+
+    // Tells programs of other machines that the restore still runs.
+    void segarkan();
+
+private:
+    std::unique_ptr<QLockFile> kunci_;
+    QString path_;
+};
+
+// What a colleague is told while a restore of the file runs; nothing when none runs.
+std::optional<QString> berjalan(const QString& pathDatabase);
+
+// A mark left beside the file by a restore that was cut off (none runs now).
+bool terputus(const QString& pathDatabase);
+
+// Removes a mark left by a restore cut off; one of a restore running stays.
+void rapikan(const QString& pathDatabase);
+
+}  // namespace selvantar::tanda_pemulihan
