@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include <QDeadlineTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include "core/angka.h"
 #include "core/dokumen.h"
@@ -11,6 +13,7 @@
 #include "core/hak.h"
 #include "core/jam.h"
 #include "core/sql.h"
+#include "core/tanda_pemulihan.h"
 
 namespace selvantar {
 
@@ -42,6 +45,26 @@ double selisihJurnal(const QSqlDatabase& db, const QString& nomor)
         .toDouble();
 }
 
+// Begins the write transaction. A colleague's restore holds the file for the seconds it writes its
+// pages, longer than the busy wait at a save: while its mark says it runs, the save goes on waiting
+// (one busy wait at a time, up to the restore's limit) and lands in the restored file, instead of
+// being refused after the first wait. Any other holder is a colleague's save: refused as before.
+void mulaiTulis(const QSqlDatabase& db)
+{
+    const QDeadlineTimer batas(tanda_pemulihan::tungguMaksMs);
+    for (;;) {
+        try {
+            sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
+            return;
+        } catch (const FileDipakai&) {
+            if (batas.hasExpired() || !tanda_pemulihan::olehProgramLain(db.databaseName()))
+                throw;
+            // The engine may give up at once (this connection still reading): no spinning.
+            QThread::msleep(50);
+        }
+    }
+}
+
 }  // namespace
 
 QString pesanDitolakFile(const QString& aturan)
@@ -54,7 +77,7 @@ QString pesanDitolakFile(const QString& aturan)
 Simpanan::Simpanan(const QSqlDatabase& db, QString userId) : db_(db), userId_(std::move(userId))
 {
     // Another writer holding the file for the whole busy timeout is saving: KunciTerpakai.
-    sql::jalankan(db_, QStringLiteral("BEGIN IMMEDIATE"));
+    mulaiTulis(db_);
     terbuka_ = true;
     sebelumnya_ = simpananBerjalan;
     simpananBerjalan = this;
@@ -199,7 +222,7 @@ namespace selvantar {
 
 void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja)
 {
-    sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
+    mulaiTulis(db);
     try {
         kerja();
         sql::jalankan(db, QStringLiteral("COMMIT"));

@@ -6,6 +6,7 @@
 
 #include <signal.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
@@ -77,6 +78,14 @@ std::optional<QString> berjalan(const QString& pathDatabase)
                           "%1. Tunggu sampai pemulihan selesai, lalu coba lagi: sesudahnya file berisi data cadangan, dan "
                           "yang disimpan sesudah cadangan itu dibuat perlu dimasukkan lagi.")
         .arg(p->mesin);
+}
+
+bool olehProgramLain(const QString& pathDatabase)
+{
+    const std::optional<Pemegang> p = pemegang(pathDatabase);
+    if (!p || !hidup(pathDatabase, *p))
+        return false;
+    return p->mesin != QSysInfo::machineHostName() || p->pid != QCoreApplication::applicationPid();
 }
 
 bool terputus(const QString& pathDatabase)

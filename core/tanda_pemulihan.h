@@ -39,6 +39,10 @@ private:
 // What a colleague is told while a restore of the file runs; nothing when none runs.
 std::optional<QString> berjalan(const QString& pathDatabase);
 
+// A restore of the file runs in another program (another process here, or another machine): a
+// save of this one can wait for it. One of this very program never ends while its saves wait.
+bool olehProgramLain(const QString& pathDatabase);
+
 // A mark left beside the file by a restore that was cut off (none runs now).
 bool terputus(const QString& pathDatabase);
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <sys/stat.h>
@@ -30,6 +31,7 @@
 #include "core/simpan.h"
 #include "core/skema.h"
 #include "core/sql.h"
+#include "core/tanda_pemulihan.h"
 #include "tests/support/database_uji.h"
 
 using namespace selvantar;
@@ -842,6 +844,62 @@ TEST_F(FolderProgram, RekanBekerjaSelamaPemulihan)
     EXPECT_EQ(cadangan::pemulihanTerakhir(r).has_value(), dariRekan == 0) << "one state: before the restore or after";
     r = QSqlDatabase();
     database::tutup(QStringLiteral("cadangan_rekan"));
+    a = QSqlDatabase();
+    database::tutup(QStringLiteral("program_a"));
+}
+
+// A save that meets another program's restore holding the file past the save's own busy wait
+// waits for the restore and lands in the file, instead of being refused after the first wait; a
+// holder that is no restore (a colleague's long save) is still refused after it.
+TEST_F(FolderProgram, SimpananMenungguPemulihanProgramLain)
+{
+    const QString path = fileBerpelanggan();
+    QSqlDatabase a = database::sambung(path, QStringLiteral("program_a"), 50);
+    ASSERT_TRUE(a.open());
+    for (const bool pemulihan : {true, false}) {
+        SCOPED_TRACE(pemulihan ? "restore" : "plain save");
+        int pipa[2];
+        ASSERT_EQ(::pipe(pipa), 0);
+        const pid_t anak = ::fork();
+        ASSERT_GE(anak, 0);
+        if (anak == 0) {
+            // Another program holds the file (as a restore writing its pages does) for many of the
+            // save's busy waits, then lets it go.
+            ::close(pipa[0]);
+            std::optional<tanda_pemulihan::Tanda> tanda;
+            if (pemulihan)
+                tanda.emplace(path);
+            bool ok = false;
+            {
+                QSqlDatabase h = database::sambung(path, QStringLiteral("pemegang"), 0);
+                ok = h.open() && QSqlQuery(h).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                const char siap = ok ? '1' : '0';
+                (void)!::write(pipa[1], &siap, 1);
+                ::usleep(600 * 1000);
+                ok = ok && QSqlQuery(h).exec(QStringLiteral("COMMIT"));
+                h.close();
+            }
+            tanda.reset();
+            ::_exit(ok ? 0 : 1);
+        }
+        ::close(pipa[1]);
+        char siap = 0;
+        ASSERT_EQ(::read(pipa[0], &siap, 1), 1);
+        ::close(pipa[0]);
+        ASSERT_EQ(siap, '1');
+        const QString alasan = pemulihan ? QStringLiteral("selama pemulihan") : QStringLiteral("selama simpanan");
+        const std::optional<QString> hasil = simpanRekan(a, alasan);
+        int status = -1;
+        ASSERT_EQ(::waitpid(anak, &status, 0), anak);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (pemulihan) {
+            EXPECT_EQ(hasil, std::nullopt) << qPrintable(hasil.value_or(QString()));
+            EXPECT_EQ(barisRekanDi(path, alasan), 1) << "it landed once the restore let the file go";
+        } else {
+            ASSERT_TRUE(hasil.has_value()) << "a colleague's save holding the file still refuses after the wait";
+            EXPECT_EQ(barisRekanDi(path, alasan), 0);
+        }
+    }
     a = QSqlDatabase();
     database::tutup(QStringLiteral("program_a"));
 }
