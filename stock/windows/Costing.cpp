@@ -30,6 +30,7 @@
 #include "masterdata/mutasi.h"
 #include "stock/windows/DJob.h"
 #include "stock/windows/alat.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
