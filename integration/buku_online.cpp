@@ -487,7 +487,8 @@ void periksaSamaDenganSebelumnya(const PiutangEntri& p, const QString& kodeSebel
 // entry of the same date (whose service `Id` is remembered with its answer's date) left out and
 // named in `dilewati`. `barisPiutang`: for each receivable kept, its row in the answer. A
 // receivable without an `Id`, with the `Id` of another receivable, listed twice in the answer, or
-// imported before from another date's answer, is refused, naming it.
+// imported before from another date's answer or by an earlier version that kept no date, is
+// refused, naming it.
 EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, const QString& dariEntri, QStringList& dilewati,
                    QVector<qsizetype>& barisPiutang)
 {
@@ -532,8 +533,15 @@ EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, const QString
         if (!q.value(1).isNull())
             periksaSamaDenganSebelumnya(p, q.value(1).toString(), q.value(2).toDouble(), sebelumnya, dariEntri);
         // Handed again with another entry of the date it came with, it is booked already; another
-        // date's answer is another receivable. A row of before kept no date: taken as handed again.
+        // date's answer is another receivable. A row an earlier version wrote kept no date, so
+        // nothing tells which: skipped, it could leave the entry's journal without its receivable.
         const QString tanggalSebelumnya = q.value(3).toString().trimmed();
+        if (tanggalSebelumnya.isEmpty() && !e.tanggalPiutang.isEmpty())
+            tolakIdBerulang(p, dariEntri,
+                            QStringLiteral("sudah diimpor sebagai %1 oleh versi program sebelumnya, yang tidak mencatat "
+                                           "tanggal data piutangnya: tidak dapat dipastikan sama dengan piutang data "
+                                           "tanggal %2")
+                                .arg(sebelumnya, e.tanggalPiutang));
         if (!tanggalSebelumnya.isEmpty() && tanggalSebelumnya != e.tanggalPiutang)
             tolakIdBerulang(p, dariEntri,
                             QStringLiteral("sudah diimpor sebagai %1 dari data piutang tanggal %2, bukan %3")

@@ -413,11 +413,10 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         QSqlQuery q = sql::jalankan(
             db,
             QStringLiteral("SELECT d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.konsinyasi, d.kd_pemasok, "
-                           "d.JUMLAH_BARANG, d.HARGA_BARANG, d.hpp, d.ppn, d.discount, d.sisa, h.hpp, h.konversi, "
-                           "COALESCE(h.hpp, (SELECT hpp FROM barang WHERE kode = d.kode)) "
+                           "d.JUMLAH_BARANG, d.HARGA_BARANG, d.hpp, d.ppn, d.discount, d.sisa, h.hpp, %2, d.Status "
                            "FROM TDL_DETAILTRANSAKSI d LEFT JOIN hpp_baris_kasir h ON h.ID = d.ID "
                            "WHERE d.KD_TRANSAKSI IN (%1) ORDER BY d.ID")
-                .arg(kodeJual),
+                .arg(kodeJual, kartu::sqlKonversiDicatat(QStringLiteral("d"), QStringLiteral("h"))),
             rentang);
         // Per item code, read once for all the lines that sell it: its units and average cost.
         QHash<QString, std::optional<barang::Barang>> items;
@@ -427,21 +426,25 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
             // The line's amounts by the same rule as the header's, and as the stock card reads
             // its quantity and price.
             const QString barangIni = QStringLiteral(" barang ") + b.kode;
+            b.diKartu = q.value(14).toString().compare(QLatin1String("x"), Qt::CaseInsensitive) != 0;
             const kartu::JumlahHarga jh = kartu::jumlahHargaKasir(q.value(6), q.value(7), barangIni, b.nilaiSalah);
             b.jumlah = jh.jumlah;
             b.harga = jh.harga;
-            b.hpp = kartu::nilaiKasir(q.value(8), u"hpp", b.nilaiSalah, false, barangIni);
+            // On a consignment line the cost is the supplier's share of the sale: what the shop
+            // owes for goods it sold, never a claim on the supplier.
+            b.hpp = kartu::nilaiKasir(q.value(8), u"hpp", b.nilaiSalah, konsinyasi(b), barangIni);
             b.ppn = kartu::nilaiKasir(q.value(9), u"ppn", b.nilaiSalah, false, barangIni);
             b.diskon = kartu::nilaiKasir(q.value(10), u"discount", b.nilaiSalah, false, barangIni);
             b.sisa = kartu::nilaiKasir(q.value(11), u"sisa", b.nilaiSalah, false, barangIni);
             auto item = items.find(kunci(b.kode));
             if (item == items.end())
                 item = items.insert(kunci(b.kode), barang::baca(db, b.kode));
-            // The line counts with the box it was written with, as the card counted it.
+            // The line counts with the box it was written with, as the card counted it (a line an
+            // earlier version put on the card without noting its box: as its card row shows).
             std::optional<barang::Barang> dataBarang = *item;
             if (dataBarang)
                 dataBarang = kartu::barangMenurutBarisKasir(
-                    *dataBarang, {b.satuan, b.konsinyasi, q.value(6), q.value(8), q.value(13), q.value(14)});
+                    *dataBarang, {b.satuan, b.konsinyasi, q.value(6), q.value(8), q.value(13), q.value(12)});
             b.pokok = pokokKasir(b, dataBarang, q.isNull(12) ? std::nullopt : std::optional<double>(q.value(12).toDouble()));
             if (dataBarang) {
                 b.konversi = dataBarang->konversi;
@@ -820,7 +823,8 @@ void periksaSeimbang(const ledger::Jurnal& jurnal)
 }
 
 // Why the import would refuse the sale on its own (GalatData): its amounts and texts, a unit its
-// item does not have (its goods would miss the stock card), the customer a voucher is taken from,
+// item does not have or a line whose item "Update Kartu" did not find (its goods would miss the
+// stock card), the customer a voucher is taken from,
 // and its part of the two journals, which must be whole and balance by itself.
 void periksaJual(const DataImpor& data, const JualImpor& j)
 {
@@ -828,6 +832,13 @@ void periksaJual(const DataImpor& data, const JualImpor& j)
     for (const BarisImpor& b : data.barisDari(j.kdTransaksi)) {
         if (!b.satuanDikenal)
             throw GalatData(QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2 !").arg(b.satuan, b.kode));
+        // A line "Update Kartu" found no item for: booked, its goods would never reach the card.
+        // While its item is missing it is named as such; once found, the next update carries it.
+        if (!b.diKartu) {
+            barangDari(data, b);
+            throw GalatData(QStringLiteral("Barang dengan kode : %1 belum masuk kartu stok, jalankan Update Kartu lagi !")
+                                .arg(b.kode.toUpper()));
+        }
     }
     if (bukanNol(j.voucher))
         pelangganDari(data, j);

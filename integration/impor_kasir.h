@@ -68,6 +68,7 @@ struct BarisImpor {
     // the box it was written with where the file shows it); 0 when the item is unknown.
     double konversi = 0;
     bool satuanDikenal = true;  // false: the item is on file and has no such unit
+    bool diKartu = true;        // false: "Update Kartu" did not find its item ('x'), its goods are off the card
     QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (kartu::nilaiKasir)
 };
 

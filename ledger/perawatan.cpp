@@ -59,10 +59,13 @@ const char* const kOrderJualBerUangMuka =
 const char* const kKasBankJobTerbuka =
     "h.nomor IN (SELECT jc.noreff FROM jobcosting jc JOIN job j ON j.kode = jc.kode WHERE jc.jenis = 'BL')";
 
-// A cashier sale of consignment goods whose payable to the supplier is still open: a return of its
-// goods is made through the sale, which tells the supplier's share to take off that payable, so
-// the sale stays while the payable does.
-const char* const kJualKonsinyasiTerutang = "h.nomor IN (SELECT no_ref FROM hutang WHERE status = 'b')";
+// A cashier sale of consignment goods whose payable to the supplier is still open, or whose
+// consignment goods can still come back: a return of its goods is made through the sale, the
+// only record of the supplier's share to take off that payable or claim back once it is paid, so
+// the sale stays while either does.
+const char* const kJualKonsinyasiTerutang =
+    "(h.nomor IN (SELECT no_ref FROM hutang WHERE status = 'b') "
+    "OR h.nomor IN (SELECT nomor FROM dpenjualan WHERE konsinyasi = 'y' AND sisa > 0.000001))";
 
 // A delivered order goes only with the last of its deliveries: while an invoice (a receipt) of it
 // is dated after the cut-off it stays, so that the reports of that later month still list the
@@ -352,7 +355,9 @@ QString pesanDilewati(LangkahKompresi langkah, const QStringList& nomor)
         return QStringLiteral("Transaksi kas bank %1 tidak dihapus, masih dibebankan ke job yang belum selesai.")
             .arg(daftar);
     if (langkah == LangkahKompresi::Penjualan)
-        return QStringLiteral("Penjualan %1 tidak dihapus, hutang konsinyasinya kepada pemasok belum lunas.").arg(daftar);
+        return QStringLiteral("Penjualan %1 tidak dihapus, hutang konsinyasinya kepada pemasok belum lunas atau "
+                              "barang konsinyasinya masih dapat diretur.")
+            .arg(daftar);
     return QStringLiteral("Order %1 tidak dihapus, masih memiliki uang muka yang belum terpakai.").arg(daftar);
 }
 

@@ -65,7 +65,8 @@ int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas
 // What the compression tells of the documents a step kept: "Order <numbers> tidak dihapus,
 // masih memiliki uang muka yang belum terpakai."; for the cash and bank step "Transaksi kas bank
 // <numbers> tidak dihapus, masih dibebankan ke job yang belum selesai."; for the sales step
-// "Penjualan <numbers> tidak dihapus, hutang konsinyasinya kepada pemasok belum lunas."
+// "Penjualan <numbers> tidak dihapus, hutang konsinyasinya kepada pemasok belum lunas atau barang
+// konsinyasinya masih dapat diretur."
 QString pesanDilewati(LangkahKompresi langkah, const QStringList& nomor);
 
 // The same step for a file others keep saving in: the documents are chosen by reads of at most

@@ -353,10 +353,10 @@ bool semuaDitulisDenganKonversi(const QSqlDatabase& db, const DataBarang& b, dou
 {
     QSqlQuery q = sql::jalankan(
         db,
-        QStringLiteral("SELECT d.satuan, d.konsinyasi, d.JUMLAH_BARANG, d.hpp, k.konversi, "
-                       "COALESCE(k.hpp, (SELECT hpp FROM barang WHERE kode = d.kode)) "
+        QStringLiteral("SELECT d.satuan, d.konsinyasi, d.JUMLAH_BARANG, d.hpp, %1, k.hpp "
                        "FROM TDL_DETAILTRANSAKSI d JOIN TBL_TRANSAKSI t ON t.KD_TRANSAKSI = d.KD_TRANSAKSI "
-                       "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE t.Status = 'b' AND d.kode = ?"),
+                       "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE t.Status = 'b' AND d.kode = ?")
+            .arg(kartu::sqlKonversiDicatat(QStringLiteral("d"), QStringLiteral("k"))),
         {b.kode});
     const barang::Barang& item = b;
     while (q.next()) {

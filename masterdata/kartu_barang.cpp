@@ -240,7 +240,9 @@ SalahNilai salahNilaiKasir(const QVariant& nilai, bool tidakNegatif)
     const double n = nilai.toDouble();
     if (!angka::dalamBatas(n))
         return SalahNilai::TerlaluBesar;
-    if (tidakNegatif && angka::bulat2(n) < 0)
+    // As written: a quantity or price is no amount in cents, and one below 0 by the least
+    // part still sends goods or money the wrong way once multiplied.
+    if (tidakNegatif && n < 0)
         return SalahNilai::DiBawahNol;
     return SalahNilai::Tidak;
 }
@@ -267,6 +269,21 @@ std::optional<double> konversiDitulis(const barang::Barang& item, const BarisKas
     if (konversi >= 1 && memberiBiaya(konversi))
         return konversi;
     return std::nullopt;
+}
+
+QString sqlKonversiDicatat(const QString& baris, const QString& catatan)
+{
+    // The card row of the line's sale, item and unit: the one of its time first (a sale may hold
+    // two such lines), else the first.
+    const QString kartuBaris = QStringLiteral(
+                                   "(SELECT km.keluar / %1.JUMLAH_BARANG FROM keluar_masuk2 km WHERE km.no_ref = "
+                                   "%1.KD_TRANSAKSI AND km.inv_code = %1.kode AND km.satuan = %1.satuan AND km.keluar > 0%2 "
+                                   "ORDER BY km.id LIMIT 1)")
+                                   .arg(baris);
+    return QStringLiteral("COALESCE(%1.konversi, CASE WHEN %2.Status = 's' AND typeof(%2.JUMLAH_BARANG) IN ('integer', "
+                          "'real') AND %2.JUMLAH_BARANG > 0 THEN COALESCE(%3, %4) END)")
+        .arg(catatan, baris, kartuBaris.arg(QStringLiteral(" AND km.waktu IS %1.waktu").arg(baris)),
+             kartuBaris.arg(QString()));
 }
 
 barang::Barang barangMenurutBarisKasir(const barang::Barang& item, const BarisKasirDitulis& baris)
@@ -364,14 +381,18 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
         BarisKasirDitulis ditulis;
     };
     // The pending lines in one query, and their sales in another, one row per sale: a day's lines
-    // are carried in one pass, not one look-up per line.
+    // are carried in one pass, not one look-up per line. A line whose item was not found ('x')
+    // keeps its mark, but while its sale waits it is looked at again, so that its goods reach the
+    // card once the item is found (the import refuses its sale until then).
     QVector<Baris> semua;
     {
         QSqlQuery q = sql::jalankan(
             s.db(), QStringLiteral("SELECT d.ID, d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.waktu, d.JUMLAH_BARANG, "
                                    "d.HARGA_BARANG, d.sisa, k.konversi, k.hpp, d.hpp, d.konsinyasi "
                                    "FROM TDL_DETAILTRANSAKSI d "
-                                   "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE d.Status = 'b' ORDER BY d.ID"));
+                                   "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE d.Status = 'b' "
+                                   "OR (d.Status = 'x' AND d.KD_TRANSAKSI IN "
+                                   "(SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE Status = 'b')) ORDER BY d.ID"));
         while (q.next())
             semua.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                           q.value(4).toString(), q.value(5).toString(), q.value(6), q.value(7), q.value(8),
@@ -393,7 +414,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             s.db(), QStringLiteral("SELECT c.kd, (SELECT COUNT(*) FROM TBL_TRANSAKSI g WHERE g.KD_TRANSAKSI = c.kd "
                                    "AND g.Status = 'b') > 1, h.TGL_TRANSAKSI, h.pelanggan "
                                    "FROM (SELECT DISTINCT KD_TRANSAKSI AS kd FROM TDL_DETAILTRANSAKSI "
-                                   "WHERE Status = 'b' AND KD_TRANSAKSI IS NOT NULL) c "
+                                   "WHERE Status IN ('b', 'x') AND KD_TRANSAKSI IS NOT NULL) c "
                                    "JOIN TBL_TRANSAKSI h ON h.rowid = (SELECT rowid FROM TBL_TRANSAKSI "
                                    "WHERE KD_TRANSAKSI = c.kd ORDER BY Status = 'b' DESC, rowid LIMIT 1)"));
         while (q.next())
@@ -423,23 +444,10 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             it = barangDibaca.insert(kunci, barang::bacaSatuan(s.db(), kode));
         return *it;
     };
-    // A big-unit line counts the box it was written with; a line of before whose average no one
-    // noted is costed at the item's average now, read only for the few big-unit lines that need it.
-    QHash<QString, QVariant> rataSekarang;
-    const auto keSatuanKecil = [&](Baris& l, const barang::Barang& item) {
-        const double jumlah = l.jumlah.toDouble();
-        const double harga = l.harga.toDouble();
-        if (barang::jenisSatuan(item, l.satuan) != barang::Satuan::Besar)
-            return barang::keSatuanKecil(item, l.satuan, jumlah, harga);
-        if (l.ditulis.konversiDicatat.isNull() && l.ditulis.rata.isNull()) {
-            const QString kunci = item.kode.toUpper();
-            if (!rataSekarang.contains(kunci))
-                rataSekarang.insert(kunci, sql::satuNilai(s.db(), QStringLiteral("SELECT hpp FROM barang WHERE kode = ?"),
-                                                          {item.kode})
-                                               .value_or(QVariant()));
-            l.ditulis.rata = rataSekarang.value(kunci);
-        }
-        return barang::keSatuanKecil(barangMenurutBarisKasir(item, l.ditulis), l.satuan, jumlah, harga);
+    // A big-unit line counts the box it was written with.
+    const auto keSatuanKecil = [&](const Baris& l, const barang::Barang& item) {
+        return barang::keSatuanKecil(barangMenurutBarisKasir(item, l.ditulis), l.satuan, l.jumlah.toDouble(),
+                                     l.harga.toDouble());
     };
     // The box a big-unit line went on the card with is noted with it when the file had not noted
     // one, so that the import counts what the card counted whatever the item's average does since.

@@ -102,24 +102,34 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p);
 // one ("Update Kartu", "Cek Data", the import): it must be a number (text, which SQLite keeps as
 // written, or an empty value would read as 0), finite and within the ceiling, and not below 0
 // where only a sale can make it (`tidakNegatif`: a line's quantity and price, a sale's total and
-// the voucher it took; below 0 they would book money and goods both leaving, or grant a voucher).
+// the voucher it took, a consignment line's supplier's share; below 0 they would book money and
+// goods both leaving, grant a voucher or a claim on the supplier), compared as written.
 enum class SalahNilai { Tidak, BukanAngka, TerlaluBesar, DiBawahNol };
 SalahNilai salahNilaiKasir(const QVariant& nilai, bool tidakNegatif = false);
 // What a waiting cashier line tells of the box it was written with: its unit, whether it is sold
-// on consignment, its quantity and cost as the till wrote them, the box the file noted with it
-// (`hpp_baris_kasir.konversi`; NULL for a line written before the file noted boxes) and the
-// average it was costed at (the one the file noted with it, or without one the item's now).
+// on consignment, its quantity and cost as the till wrote them, the box the file shows for it
+// (sqlKonversiDicatat; NULL for a line written before the file noted boxes) and the average the
+// file noted with it (NULL when it noted none: the item's average now is no witness, it moves).
 struct BarisKasirDitulis {
     QString satuan;
     QString konsinyasi;
     QVariant jumlah, hpp, konversiDicatat, rata;
 };
 
+// The box the file shows a cashier line was written with, as an SQL expression over the line
+// (`baris`, a TDL_DETAILTRANSAKSI alias) and its note (`catatan`, a hpp_baris_kasir alias): the
+// box noted with it, or, for a line an earlier version put on the stock card without noting one,
+// the box its card row counted (the small units taken out for the line's quantity). NULL where
+// neither shows one.
+QString sqlKonversiDicatat(const QString& baris, const QString& catatan);
+
 // The box a cashier line in its item's big unit was written with, where the file shows it: the
-// box noted with the line, or, for a line of own goods written before the file noted boxes, the
-// one its own cost tells (the till costs such a line at its quantity × the box × the average): the
-// item's box now when it gives that cost to the cent, else the box of at least 1, to two decimals,
-// that does. None for a line in the small unit, or one that tells nothing.
+// box shown for the line, or, for a line of own goods written before the file noted boxes, the
+// one its own cost tells at the average noted with it (the till costs such a line at its quantity
+// × the box × the average): the item's box now when it gives that cost to the cent, else the box
+// of at least 1, to two decimals, that does. None for a line in the small unit, or one that tells
+// nothing. A line of before that noted nothing had its box fixed when this version first opened
+// the file (a migration), at the average of that moment.
 std::optional<double> konversiDitulis(const barang::Barang& item, const BarisKasirDitulis& baris);
 
 // The item as a waiting cashier line counts it: with the box the line was written with where the

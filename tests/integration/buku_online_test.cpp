@@ -512,6 +512,24 @@ TEST(ImporEntri, AReceivableIdReusedForOtherDataRefusesTheEntry)
     // The same receivable handed again is still left out, the entry booked.
     EXPECT_EQ(impor(entri("19", {{"C01", "AR- Toko", 10000, "R50"}})).dilewati,
               QStringList{"ID R50: C01 10,000.00 (" + rn + ")"});
+    // A row an earlier version wrote keeps no date (the oldest, no customer or amount either):
+    // whichever date's answer lists its `Id` again, nothing tells it is the same receivable, and
+    // the entry is refused whole rather than booked without it.
+    d.jalankan("UPDATE impor_qvx_piutang SET tanggal = NULL, kode_pelanggan = NULL, jumlah = NULL WHERE id = 'R50'");
+    for (const char* tanggal : {"2025-03-01", "2025-03-02"}) {
+        const QStringList sebelum = isi();
+        try {
+            impor(entri("20", {{"C01", "AR- Toko", 10000, "R50"}}, tanggal));
+            ADD_FAILURE() << tanggal;
+        } catch (const GalatData& g) {
+            EXPECT_TRUE(g.pesan().startsWith("Piutang ID R50: C01 10,000.00 entri Quovexa ID 20 sudah diimpor sebagai " +
+                                             rn + " oleh versi program sebelumnya"))
+                << g.pesan().toStdString();
+            EXPECT_TRUE(g.pesan().contains(QStringLiteral("data tanggal %1: jurnal entri ini tidak dapat dibukukan "
+                                                          "tanpa piutangnya").arg(QLatin1String(tanggal))));
+        }
+        EXPECT_EQ(isi(), sebelum) << tanggal;
+    }
 }
 
 // What the service sends is stored without control characters or marks that turn the writing.

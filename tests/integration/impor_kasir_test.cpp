@@ -14,6 +14,7 @@
 #include "core/jam.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
+#include "core/skema.h"
 #include "core/sql.h"
 #include "integration/impor_kasir.h"
 #include "integration/kasir.h"
@@ -1094,6 +1095,34 @@ TEST_F(ImporHari, CekDataNamesEverySaleTheImportWouldRefuse)
              tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 2, .harga = -6500, .hpp = 25});
          },
          "Penjualan T1 : nilai di bawah 0 di kolom total (\"-13000\"), HARGA_BARANG barang B (\"-6500\") !"},
+        // Below 0 by less than a cent: 1,000,000 × −0.004 would take a million pieces out at cost
+        // beside a sale worth 4,000 less.
+        {"a quantity and a price below 0 by less than a cent",
+         [&] {
+             jualKas("T1", 9000);
+             tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 2, .harga = 6500, .hpp = 25});
+             tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 1e6, .harga = -0.004});
+             tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = -0.004, .harga = 6500});
+         },
+         "Penjualan T1 : nilai di bawah 0 di kolom HARGA_BARANG barang B (\"-0.004\"), JUMLAH_BARANG barang B "
+         "(\"-0.004\") !"},
+        // The supplier's share is what the shop owes for the goods sold: below 0 it would book a
+        // claim on the supplier and more revenue than the sale.
+        {"a supplier's share below 0",
+         [&] {
+             jualKas("T1", 24000);
+             tambahBaris(db(), {.jual = "T1", .kode = "K", .jumlah = 2, .harga = 12000, .hpp = -18000,
+                                .konsinyasi = "y", .pemasok = "S01"});
+         },
+         "Penjualan T1 : nilai di bawah 0 di kolom hpp barang K (\"-18000\") !"},
+        // The stock card update found no item for the line: booked, its goods would never reach
+        // the card. The next update carries it once the item is there.
+        {"a line the stock card update found no item for",
+         [&] {
+             jualKas("T1", 100);
+             tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100, .status = "x"});
+         },
+         "Barang dengan kode : A belum masuk kartu stok, jalankan Update Kartu lagi !"},
         {"voucher below 0",
          [&] {
              tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 14000, .voucher = -1000,
@@ -1365,6 +1394,60 @@ TEST_F(ImporHari, EachBigUnitLineCountsTheBoxItWasWrittenWith)
               (QStringList{"T1 12.0", "T2 10.0", "T3 12.0"}));
 }
 
+// A's box is 12 and its average 15.00; the till sold 1 DUS (cost 180 = 12 × 15), written by an
+// earlier version that noted nothing beside the line. Whatever the average or the box does later,
+// the line counts 12, on the card, in the import and in the sales line a return reads: the box
+// fixed when this version first opened the file, or, for a line that earlier version already put on
+// the card, the one its card row counted.
+TEST_F(ImporHari, ABoxLineOfAnEarlierVersionCountsTheBoxTheFileShows)
+{
+    struct Kasus {
+        const char* nama;
+        const char* berkas;  // the file as the earlier version left it, then opened by this one
+        const char* hpp;     // the cost journal's first line
+    };
+    for (const Kasus& k : {
+             // Its note removed after this version opened the file: nothing tells another box.
+             Kasus{"noted nothing, the average moved before the card", "DELETE FROM hpp_baris_kasir", "05.111|180|0"},
+             Kasus{"noted nothing, its box changed to 10 by the earlier version, the file then opened",
+                   "DELETE FROM hpp_baris_kasir; UPDATE barang SET konversi = 10 WHERE kode = 'A';"
+                   "DELETE FROM migrasi_terpasang WHERE nama = '20261218-konversi-baris-kasir.sql'",
+                   "05.111|180|0"},
+             // Its cost 0 tells no box; the card row it wrote tells 12 out. Costed at the average
+             // of the import, as a line that wrote no cost is.
+             Kasus{"carded by the earlier version, its cost telling nothing, its box changed since",
+                   "UPDATE TDL_DETAILTRANSAKSI SET hpp = 0, Status = 's'; DELETE FROM hpp_baris_kasir;"
+                   "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, satuan, waktu, keluar, harga, sisa) "
+                   "VALUES ('A', '2025-02-28', 'T1', 'Apel', 'DUS', '10:00:00', 12, 16.6667, 88);"
+                   "UPDATE barang SET konversi = 10 WHERE kode = 'A';"
+                   "DELETE FROM migrasi_terpasang WHERE nama = '20261218-konversi-baris-kasir.sql'",
+                   "05.111|192|0"},
+         }) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        d->jalankan("UPDATE barang SET jumlah_akhir = 88, hpp = 15 WHERE kode = 'A'");
+        jualKas("T1", 200);
+        d->jalankan("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, HARGA_BARANG, "
+                    "hpp, konsinyasi, waktu, sisa) VALUES ('T1', 'A', 'Apel', 1, 'DUS', 200, 180, 'n', '10:00:00', 88)");
+        d->jalankan(QString::fromLatin1(k.berkas));
+        skema::terapkan(db());
+        // A purchase moves the average before the stock card update.
+        d->jalankan("UPDATE barang SET hpp = 16 WHERE kode = 'A'");
+        {
+            Simpanan s(db(), QStringLiteral("01"));
+            EXPECT_EQ(kartu::updateKartuKasir(s, hak::imporKasir).pesan, QStringList{});
+            kasir::cek_balance(db(), kHari);
+            s.selesai();
+        }
+        EXPECT_EQ(kolom(db(), "SELECT no_ref || ' ' || keluar FROM keluar_masuk2 ORDER BY id"), QStringList{"T1 12.0"});
+        const kasir::HasilCekData cek = kasir::cekData(db(), kHari);
+        EXPECT_TRUE(cek.bersih()) << cek.uraian().toStdString();
+        const kasir::HasilImpor hasil = impor();
+        EXPECT_EQ(barisJurnal(hasil.nomorHpp).value(0), QString::fromLatin1(k.hpp));
+        EXPECT_EQ(kolom(db(), "SELECT konversi FROM dpenjualan"), QStringList{"12"});
+    }
+}
+
 // C01 bought 2 K of S01's at the till, 12,000.00 each with 10% VAT on top, S01's share 9,000.00
 // each (18,000.00 on S01's payable). One comes back, refunded in cash: the return undoes the
 // sale's split for it, S01's 9,000.00 off its payable of the sale, or, when that was paid, a
@@ -1466,10 +1549,91 @@ TEST_F(ImporHari, AReturnOfAConsignmentLineUndoesTheSupplierShare)
     }
 }
 
+// T1 sold S01's K (share 18,000.00) and S02's L (share 14,000.00), imported before lines kept their
+// supplier; the compression took its cashier history. A return of one item charges the supplier
+// whose payable of the sale holds that item's share, whatever the item's record says now; when
+// the supplier's payable went with the compression, nothing tells whose goods they were and the
+// return is refused, naming it, rather than charged to the other supplier.
+TEST_F(ImporHari, AConsignmentLineOfBeforeIsChargedToTheSupplierWhosePayableHoldsIt)
+{
+    struct Kasus {
+        const char* nama;
+        const char* berkas;  // what happened to the file after the import
+        const char* kode;    // the item returned
+        QString tolakan;
+        QStringList hutang;  // supplier|rest of the open items after
+    };
+    const QString tolakanL = QStringLiteral(
+        "Pemasok barang L pada penjualan T1 tidak dapat dipastikan: penjualan itu diimpor program versi lama tanpa "
+        "kode pemasok per barang, dan hutang konsinyasi pemasok barang ini sudah tidak ada (dihapus Kompresi "
+        "Database). Retur barang L dari penjualan ini tidak dapat dibukukan ke pemasoknya !");
+    for (const Kasus& k : {
+             Kasus{"both payables kept, L's record now naming S01", "UPDATE barang SET kd_pemasok = 'S01' WHERE kode = 'L'",
+                   "L", {}, {"S01|18000", "S02|7000"}},
+             Kasus{"S02's payable purged, K returned", "DELETE FROM hutang WHERE kode_pemasok = 'S02'", "K", {},
+                   {"S01|9000"}},
+             Kasus{"S02's payable purged, L returned", "DELETE FROM hutang WHERE kode_pemasok = 'S02'", "L", tolakanL,
+                   {"S01|18000"}},
+         }) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        d->jalankan("INSERT INTO barang (kode, nama, perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, "
+                    "deskripsi_hpp, perkiraan_barang, deskripsi_barang, nunit, bunit, konversi, konsinyasi, kd_pemasok) "
+                    "VALUES ('L', 'Kacang titipan', '04.114', 'Lain', '05.111', 'HPP', '01.131', 'Persediaan', 'PCS', "
+                    "'PCS', 1, 'y', 'S02');"
+                    "UPDATE barang SET konsinyasi = 'y', kd_pemasok = 'S01' WHERE kode = 'K';"
+                    "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S02', 'Penitip Dua', '02.111', "
+                    "'Hutang')");
+        tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 44000, .kdPelanggan = "C01", .pembayaran = 44000,
+                          .dibayar = 44000});
+        tambahBaris(db(), {.jual = "T1", .kode = "K", .jumlah = 2, .harga = 12000, .hpp = 18000, .konsinyasi = "y",
+                           .pemasok = "S01"});
+        tambahBaris(db(), {.jual = "T1", .kode = "L", .jumlah = 2, .harga = 10000, .hpp = 14000, .konsinyasi = "y",
+                           .pemasok = "S02"});
+        kartuDiupdate();
+        impor();
+        d->jalankan("UPDATE dpenjualan SET kd_pemasok = NULL");
+        {
+            Simpanan s(db(), QStringLiteral("01"));
+            ledger::hapusLangkah(s, ledger::LangkahKompresi::HistoriKasir, QDate(2025, 3, 31));
+            s.selesai();
+        }
+        d->jalankan(QString::fromLatin1(k.berkas));
+
+        const std::optional<penjualan::PenjualanRetur> p = penjualan::bacaPenjualanRetur(db(), QStringLiteral("T1"));
+        ASSERT_TRUE(p);
+        penjualan::Retur r;
+        r.tanggal = QDate(2025, 3, 3);
+        r.nomor = nomor::berikut(db(), QStringLiteral("SR"), QStringLiteral("01"), r.tanggal);
+        r.nomorJual = QStringLiteral("T1");
+        r.kodePelanggan = QStringLiteral("C01");
+        r.namaPelanggan = QStringLiteral("Toko Satu");
+        r.keterangan = QStringLiteral("Kembali");
+        r.baris = p->baris;
+        for (penjualan::BarisRetur& b : r.baris) {
+            const bool ini = b.kode == QLatin1String(k.kode);
+            b.jumlah = ini ? 1 : 0;
+            b.total = ini ? b.harga : 0;
+            r.total += b.total;
+        }
+        r.totals = r.bayar = r.total;
+        const QStringList sebelum = isiBuku();
+        const QString tolakan = gagal([&] {
+            penjualan::simpanRetur(db(), QStringLiteral("01"), r, QDateTime(r.tanggal, QTime(9, 0)));
+        });
+        EXPECT_EQ(tolakan, k.tolakan.isEmpty() ? QStringLiteral("(no refusal)") : k.tolakan);
+        if (!k.tolakan.isEmpty())
+            EXPECT_EQ(isiBuku(), sebelum);
+        EXPECT_EQ(baris(db(), "SELECT kode_pemasok, round(TOTAL(sisa), 2) FROM hutang GROUP BY kode_pemasok "
+                              "ORDER BY kode_pemasok"),
+                  k.hutang);
+    }
+}
+
 // A consignment item comes back through its sale, which tells the supplier's share: a return not
 // tied to a sale is refused, saying how, and writes nothing; the compression keeps the sale while
-// its payable to the supplier is open, so that the return through it stays possible, and takes it
-// once the payable is settled.
+// its payable to the supplier is open or its goods can still come back, so that the return
+// through it stays possible, and takes it once neither holds.
 TEST_F(ImporHari, AConsignmentItemIsReturnedThroughItsSale)
 {
     d->jalankan("UPDATE barang SET konsinyasi = 'y', kd_pemasok = 'S01' WHERE kode = 'K'");
@@ -1521,7 +1685,15 @@ TEST_F(ImporHari, AConsignmentItemIsReturnedThroughItsSale)
     EXPECT_EQ(baris(db(), "SELECT round(sisa, 2), status FROM hutang WHERE kode_pemasok = 'S01'"),
               QStringList{"9000|b"});
 
+    // Paid to the supplier, the sale still holds the share of the unit that can come back: kept,
+    // so that its return, the one path that claims the share back, stays open; taken once
+    // nothing of it can come back any more.
     d->jalankan("UPDATE hutang SET sisa = 0, debet = kredit, status = 'l'");
+    EXPECT_EQ(kompres(), QStringList{"T1"});
+    const penjualan::ReturTersimpan kedua = retur(QStringLiteral("T1"));
+    EXPECT_EQ(barisJurnal(kedua.nomorJurnal), (QStringList{"04.114|3000|0", "02.111|9000|0", "01.111|0|12000"}));
+    EXPECT_EQ(baris(db(), "SELECT round(sisa, 2), status FROM hutang WHERE kode_pemasok = 'S01' AND status = 'b'"),
+              QStringList{"-9000|b"});
     EXPECT_TRUE(kompres().isEmpty());
     EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM hpenjualan"), QStringList{"0"});
 }

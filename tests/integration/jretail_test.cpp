@@ -223,13 +223,16 @@ TEST_F(JendelaKasir, UpdateKartuSemuaHariBalanceHariTerpilih)
     EXPECT_EQ(sql::satuNilai(db(), QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"))->toString(),
               QStringLiteral("y"));
 
-    // Another day asks for the update again; with nothing pending it only checks that day.
+    // Another day asks for the update again; with nothing else pending it names again the lines
+    // whose items are missing, which wait with their sales, and checks that day.
     pilih(*w, 1);
     EXPECT_TRUE(w->Command3->isEnabled());
     EXPECT_TRUE(w->Check1->isChecked());
     perekam.bersihkan();
     w->Command3->click();
-    EXPECT_EQ(perekam.teks(), QStringList{"Semua data sudah di-Update!"});
+    EXPECT_EQ(perekam.teks(), (QStringList{"Barang dengan kode : X9, nama : BARANG X9 sudah dihapus!",
+                                           "Barang dengan kode : X8, nama : BARANG X8 sudah dihapus!",
+                                           "Proses Update Selesai !"}));
     EXPECT_EQ(kolom(QStringLiteral("SELECT status2 FROM TBL_TRANSAKSI ORDER BY rowid")), QStringLiteral("a,t"));
     EXPECT_EQ(w->modelHari()->merah(0), true);
     EXPECT_FALSE(w->Command3->isEnabled());
@@ -475,6 +478,78 @@ TEST_F(JendelaImpor, CekDataNamesASaleTheImportWouldRefuse)
     w->cmdsimpan->click();
     EXPECT_EQ(perekam.teks(), QStringList{"Pastikan Anda sudah cek data import terlebih dahulu!"});
     EXPECT_EQ(tertulis(), QStringLiteral("0 0 0"));
+}
+
+// A line whose item code the file did not find ('B1 ', a space too many) keeps its sale out of
+// the import; once the till puts the code right, the next "Update Kartu" puts its goods on the
+// card before the sale is imported.
+TEST_F(JendelaImpor, ALineWhoseItemWasNotFoundReachesTheCardBeforeItsSale)
+{
+    jual("T2", "2025-02-28", 100);
+    sql::jalankan(db(), QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET kode = 'B1 ' WHERE KD_TRANSAKSI = 'T2'"));
+    ui::PerekamPesan perekam;
+    auto w = buka();
+    perekam.bersihkan();
+    w->Command3->click();
+    EXPECT_EQ(perekam.teks(), (QStringList{"Barang dengan kode : B1 , nama : BARANG B1 sudah dihapus!",
+                                           "Proses Update Selesai !"}));
+    perekam.bersihkan();
+    w->cmdCekData->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_TRUE(perekam.terakhir().startsWith(QStringLiteral("Penjualan T2 tidak dapat diimpor: "))) << perekam.terakhir().toStdString();
+
+    sql::jalankan(db(), QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET kode = 'B1' WHERE KD_TRANSAKSI = 'T2'"));
+    pilih(*w, 0);
+    perekam.bersihkan();
+    w->Command3->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Proses Update Selesai !"});
+    perekam.bersihkan();
+    w->cmdCekData->click();
+    QTest::keyClick(w->txtket, Qt::Key_Return);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Proses import selesai !"));
+    EXPECT_EQ(kolom(QStringLiteral("SELECT no_ref || ' ' || keluar FROM keluar_masuk2 ORDER BY id")),
+              QStringLiteral("T1 1.0,T2 1.0"));
+    EXPECT_EQ(kolom(QStringLiteral("SELECT keluar FROM barang WHERE kode = 'B1'")), QStringLiteral("2"));
+    EXPECT_EQ(kolom(QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSIHIS")), QStringLiteral("2"));
+}
+
+// Values the till wrote that cannot be a sale, named by "Cek Data" as they stand: a price below 0
+// by less than a cent (beside a real line it would take a million pieces out at cost), and a
+// consignment line's supplier's share below 0 (a claim on the supplier for selling its goods).
+TEST_F(JendelaImpor, CekDataNamesAPriceOrShareBelow0ByAnyAmount)
+{
+    d.jalankan(QStringLiteral("INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S1', 'Penitip', "
+                              "'02.111', 'Hutang'); UPDATE barang SET konsinyasi = 'y', kd_pemasok = 'S1' "
+                              "WHERE kode = 'B2'"));
+    const struct {
+        const char* nama;
+        const char* baris;
+        QString pesan;
+    } kasus[] = {
+        {"price", "('T1', 'B2', 'Teh', 1000000, 'PCS', -0.004, 0, 'n', NULL)",
+         "Penjualan T1 tidak dapat diimpor: Penjualan T1 : nilai di bawah 0 di kolom HARGA_BARANG barang B2 "
+         "(\"-0.004\") !"},
+        {"supplier's share", "('T1', 'B2', 'Teh', 2, 'PCS', 12000, -18000, 'y', 'S1')",
+         "Penjualan T1 tidak dapat diimpor: Penjualan T1 : nilai di bawah 0 di kolom hpp barang B2 (\"-18000\") !"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        sql::jalankan(db(), QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE kode = 'B2'"));
+        sql::jalankan(db(), QStringLiteral("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, "
+                                           "satuan, HARGA_BARANG, hpp, konsinyasi, kd_pemasok) VALUES %1")
+                                .arg(QLatin1String(k.baris)));
+        ui::PerekamPesan perekam;
+        auto w = buka();
+        w->Command3->click();
+        perekam.bersihkan();
+        w->cmdCekData->click();
+        EXPECT_EQ(perekam.teks(), QStringList{k.pesan});
+        EXPECT_TRUE(w->cmdCekData->isEnabled());
+        perekam.bersihkan();
+        QTest::keyClick(w->txtket, Qt::Key_Return);
+        EXPECT_EQ(perekam.teks(), QStringList{"Pastikan Anda sudah cek data import terlebih dahulu!"});
+        EXPECT_EQ(tertulis(), QStringLiteral("0 0 0"));
+    }
 }
 
 TEST_F(JendelaImpor, ImportAndTheNextDay)

@@ -331,11 +331,32 @@ TEST_F(KartuKasir, BarisTertundaMasukKartu)
         EXPECT_EQ(h.tercatat, 1) << benahi;
     }
     EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang")).toDouble(), 26);
-    {
+    const auto update = [&] {
         Simpanan s(d.db(), QStringLiteral("01"));
         h = kartu::updateKartuKasir(s, hak::daftarBarang);
         s.selesai();
-    }
+    };
+    // The line whose item is missing keeps its mark and is named again while its sale waits;
+    // once the item is made, its goods go on the card.
+    update();
+    EXPECT_EQ(h.jumlahBaris, 1);
+    EXPECT_EQ(h.tercatat, 0);
+    EXPECT_EQ(h.pesan, QStringList{QStringLiteral("Barang dengan kode : HILANG, nama : KOPI sudah dihapus!")});
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM TDL_DETAILTRANSAKSI WHERE kode = 'HILANG'")).toString(), "x");
+    d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, keluar) "
+                              "VALUES ('HILANG', 'Kopi', 'PCS', 'PCS', 1, 0)"));
+    update();
+    EXPECT_EQ(h.tercatat, 1);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM TDL_DETAILTRANSAKSI WHERE kode = 'HILANG'")).toString(), "s");
+    EXPECT_EQ(nilai(QStringLiteral("SELECT no_ref || ' ' || keluar FROM keluar_masuk2 WHERE inv_code = 'HILANG'"))
+                  .toString(),
+              QStringLiteral("K000000001 1.0"));
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang WHERE kode = 'HILANG'")).toDouble(), 1);
+    update();
+    EXPECT_EQ(h.jumlahBaris, 0);
+    // A line of a sale no longer pending is not looked at again.
+    d.jalankan(QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET Status = 'x' WHERE KD_TRANSAKSI = 'K000000002'"));
+    update();
     EXPECT_EQ(h.jumlahBaris, 0);
 }
 
@@ -360,6 +381,9 @@ TEST_F(KartuKasir, NilaiYangTidakSahMenungguSampaiDibenahi)
              Kasus{"JUMLAH_BARANG", QVariant(), tunggu("bukan angka di kolom JUMLAH_BARANG (\"\")")},
              Kasus{"JUMLAH_BARANG", 1e308, tunggu("terlalu besar di kolom JUMLAH_BARANG (\"1e+308\")")},
              Kasus{"JUMLAH_BARANG", -2, tunggu("di bawah 0 di kolom JUMLAH_BARANG (\"-2\")")},
+             // Below 0 by less than a cent is still below 0: compared as written.
+             Kasus{"JUMLAH_BARANG", -0.004, tunggu("di bawah 0 di kolom JUMLAH_BARANG (\"-0.004\")")},
+             Kasus{"HARGA_BARANG", -1e-9, tunggu("di bawah 0 di kolom HARGA_BARANG (\"-1e-09\")")},
              Kasus{"HARGA_BARANG", QStringLiteral("NaN"), tunggu("bukan angka di kolom HARGA_BARANG (\"NaN\")")},
              Kasus{"HARGA_BARANG", -24000, tunggu("di bawah 0 di kolom HARGA_BARANG (\"-24000\")")},
              Kasus{"JUMLAH_BARANG", 1e8,

@@ -222,6 +222,13 @@ TEST_F(JendelaKartu, UpdateKartuPenjualanCashier)
     EXPECT_DOUBLE_EQ(*w->model()->baris(2).keluar, 24);
     EXPECT_DOUBLE_EQ(*w->model()->baris(2).harga, 2000);
 
+    // The line whose item is missing waits while its sale does, named again; once the sale's
+    // other lines are all on the card, nothing else is left.
+    perekam.bersihkan();
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    EXPECT_EQ(perekam.teks(), QStringList({QStringLiteral("Barang dengan kode : ZZ, nama : KOPI sudah dihapus!"),
+                                           QStringLiteral("Proses Update Selesai !")}));
+    d.jalankan(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE kode = 'zz'"));
     perekam.bersihkan();
     QTest::mouseClick(w->Command3, Qt::LeftButton);
     EXPECT_EQ(perekam.teks(), QStringList({QStringLiteral("Semua data sudah di-Update!")}));
