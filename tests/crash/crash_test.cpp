@@ -500,6 +500,7 @@ TEST_F(Crash, DuaPemulihBersamaanTidakKehilanganSalinanRusak)
     EXPECT_EQ(kataB[2], kataC[2]) << "both name the one restore";
     EXPECT_EQ(kataB[3], kataC[3]) << "both name the one copy";
     const QString salinan = kataB[3];
+    ASSERT_TRUE(QFileInfo::exists(salinan)) << qPrintable(salinan);
     EXPECT_EQ(baris(salinan, QStringLiteral("sesudah cadangan")), 1) << "the copy holds the save after the backup";
     EXPECT_EQ(mulaiProgram(program), QFileInfo(path).canonicalFilePath());
     EXPECT_EQ(baris(path, QStringLiteral("sesudah cadangan")), 0);

@@ -512,8 +512,13 @@ TEST_F(MulaiProgram, KerusakanSaatBerjalanMembawaKeCadangan)
     }
     database::tutup({});
 
+    JendelaKemajuan kemajuan;
     rekam.pilihBerikut(0);  // "Pakai Cadangan"
     ASSERT_TRUE(buka_database());
+    ASSERT_EQ(kemajuan.teks.size(), 2) << qPrintable(kemajuan.teks.join('\n'));
+    EXPECT_TRUE(kemajuan.teks[0].startsWith(QStringLiteral("Memeriksa keutuhan file database")));
+    EXPECT_TRUE(kemajuan.teks[1].contains(QStringLiteral("Memeriksa keutuhan cadangan (pemeriksaan menyeluruh")))
+        << qPrintable(kemajuan.teks[1]);
     ASSERT_EQ(rekam.semua().size(), 2);
     EXPECT_TRUE(rekam.semua().first().teks.startsWith(QStringLiteral("File database rusak"))) << qPrintable(rekam.semua().first().teks);
     EXPECT_TRUE(rekam.semua().first().teks.contains(QDir::toNativeSeparators(cadangan)));
