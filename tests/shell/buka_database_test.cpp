@@ -18,8 +18,8 @@
 #include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/sql.h"
-#include "shell/buka_database.h"
-#include "shell/kabar_pemulihan.h"
+#include "shell/windows/buka_database.h"
+#include "shell/windows/kabar_pemulihan.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 
