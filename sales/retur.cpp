@@ -413,10 +413,18 @@ void periksaKonsinyasiTanpaJual(const QSqlDatabase& db, const BarisRetur& b)
         db, QStringLiteral("SELECT kd_pemasok FROM barang WHERE kode = ? AND konsinyasi = 'y'"), {b.kode.trimmed()});
     if (!pemasok)
         return;
-    throw GalatData(QStringLiteral("Barang %1 %2 adalah barang konsinyasi pemasok %3: returnya harus dari "
-                                   "penjualannya, agar bagian pemasok ikut dikembalikan.\nCentang \"%4\" lalu pilih "
-                                   "penjualannya !")
-                        .arg(b.kode.trimmed(), b.nama.trimmed(), pemasok->toString(), teksReturSemua()));
+    const QString sebab = QStringLiteral("Barang %1 %2 adalah barang konsinyasi pemasok %3: returnya harus dari "
+                                         "penjualannya, agar bagian pemasok ikut dikembalikan.")
+                              .arg(b.kode.trimmed(), b.nama.trimmed(), pemasok->toString());
+    // The compression keeps such a sale while its goods can come back; one an earlier version's
+    // compression took is gone, and pointing to it would send the user looking for nothing.
+    if (!sql::satuNilai(db,
+                        QStringLiteral("SELECT 1 FROM dpenjualan WHERE kode = ? AND sisa > 0.000001 LIMIT 1"),
+                        {b.kode.trimmed()}))
+        throw GalatData(sebab + QStringLiteral("\nTidak ada penjualan barang ini yang masih dapat diretur (sudah "
+                                               "diretur seluruhnya, atau dihapus Kompresi Database program versi "
+                                               "lama), sehingga bagian pemasoknya tidak dapat dikembalikan !"));
+    throw GalatData(sebab + QStringLiteral("\nCentang \"%1\" lalu pilih penjualannya !").arg(teksReturSemua()));
 }
 
 QString caraSetoffRetur() { return QStringLiteral("Retur"); }

@@ -113,7 +113,8 @@ QString caraSetoffRetur();
 // The caption of the page's tick that ties a return to an earlier sale ("Retur semua barang …").
 QString teksReturSemua();
 // A line of a return not tied to a sale whose item is a consignment item: GalatData naming the
-// item and its supplier and saying to return it through its sale (the tick, then the sale).
+// item and its supplier and saying to return it through its sale (the tick, then the sale), or,
+// when no sale on file has any of it left to return, saying so.
 void periksaKonsinyasiTanpaJual(const QSqlDatabase& db, const BarisRetur& baris);
 
 // The refusals before the lock (GalatData with the message, in this order): customer code or

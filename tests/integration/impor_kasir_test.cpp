@@ -1696,6 +1696,12 @@ TEST_F(ImporHari, AConsignmentItemIsReturnedThroughItsSale)
               QStringList{"-9000|b"});
     EXPECT_TRUE(kompres().isEmpty());
     EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM hpenjualan"), QStringList{"0"});
+    // With no sale left to pick, the refusal says so rather than send the user to pick one.
+    EXPECT_EQ(gagal([&] { retur({}); }),
+              "Barang K Kopi titipan adalah barang konsinyasi pemasok S01: returnya harus dari penjualannya, agar "
+              "bagian pemasok ikut dikembalikan.\nTidak ada penjualan barang ini yang masih dapat diretur (sudah "
+              "diretur seluruhnya, atau dihapus Kompresi Database program versi lama), sehingga bagian pemasoknya "
+              "tidak dapat dikembalikan !");
 }
 
 // ---- The inventory against the stock, whatever was saved between the till and the import ----

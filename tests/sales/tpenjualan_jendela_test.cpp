@@ -890,7 +890,8 @@ TEST_F(JendelaRetur, SisaDitanyaLaluPiutangNegatifDanCetak)
 }
 
 // A consignment item typed on a return not tied to its sale is refused at "Simpan", saying to
-// return it through its sale; nothing is written and the page stays to be put right.
+// return it through its sale, or, when no sale on file has any of it left to return, saying so;
+// nothing is written and the page stays to be put right.
 TEST_F(JendelaRetur, BarangKonsinyasiTanpaPenjualanDitolak)
 {
     d.jalankan(QStringLiteral("UPDATE barang SET konsinyasi = 'y', kd_pemasok = 'S01' WHERE kode = 'A1'"));
@@ -899,7 +900,12 @@ TEST_F(JendelaRetur, BarangKonsinyasiTanpaPenjualanDitolak)
     t.cmdsimpanR->click();
     EXPECT_TRUE(rekam.terakhir().startsWith(QStringLiteral("Barang A1 "))) << rekam.terakhir().toStdString();
     EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("adalah barang konsinyasi pemasok S01")));
-    EXPECT_TRUE(rekam.terakhir().contains(penjualan::teksReturSemua()));
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("Tidak ada penjualan barang ini yang masih dapat diretur")));
+    d.jalankan(QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, jumlah, sisa, satuan, satuan3, konsinyasi) "
+                              "VALUES (1, 'KS-1', 'A1', 2, 2, 'PCS', 'PCS', 'y')"));
+    rekam.jawabBerikut(true);
+    t.cmdsimpanR->click();
+    EXPECT_TRUE(rekam.terakhir().contains(penjualan::teksReturSemua())) << rekam.terakhir().toStdString();
     EXPECT_EQ(jumlah("hrjual"), 0);
     EXPECT_EQ(jumlah("djurnal"), 0);
     EXPECT_TRUE(t.cmdsimpanR->isEnabled());
