@@ -742,7 +742,7 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
         for (int i = 0; i < nilai.size(); ++i)
             q.bindValue(i, nilai[i]);
         if (!q.exec())
-            sql::gagal(q.lastError());
+            sql::gagal(q);
     };
     for (int i = 0; i < data.penjualan.size(); ++i) {
         const JualImpor& j = data.penjualan[i];

@@ -191,7 +191,7 @@ HasilBalance cek_balance(const QSqlDatabase& db, const QDate& hari, const Kemaju
         tandai.addBindValue(balance ? QStringLiteral("a") : QStringLiteral("t"));
         tandai.addBindValue(k.rowid);
         if (!tandai.exec())
-            sql::gagal(tandai.lastError());
+            sql::gagal(tandai);
         if (kemajuan)
             kemajuan(i + 1, hasil.diperiksa);
     }
