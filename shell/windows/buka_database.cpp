@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressDialog>
 
@@ -39,9 +40,10 @@ database::PilihanDatabase bukaDanPeriksa(QWidget* induk, const QString& folder, 
         if (!jendela) {
             const QString path = lokasi::baca(folder).value_or(QString());
             jendela = std::make_unique<QProgressDialog>(
-                QStringLiteral("Memeriksa keutuhan file database:\n%1\n\nJurnal yang tertinggal di samping file ini "
-                               "diterapkan saat dibuka, dan file belum lulus pemeriksaan keutuhan. Pada file yang besar "
-                               "pemeriksaan ini dapat memakan beberapa menit. Jangan tutup program.")
+                QStringLiteral("Memeriksa keutuhan file database:\n%1\n\nFile ini belum lulus pemeriksaan keutuhan "
+                               "sejak jurnal yang tertinggal di sampingnya diterapkan atau sejak program menemui "
+                               "kerusakan di dalamnya. Pada file yang besar pemeriksaan ini dapat memakan beberapa menit. "
+                               "Jangan tutup program.")
                     .arg(QDir::toNativeSeparators(path)),
                 QString(), 0, 0, induk);
             jendela->setWindowTitle(judul());
@@ -95,28 +97,55 @@ void laporPemulihan(QWidget* induk, const cadangan::HasilPulih& hasil, const QSt
     ui::pesan(induk, teks, judul(), ui::Ikon::Peringatan);
 }
 
+// What "Pakai Cadangan" is doing at a step, for its window.
+QString teksLangkah(cadangan::LangkahPulih l)
+{
+    switch (l) {
+    case cadangan::LangkahPulih::Menyiapkan:
+        return QStringLiteral("Memeriksa keutuhan cadangan (pemeriksaan menyeluruh: setiap halaman, dan setiap indeks "
+                              "dicocokkan dengan tabelnya). Pada file yang besar ini dapat memakan beberapa menit.");
+    case cadangan::LangkahPulih::MenyimpanRusak:
+        return QStringLiteral("Menyimpan salinan file database yang rusak di sampingnya.");
+    case cadangan::LangkahPulih::Mengunci:
+    case cadangan::LangkahPulih::Memasang:
+        return QStringLiteral("Menulis isi cadangan ke dalam file database.");
+    case cadangan::LangkahPulih::Selesai:
+        break;
+    }
+    return {};
+}
+
 // While "Pakai Cadangan" runs, a window says so: checking a large backup takes minutes, and a
-// start that looks hung is the one a user ends. It comes with the first step and goes with the
-// restore's end (it is held by the returned step function).
+// start that looks hung is the one a user ends. It names the step under way and how long the
+// restore has run, comes with the first step and goes with the restore's end (it is held by the
+// returned step function).
 std::function<void(cadangan::LangkahPulih)> jendelaPulih(QWidget* induk, const QString& pathCadangan)
 {
-    auto jendela = std::make_shared<std::unique_ptr<QProgressDialog>>();
+    struct Jendela {
+        std::unique_ptr<QProgressDialog> dialog;
+        QElapsedTimer jam;
+    };
+    auto jendela = std::make_shared<Jendela>();
     return [induk, pathCadangan, jendela](cadangan::LangkahPulih l) {
         if (l == cadangan::LangkahPulih::Selesai) {
-            jendela->reset();
+            jendela->dialog.reset();
             return;
         }
-        if (!*jendela) {
-            *jendela = std::make_unique<QProgressDialog>(
-                QStringLiteral("Memasang cadangan %1 ke dalam file database.\n\nCadangan diperiksa dulu; pada file yang "
-                               "besar ini dapat memakan beberapa menit. Jangan tutup program.")
-                    .arg(QDir::toNativeSeparators(pathCadangan)),
-                QString(), 0, 0, induk);
-            (*jendela)->setWindowTitle(judul());
-            (*jendela)->setWindowModality(Qt::ApplicationModal);
-            (*jendela)->setMinimumDuration(0);
-            (*jendela)->show();
+        if (!jendela->dialog) {
+            jendela->jam.start();
+            jendela->dialog = std::make_unique<QProgressDialog>(QString(), QString(), 0, 0, induk);
+            jendela->dialog->setWindowTitle(judul());
+            jendela->dialog->setWindowModality(Qt::ApplicationModal);
+            jendela->dialog->setMinimumDuration(0);
         }
+        const qint64 detik = jendela->jam.elapsed() / 1000;
+        jendela->dialog->setLabelText(QStringLiteral("Memasang cadangan %1 ke dalam file database.\n\n%2\n\nSudah "
+                                                     "berjalan %3:%4. Jangan tutup program.")
+                                          .arg(QDir::toNativeSeparators(pathCadangan), teksLangkah(l))
+                                          .arg(detik / 60)
+                                          .arg(detik % 60, 2, 10, QLatin1Char('0')));
+        if (!jendela->dialog->isVisible())
+            jendela->dialog->show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
 }

@@ -63,6 +63,15 @@ private:
 QByteArray isiFile(const QString& path);
 bool tulisFile(const QString& path, const QByteArray& isi);
 
+// Damage the quick check sees, as a bad sector leaves it: `tabel`'s root page is of no kind the
+// engine knows, so every read of that table meets SQLITE_CORRUPT. The
+// file's change counter moves too, so that a program holding the file reads the page again.
+void rusakkanHalaman(const QString& path, const QString& tabel);
+
+// Damage only the full check sees: the customers' table gains a row that its indexes lack (its
+// root page taken from a copy that saved one more customer), so a look-up by name answers wrongly.
+void barisTanpaIndeks(const QString& path);
+
 // A file's permission bits (0644, say); -1 when it is not there.
 int modeFile(const QString& path);
 
@@ -88,6 +97,11 @@ QStringList baris(const QSqlDatabase& db, const QString& perintah, const QVarian
 // triggers ("tolak…") are taken out, the rows written, and the rules put back as opening the file
 // puts them. Returns the names of the rules, in name order.
 QStringList tulisBerkasLama(const QSqlDatabase& db, const QString& skrip);
+
+// Writes `skrip` as lines an earlier version saved, before each line kept its VAT facts, and
+// opens the file as this version does: the lines take them from their documents once (the VAT
+// migrations run again over the lines that have none).
+void tulisBarisLama(const QSqlDatabase& db, const QString& skrip);
 
 // Runs the *.sql of data/<sub> against the database: each "<nn>-<folder>.sql" whose folder's
 // schema is linked into the test.
