@@ -485,6 +485,30 @@ void tulisHalamanPolos(const QString& asal, const QString& tujuan)
     sqlite3_close(a);
 }
 
+// The full check "Pakai Cadangan" gives a backup before it installs it (each index matched against
+// its table too), as the program runs it, against the bare pragma on the same file; the quick check
+// (what a backup's own check is) beside it, for what the full one adds.
+void ukurPeriksaMenyeluruh(const QString& path)
+{
+    const auto polos = [&](const char* pragma) {
+        return ukur([&] {
+            sqlite3* h = nullptr;
+            sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_exec(h, pragma, nullptr, nullptr, nullptr);
+            sqlite3_close(h);
+        });
+    };
+    const double cepat = polos("PRAGMA quick_check");
+    const double p = polos("PRAGMA integrity_check(1)");
+    const double l = ukur([&] {
+        if (const std::optional<QString> keluhan = berkas_database::periksaUtuh(path, true))
+            throw Galat(QStringLiteral("File skala tidak utuh: %1").arg(*keluhan));
+    });
+    char teks[80];
+    std::snprintf(teks, sizeof teks, "quick_check polos %.2f s", cepat);
+    baris("periksa cadangan menyeluruh / integrity_check", l, p, -1.0, teks);
+}
+
 // A fresh copy of `asal` at `tujuan`, on the disk and read once: the state the restore's own
 // destination is in when it takes the lock (its copy step has just read it whole). A copy just
 // written would make the next commit's sync flush it too, and a cold one read it from the disk.
@@ -518,7 +542,7 @@ void ukurPulih(const QString& path)
     QTemporaryDir dir(QFileInfo(path).absoluteDir().filePath(QStringLiteral("pulih-XXXXXX")));
     const QString toko = dir.filePath(QStringLiteral("toko.db"));
     const QString polos = dir.filePath(QStringLiteral("polos.db"));
-    std::vector<double> rasio, tahanKali, polosKali, semuaKali;
+    std::vector<double> rasio, tahanKali, polosKali, semuaKali, siapkanKali;
     std::string rekan;
     int salinUlang = 0;
     for (int putaran = 0; putaran < 3; ++putaran) {
@@ -532,10 +556,16 @@ void ukurPulih(const QString& path)
         };
         const auto pulih = [&] {
             Penyimpan lain(toko);
-            Jam::time_point kunci = Jam::now();
+            const Jam::time_point mulai = Jam::now();
+            Jam::time_point kunci = mulai;
+            double siapkan = -1;
             semuaKali.push_back(ukur([&] {
                 cadangan::pakai(path, toko, cadangan::saksi(toko), QStringLiteral("skala_ukur"),
                                 [&](cadangan::LangkahPulih l) {
+                                    // The backup copied, given the full check and made ready, before
+                                    // the damaged file's copy.
+                                    if (l == cadangan::LangkahPulih::MenyimpanRusak && siapkan < 0)
+                                        siapkan = detikSejak(mulai);
                                     if (l == cadangan::LangkahPulih::Mengunci) {
                                         kunci = Jam::now();
                                         ++salinUlang;
@@ -544,6 +574,7 @@ void ukurPulih(const QString& path)
                                         tahan = detikSejak(kunci);
                                 });
             }));
+            siapkanKali.push_back(siapkan);
             rekan += (rekan.empty() ? "" : "; ") + lain.hasil();
         };
         if (putaran % 2 == 0) {
@@ -559,10 +590,10 @@ void ukurPulih(const QString& path)
         for (const QString& f : {toko, polos})
             QFile::remove(f);
     }
-    std::printf("  %-44s %8.2f s  polos %8.2f s  %5.2fx (median rasio 3 putaran: %.2f, %.2f, %.2f)  semua %.2f s, "
-                "salinan rusak diambil ulang %d kali, rekan: %s\n",
+    std::printf("  %-44s %8.2f s  polos %8.2f s  %5.2fx (median rasio 3 putaran: %.2f, %.2f, %.2f)  semua %.2f s "
+                "(cadangan disalin dan diperiksa %.2f s), salinan rusak diambil ulang %d kali, rekan: %s\n",
                 "pakai cadangan: file ditahan / tulis halaman polos", tengah(tahanKali), tengah(polosKali), tengah(rasio),
-                rasio[0], rasio[1], rasio[2], tengah(semuaKali), salinUlang - 3, rekan.c_str());
+                rasio[0], rasio[1], rasio[2], tengah(semuaKali), tengah(siapkanKali), salinUlang - 3, rekan.c_str());
     std::fflush(stdout);
 }
 
@@ -822,8 +853,10 @@ void ukurBerkas(const QString& path)
     if (hanyaLaporan)
         return;
 
-    if (dipilih("pakai cadangan"))
+    if (dipilih("pakai cadangan") || dipilih("periksa cadangan")) {
+        ukurPeriksaMenyeluruh(path);
         ukurPulih(path);
+    }
 
     if (dipilih("hitung ulang penuh / UPDATE jendela")) {
         const double hitungPolos = ukur([&] {
