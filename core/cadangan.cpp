@@ -1,5 +1,6 @@
 #include "core/cadangan.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <sqlite3.h>
@@ -98,6 +99,26 @@ std::optional<Pemulihan> bacaPemulihan(const QSqlDatabase& db)
     Pemulihan p;
     p.kode = tidakTerbaca;
     return p;
+}
+
+// The copies of the damaged file that every restore the file records kept; nothing when that cannot
+// be read.
+std::optional<QStringList> salinanTercatat(const QSqlDatabase& db)
+{
+    try {
+        if (!db.isOpen())
+            return std::nullopt;
+        QStringList hasil;
+        if (!sql::adaTabel(db, QStringLiteral("pemulihan")))
+            return hasil;
+        QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT salinan_rusak FROM pemulihan"));
+        while (q.next())
+            hasil << q.value(0).toString();
+        return hasil;
+    } catch (const Galat& g) {
+        qWarning().noquote() << "Catatan pemulihan tidak dapat dibaca:" << db.databaseName() << g.pesan();
+        return std::nullopt;
+    }
 }
 
 // The copy of the backup that goes into the damaged file, made ready: checked, this program's
@@ -453,7 +474,7 @@ QStringList rapikanTerputus(const QString& pathDatabase)
     const QDir dir = info.absoluteDir();
     const QString pola =
         info.completeBaseName() + QStringLiteral("-rusak-*") + QString::fromLatin1(berkas_database::ekstensi) + akhiranKunci;
-    std::optional<Pemulihan> tercatat;
+    std::optional<QStringList> tercatat;
     bool dibaca = false;
     QStringList disimpan;
     for (const QString& namaKunci : dir.entryList({pola}, QDir::Files | QDir::Hidden, QDir::Name)) {
@@ -466,14 +487,19 @@ QStringList rapikanTerputus(const QString& pathDatabase)
         if (!dibaca) {
             dibaca = true;
             const Sambungan s(pathDatabase, QStringLiteral("cadangan_rapikan"), true);
-            tercatat = bacaPemulihan(s.db());
+            tercatat = salinanTercatat(s.db());
         }
         if (QFileInfo::exists(salinan)) {
-            if (tercatat && tercatat->kode == tidakTerbaca)
+            const auto dicatat = [&] {
+                return std::any_of(tercatat->cbegin(), tercatat->cend(),
+                                   [&](const QString& c) { return berkas_database::fileSama(c, salinan); });
+            };
+            if (!tercatat)
                 // Whether the restore got in cannot be read from the file: the copy stays, named.
                 disimpan << salinan;
-            else if (!tercatat || !berkas_database::fileSama(tercatat->salinanRusak, salinan))
-                // The restore never put the backup in: the file is still what the copy holds.
+            else if (!dicatat())
+                // The restore never put the backup in: the file is still what the copy holds. One
+                // the file records stays, whatever restores came after it.
                 QFile::remove(salinan);
         }
         kunci.unlock();
