@@ -1144,8 +1144,9 @@ TEST_F(FolderProgram, TandaPemulihanHidupHanyaSelamaDipegang)
 
 // Everything a restore cut off early left beside the file goes at the next start: the mark, the
 // damaged file's copy (a name reserved for it, never filled) with its lock, and the journal the
-// engine ignores. A copy the file's record names stays, also when the restore that made it was cut
-// off after it got in and another restore came after it.
+// engine ignores. A copy the file's record names stays. So does, named to the user, the copy of a
+// restore cut off after it got in, whose record the next restore (from the same older backup) took
+// out of the file: it alone holds what was in the file before the later restore.
 TEST_F(FolderProgram, SisaPemulihanTerputusDirapikan)
 {
     const QString path = fileBerpelanggan();
@@ -1170,7 +1171,8 @@ TEST_F(FolderProgram, SisaPemulihanTerputusDirapikan)
     tandaTertinggal(path, anak);
     ASSERT_TRUE(uji::tulisFile(path + QStringLiteral("-journal.diabaikan"), QByteArray(4096, 'j')));
 
-    EXPECT_EQ(cadangan::rapikanTerputus(path), QStringList());
+    EXPECT_EQ(cadangan::rapikanTerputus(path), QStringList{dulu.pemulihan.salinanRusak});
+    EXPECT_EQ(cadangan::rapikanTerputus(path), QStringList()) << "named once";
     QStringList tetap{QFileInfo(dulu.pemulihan.salinanRusak).fileName(), QFileInfo(kini.pemulihan.salinanRusak).fileName(),
                       QStringLiteral("asal.db"), QStringLiteral("cadangan.db")};
     tetap.sort();
