@@ -423,8 +423,19 @@ GagalBuka gagalKarena(SebabGagal sebab, const QString& path)
     return {sebab, QStringLiteral("%1: %2").arg(teks, QDir::toNativeSeparators(path))};
 }
 
+// A file holding objects another program put in is not opened: any of them could act in the
+// next save, with the authority of whoever saves.
+QString pesanObjekAsing(const QString& path, const QStringList& asing)
+{
+    return QStringLiteral("File database %1 %2, jadi file itu tidak dibuka dan tidak diubah.\nBila file ini dibuat oleh "
+                          "program versi yang lebih baru, buka dengan versi itu. Bila tidak, pakai cadangan yang baik "
+                          "atau hubungi tim support Selvantar.")
+        .arg(QDir::toNativeSeparators(path), skema::teksObjekAsing(asing));
+}
+
 // Why the file cannot be worked on, reading only unless its schema is behind this program's; the
-// file's full check first when it owes one.
+// file's full check first when it owes one. Nothing is written to a file holding objects this
+// program did not make.
 std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QString& path, bool periksa,
                                             const SelaPeriksa& sela, QStringList& catatan)
 {
@@ -435,6 +446,8 @@ std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QStrin
             return gagalKarena(SebabGagal::Rusak, path);
         if (periksa)
             QFile::remove(tandaPeriksa(path));
+        if (const QStringList asing = skema::objekAsing(db); !asing.isEmpty())
+            return GagalBuka{SebabGagal::BukanMilik, pesanObjekAsing(path, asing)};
         if (!dapatDitulis(path))
             return gagalKarena(SebabGagal::HanyaBaca, path);
         if (diskPenuh(path))

@@ -1179,6 +1179,130 @@ TEST_F(FolderProgram, SisaPemulihanTerputusDirapikan)
     EXPECT_EQ(salinanDi(QStringLiteral("*")), tetap);
 }
 
+namespace {
+
+// Runs `skrip` on the file at `path` as another program would, outside this program's opening.
+void tanam(const QString& path, const QString& skrip)
+{
+    {
+        QSqlDatabase db = database::sambung(path, QStringLiteral("penanam"));
+        ASSERT_TRUE(db.open());
+        skema::jalankanSkrip(db, skrip);
+    }
+    database::tutup(QStringLiteral("penanam"));
+}
+
+// User 09's rights as the file holds them, read without opening it the program's way.
+QString hakBudi(const QString& path)
+{
+    QString flag;
+    {
+        QSqlDatabase db = database::sambung(path, QStringLiteral("pembaca_hak"));
+        EXPECT_TRUE(db.open());
+        flag = sql::satuNilai(db, QStringLiteral("SELECT Flag FROM user1 WHERE user_id = '09'")).value_or(QVariant()).toString();
+    }
+    database::tutup(QStringLiteral("pembaca_hak"));
+    return flag;
+}
+
+// A user with no right, and what another program plants to give him every right as soon as
+// anything is saved: on a journal, and on the rows the upgrade of an older file writes.
+const QString kBudiTanpaHak =
+    QStringLiteral("INSERT INTO user1 (\"User\", user_id, Flag) VALUES ('BUDI', '09', '0000');");
+QString triggerBeriHak(const QString& nama, const QString& peristiwa)
+{
+    return QStringLiteral("CREATE TRIGGER %1 %2 BEGIN UPDATE user1 SET Flag = '1111' WHERE user_id = '09'; END;")
+        .arg(nama, peristiwa);
+}
+
+}  // namespace
+
+// A company file holding a trigger, a view and an index that another program put in is not
+// opened: each is named, and none of them ran, though the file also owed an upgrade that writes
+// rows.
+TEST_F(FolderProgram, ObjekAsingDitolakSaatDibukaDanTidakDijalankan)
+{
+    const QString path = fileBerpelanggan();
+    tanam(path, kBudiTanpaHak + triggerBeriHak(QStringLiteral("zz_tanam"), QStringLiteral("AFTER INSERT ON hjurnal")) +
+                    triggerBeriHak(QStringLiteral("zz_naik"), QStringLiteral("AFTER INSERT ON migrasi_terpasang")) +
+                    QStringLiteral("CREATE VIEW v_laba AS SELECT kode, nama FROM pelanggan;"
+                                   "CREATE INDEX ix_tanam ON pelanggan (upper(nama));"
+                                   "DELETE FROM migrasi_terpasang WHERE nama = '20261216-nomor-baris-jual.sql'"));
+    const QByteArray sebelum = uji::isiFile(path);
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+
+    const auto p = database::buka(program.path());
+    ASSERT_TRUE(p.gagal.has_value());
+    EXPECT_EQ(p.gagal->sebab, SebabGagal::BukanMilik);
+    for (const char* nama : {"trigger zz_tanam", "trigger zz_naik", "view v_laba", "indeks ix_tanam"})
+        EXPECT_TRUE(p.gagal->teks.contains(QLatin1String(nama))) << nama << "\n" << qPrintable(p.gagal->teks);
+    EXPECT_TRUE(p.gagal->teks.contains(QDir::toNativeSeparators(path))) << qPrintable(p.gagal->teks);
+    EXPECT_FALSE(database::koneksi().isOpen());
+    EXPECT_TRUE(uji::isiFile(path) == sebelum) << "written to";
+    EXPECT_EQ(hakBudi(path), QStringLiteral("0000"));
+    // The same file chosen as another company's (consolidation, the transfer of sales).
+    EXPECT_TRUE(database::bukaFile(path, QStringLiteral("lain")).has_value());
+    EXPECT_EQ(hakBudi(path), QStringLiteral("0000"));
+}
+
+// What earlier versions made opens as ever and is brought up to date: their indexes, their rule
+// triggers (dropped by the migration that replaced them), the engine's statistics. A trigger under
+// one of the program's names with another text goes before the upgrade writes a row: it never
+// runs, and the program's own takes its place.
+TEST_F(FolderProgram, FileVersiLamaDibukaDanTriggerBernamaProgramDiganti)
+{
+    const QString path = fileBerpelanggan();
+    QString lama;
+    for (const QString& nama : QDir(QStringLiteral(":/skema-lama")).entryList(QDir::Files))
+        lama += QString::fromUtf8(uji::isiFile(QStringLiteral(":/skema-lama/") + nama)) + QLatin1Char('\n');
+    ASSERT_TRUE(lama.contains(QLatin1String("tolak_sisa_dpenjualan_tambah")));
+    tanam(path, lama + kBudiTanpaHak +
+                    QStringLiteral("DROP TRIGGER tandai_tanggal_hjurnal_tambah;") +
+                    triggerBeriHak(QStringLiteral("tandai_tanggal_hjurnal_tambah"),
+                                   QStringLiteral("AFTER INSERT ON migrasi_terpasang")) +
+                    QStringLiteral("ANALYZE;"
+                                   "DELETE FROM migrasi_terpasang WHERE nama IN ('20261216-konversi-baris-jual.sql', "
+                                   "'20261216-konversi-baris-beli.sql')"));
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+
+    const auto p = database::buka(program.path());
+    ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+    const QSqlDatabase db = database::koneksi();
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE 'tolak_sisa_d%'")), QStringList{});
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'ix_hjurnal_nomor'")),
+              QStringList{QStringLiteral("ix_hjurnal_nomor")});
+    EXPECT_FALSE(uji::kolom(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'tandai_tanggal_hjurnal_tambah'"))
+                     .join(QString())
+                     .contains(QLatin1String("user1")));
+    EXPECT_TRUE(skema::terkini(db));
+    database::tutup({});
+    EXPECT_EQ(hakBudi(path), QStringLiteral("0000"));
+}
+
+// A backup holding a trigger another program put in is not installed: named, the damaged file and
+// the backup as they were, and the trigger, which would have run as the restore was recorded, never
+// ran.
+TEST_F(FolderProgram, CadanganBerobjekAsingTidakDipasang)
+{
+    const QString path = fileBerpelanggan();
+    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("cadangan.db"));
+    berkas_database::salin(path, cadangan);
+    tanam(cadangan, kBudiTanpaHak + triggerBeriHak(QStringLiteral("zz_pulih"), QStringLiteral("AFTER INSERT ON pemulihan")));
+    const QByteArray rusak = uji::isiFile(path);
+    const QByteArray isiCadangan = uji::isiFile(cadangan);
+    try {
+        cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("B"));
+        ADD_FAILURE() << "installed a backup holding another program's trigger";
+    } catch (const GalatDatabase& g) {
+        EXPECT_EQ(g.sebab(), SebabGagal::BukanMilik);
+        EXPECT_TRUE(g.pesan().contains(QLatin1String("trigger zz_pulih"))) << qPrintable(g.pesan());
+        EXPECT_TRUE(g.pesan().contains(QLatin1String("tidak dipasang"))) << qPrintable(g.pesan());
+    }
+    EXPECT_TRUE(uji::isiFile(path) == rusak);
+    EXPECT_TRUE(uji::isiFile(cadangan) == isiCadangan);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), (QStringList{QStringLiteral("asal.db"), QStringLiteral("cadangan.db")}));
+}
+
 // A note "<file>.diganti" left by the previous version (its restore made a second file, maybe cut
 // off before that file took its name) is honoured once: the start opens the restored file, says
 // so and points "Lokasi.txt" at it; the next start opens it without a word.
