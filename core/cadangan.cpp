@@ -1,5 +1,7 @@
 #include "core/cadangan.h"
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 #include <sqlite3.h>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -100,6 +103,77 @@ std::optional<Pemulihan> bacaPemulihan(const QSqlDatabase& db)
     return p;
 }
 
+// The full check of the file at `path` on a thread of its own, `berdetak` told every tenth of a
+// second meanwhile: the engine says nothing while its first pass walks every page of the file,
+// which on a large backup takes minutes, and the window must go on showing that the restore lives.
+std::optional<QString> periksaMenyeluruh(const QString& path, const std::function<void()>& berdetak)
+{
+    std::future<std::optional<QString>> hasil =
+        std::async(std::launch::async, [path] { return berkas_database::periksaUtuh(path, true); });
+    while (hasil.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+        berdetak();
+    return hasil.get();
+}
+
+// What the file records of every restore since its backup's: the copy of the damaged file each kept
+// and when it was done (UTC); nothing when that cannot be read.
+std::optional<QList<std::pair<QString, QDateTime>>> pemulihanTercatat(const QSqlDatabase& db)
+{
+    try {
+        if (!db.isOpen())
+            return std::nullopt;
+        QList<std::pair<QString, QDateTime>> hasil;
+        if (!sql::adaTabel(db, QStringLiteral("pemulihan")))
+            return hasil;
+        QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT salinan_rusak, waktu FROM pemulihan"));
+        while (q.next())
+            hasil.append({q.value(0).toString(), QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs).toUTC()});
+        return hasil;
+    } catch (const Galat& g) {
+        qWarning().noquote() << "Catatan pemulihan tidak dapat dibaca:" << db.databaseName() << g.pesan();
+        return std::nullopt;
+    }
+}
+
+// When the copy of the damaged file at `salinan` was begun, from the time in its name (UTC);
+// invalid when its name holds none.
+QDateTime waktuSalinan(const QString& salinan)
+{
+    static const QRegularExpression waktu(QStringLiteral("-rusak-(\\d{8}-\\d{6})"));
+    const QRegularExpressionMatch m = waktu.match(QFileInfo(salinan).fileName());
+    if (!m.hasMatch())
+        return {};
+    const QDateTime w = QDateTime::fromString(m.captured(1), QStringLiteral("yyyyMMdd-HHmmss"));
+    return w.isValid() ? w.toUTC() : w;
+}
+
+// What becomes of the copy of the damaged file that a restore cut off left.
+enum class NasibSalinan {
+    Tetap,     // its restore got in: the file records it, and so it stays, as every restore's does
+    Sebut,     // it may hold what nothing else does: it stays and the user is told where
+    Hapus,     // its restore never got in and nothing replaced the file since: the file holds the same
+};
+
+NasibSalinan nasibSalinan(const QString& salinan, const std::optional<QList<std::pair<QString, QDateTime>>>& tercatat)
+{
+    // A name reserved for a copy never made holds nothing.
+    if (QFileInfo(salinan).size() == 0)
+        return NasibSalinan::Hapus;
+    if (!tercatat)
+        return NasibSalinan::Sebut;
+    const QDateTime dibuat = waktuSalinan(salinan);
+    bool digantiSesudahnya = !dibuat.isValid();
+    for (const auto& [dicatat, waktu] : *tercatat) {
+        if (berkas_database::fileSama(dicatat, salinan))
+            return NasibSalinan::Tetap;
+        // A later restore (its record is written before it takes the file, to the millisecond,
+        // where the copy's name keeps the second) put another file in its place.
+        if (!waktu.isValid() || waktu.addSecs(1) > dibuat)
+            digantiSesudahnya = true;
+    }
+    return digantiSesudahnya ? NasibSalinan::Sebut : NasibSalinan::Hapus;
+}
+
 // The copy of the backup that goes into the damaged file, made ready: checked, this program's
 // file, brought up to its schema and holding the restore's row.
 Pemulihan siapkan(const QString& siap, const QString& pathCadangan, const QString& pathRusak, const QString& oleh,
@@ -107,7 +181,7 @@ Pemulihan siapkan(const QString& siap, const QString& pathCadangan, const QStrin
 {
     // The full check, whatever the damaged file owed: every program trusts what is installed, and
     // an index apart from its table (which the quick check does not see) answers look-ups wrongly.
-    if (const std::optional<QString> keluhan = berkas_database::periksaUtuh(siap, true, berdetak))
+    if (const std::optional<QString> keluhan = periksaMenyeluruh(siap, berdetak))
         throw GalatDatabase(QStringLiteral("File cadangan %1 tidak utuh: %2. Cadangan itu tidak dipasang; file database "
                                            "%3 tidak diubah.\nPakai cadangan lain: salin cadangan yang baik ke %1, lalu "
                                            "buka program lagi.")
@@ -250,12 +324,16 @@ public:
         for (int n = 1; n <= 1000; ++n) {
             const QString path = rusak.absoluteDir().filePath((n == 1 ? dasar : QStringLiteral("%1-%2").arg(dasar).arg(n)) +
                                                               QString::fromLatin1(berkas_database::ekstensi));
+            // A name with a copy or a lock is another restore's, running or cut off: its stale lock
+            // is left for the start to judge that copy by.
+            if (QFileInfo::exists(path) || QFileInfo::exists(path + akhiranKunci))
+                continue;
             auto kunci = std::make_unique<QLockFile>(path + akhiranKunci);
             kunci->setStaleLockTime(berkas_database::kunciBasiMenit * 60 * 1000);
             if (!kunci->tryLock(0))
                 continue;
             QFile dipesan(path);
-            if (!QFileInfo::exists(path) && dipesan.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (dipesan.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
                 path_ = path;
                 kunci_ = std::move(kunci);
                 return;
@@ -460,7 +538,7 @@ QStringList rapikanTerputus(const QString& pathDatabase)
     const QDir dir = info.absoluteDir();
     const QString pola =
         info.completeBaseName() + QStringLiteral("-rusak-*") + QString::fromLatin1(berkas_database::ekstensi) + akhiranKunci;
-    std::optional<Pemulihan> tercatat;
+    std::optional<QList<std::pair<QString, QDateTime>>> tercatat;
     bool dibaca = false;
     QStringList disimpan;
     for (const QString& namaKunci : dir.entryList({pola}, QDir::Files | QDir::Hidden, QDir::Name)) {
@@ -473,15 +551,19 @@ QStringList rapikanTerputus(const QString& pathDatabase)
         if (!dibaca) {
             dibaca = true;
             const Sambungan s(pathDatabase, QStringLiteral("cadangan_rapikan"), true);
-            tercatat = bacaPemulihan(s.db());
+            tercatat = pemulihanTercatat(s.db());
         }
         if (QFileInfo::exists(salinan)) {
-            if (tercatat && tercatat->kode == tidakTerbaca)
-                // Whether the restore got in cannot be read from the file: the copy stays, named.
+            switch (nasibSalinan(salinan, tercatat)) {
+            case NasibSalinan::Tetap:
+                break;
+            case NasibSalinan::Sebut:
                 disimpan << salinan;
-            else if (!tercatat || !berkas_database::fileSama(tercatat->salinanRusak, salinan))
-                // The restore never put the backup in: the file is still what the copy holds.
+                break;
+            case NasibSalinan::Hapus:
                 QFile::remove(salinan);
+                break;
+            }
         }
         kunci.unlock();
     }

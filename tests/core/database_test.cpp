@@ -1144,7 +1144,9 @@ TEST_F(FolderProgram, TandaPemulihanHidupHanyaSelamaDipegang)
 
 // Everything a restore cut off early left beside the file goes at the next start: the mark, the
 // damaged file's copy (a name reserved for it, never filled) with its lock, and the journal the
-// engine ignores; a copy the file's record names stays.
+// engine ignores. A copy the file's record names stays. So does, named to the user, the copy of a
+// restore cut off after it got in, whose record the next restore (from the same older backup) took
+// out of the file: it alone holds what was in the file before the later restore.
 TEST_F(FolderProgram, SisaPemulihanTerputusDirapikan)
 {
     const QString path = fileBerpelanggan();
@@ -1155,20 +1157,26 @@ TEST_F(FolderProgram, SisaPemulihanTerputusDirapikan)
     const pid_t anak = ::fork();
     ASSERT_GE(anak, 0);
     if (anak == 0) {
-        // A restore killed right after it reserved its copy's name: its lock names a gone process.
+        // Restores killed right after they reserved their copy's name, and after the first one's
+        // backup went in: their locks name a gone process.
         QLockFile kunci(dipesan + QStringLiteral(".kunci"));
-        ::_exit(kunci.tryLock(0) && uji::tulisFile(dipesan, {}) ? 0 : 1);
+        QLockFile kunciDulu(dulu.pemulihan.salinanRusak + QStringLiteral(".kunci"));
+        ::_exit(kunci.tryLock(0) && kunciDulu.tryLock(0) && uji::tulisFile(dipesan, {}) ? 0 : 1);
     }
     int status = -1;
     ASSERT_EQ(::waitpid(anak, &status, 0), anak);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const cadangan::HasilPulih kini = cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("B"));
+    ASSERT_TRUE(kini.dipasang);
     tandaTertinggal(path, anak);
     ASSERT_TRUE(uji::tulisFile(path + QStringLiteral("-journal.diabaikan"), QByteArray(4096, 'j')));
 
-    EXPECT_EQ(cadangan::rapikanTerputus(path), QStringList());
-    EXPECT_EQ(salinanDi(QStringLiteral("*")),
-              (QStringList{QFileInfo(dulu.pemulihan.salinanRusak).fileName(), QStringLiteral("asal.db"),
-                           QStringLiteral("cadangan.db")}));
+    EXPECT_EQ(cadangan::rapikanTerputus(path), QStringList{dulu.pemulihan.salinanRusak});
+    EXPECT_EQ(cadangan::rapikanTerputus(path), QStringList()) << "named once";
+    QStringList tetap{QFileInfo(dulu.pemulihan.salinanRusak).fileName(), QFileInfo(kini.pemulihan.salinanRusak).fileName(),
+                      QStringLiteral("asal.db"), QStringLiteral("cadangan.db")};
+    tetap.sort();
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), tetap);
 }
 
 namespace {
