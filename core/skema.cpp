@@ -215,7 +215,7 @@ void terapkanIndeksUnik(const QSqlDatabase& db, const QString& perintah, const Q
     const QString kolom = m.captured(3).simplified();
     const QStringList ganda = contohGanda(db, tabel, kolom);
     if (ganda.isEmpty())
-        sql::gagal(q.lastError());
+        sql::gagal(q);
     catatan << QStringLiteral("%1 yang dipakai lebih dari sekali: %2").arg(namaDataGanda(tabel), ganda.join(QStringLiteral(", ")));
     qWarning().noquote() << catatan.constLast() << QStringLiteral("(indeks %1 tidak dibuat)").arg(nama);
 }
@@ -564,22 +564,128 @@ const QHash<QString, QString>& triggerAturan()
     return teks;
 }
 
-// Every rule trigger of the schema is in the file with the schema's body: one dropped or changed
-// by another program is put back by `terapkan`.
-bool triggerSesuai(const QSqlDatabase& db)
+// A trigger's text as the engine keeps it, from its name on with its spaces made single: how two
+// triggers are compared.
+QString teksTrigger(const QString& perintah) { return reTriggerAturan().match(perintah).captured(1).simplified(); }
+
+// Every trigger this program makes, rule triggers and day-marking ones, by name in lower case:
+// its text as `teksTrigger` gives it.
+const QHash<QString, QString>& triggerProgram()
+{
+    static const QHash<QString, QString> teks = [] {
+        QHash<QString, QString> hasil = triggerAturan();
+        for (const TriggerTanda& t : triggerTandaTanggal())
+            hasil.insert(t.nama.toLower(), teksTrigger(t.perintah));
+        return hasil;
+    }();
+    return teks;
+}
+
+// The triggers the file holds, by name in lower case: their text as `teksTrigger` gives it.
+QHash<QString, QString> triggerFile(const QSqlDatabase& db)
 {
     QHash<QString, QString> ada;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT lower(name), sql FROM sqlite_master WHERE type = 'trigger'"));
     while (q.next())
-        if (const auto m = reTriggerAturan().match(q.value(1).toString()); m.hasMatch())
-            ada.insert(q.value(0).toString(), m.captured(1).simplified());
+        ada.insert(q.value(0).toString(), teksTrigger(q.value(1).toString()));
+    return ada;
+}
+
+// The triggers of the file that carry a name of this program's with another text: an earlier
+// version's rule, or one changed by hand.
+QStringList triggerBerubah(const QSqlDatabase& db)
+{
+    QStringList hasil;
+    const QHash<QString, QString> ada = triggerFile(db);
+    for (auto t = ada.constKeyValueBegin(); t != ada.constKeyValueEnd(); ++t)
+        if (triggerProgram().contains(t->first) && triggerProgram().value(t->first) != t->second)
+            hasil << t->first;
+    return hasil;
+}
+
+// Every rule trigger of the schema is in the file with the schema's body, and no trigger of the
+// program's names holds another: one dropped or changed by another program is put back by
+// `terapkan`.
+bool triggerSesuai(const QSqlDatabase& db)
+{
+    const QHash<QString, QString> ada = triggerFile(db);
     const QHash<QString, QString>& skema = triggerAturan();
     const QList<TriggerTanda> tanda = triggerTandaBerlaku(db);
     return std::all_of(skema.keyValueBegin(), skema.keyValueEnd(),
                        [&](const auto& t) { return ada.value(t.first) == t.second; }) &&
-           std::all_of(tanda.begin(), tanda.end(), [&](const TriggerTanda& t) {
-               return ada.value(t.nama.toLower()) == reTriggerAturan().match(t.perintah).captured(1).simplified();
-           });
+           std::all_of(tanda.begin(), tanda.end(),
+                       [&](const TriggerTanda& t) { return ada.value(t.nama.toLower()) == teksTrigger(t.perintah); }) &&
+           triggerBerubah(db).isEmpty();
+}
+
+// What earlier versions of the program made in the file and this one no longer makes: the
+// statements of every linked folder's catalog (:/skema-lama), never run.
+QStringList perintahLama()
+{
+    QStringList hasil;
+    for (const QString& path : isiFolder(QStringLiteral(":/skema-lama")))
+        hasil << pecahPerintah(bacaResource(path));
+    return hasil;
+}
+
+// The tables, indexes and triggers an opened file may hold: what this program's schema and code
+// make, and what earlier versions made. Triggers of earlier versions only with the text they made.
+struct ObjekDikenal {
+    QSet<QString> tabel;
+    QSet<QString> indeks;
+    QHash<QString, QString> triggerLama;
+};
+
+const ObjekDikenal& objekDikenal()
+{
+    static const ObjekDikenal dikenal = [] {
+        static const QRegularExpression re(
+            QStringLiteral(R"(^CREATE\s+(?:UNIQUE\s+)?(TABLE|INDEX)\s+(?:IF\s+NOT\s+EXISTS\s+)?["`\[]?(\w+))"),
+            QRegularExpression::CaseInsensitiveOption);
+        ObjekDikenal hasil;
+        QStringList perintah;
+        for (const QString& path : berkas())
+            perintah << pecahPerintah(bacaResource(path));
+        const QStringList lama = perintahLama();
+        for (const QString& p : perintah + lama)
+            if (const auto m = re.match(p); m.hasMatch())
+                (m.captured(1).compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0 ? hasil.tabel : hasil.indeks)
+                    .insert(m.captured(2).toLower());
+        for (const QString& p : lama)
+            if (const auto m = reTriggerAturan().match(p); m.hasMatch())
+                hasil.triggerLama.insert(m.captured(2).toLower(), teksTrigger(p));
+        return hasil;
+    }();
+    return dikenal;
+}
+
+// Whether an object the file holds is one this program, or an earlier version of it, made; the
+// engine's own tables and indexes count as such.
+bool objekDikenalProgram(const QString& jenis, const QString& nama, const QVariant& perintah)
+{
+    const ObjekDikenal& dikenal = objekDikenal();
+    const QString kecil = nama.toLower();
+    const QString teks = perintah.toString();
+    if (jenis == QLatin1String("table"))
+        return (dikenal.tabel.contains(kecil) && teks.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)) ||
+               QStringList{QStringLiteral("sqlite_sequence"), QStringLiteral("sqlite_stat1"), QStringLiteral("sqlite_stat4")}
+                   .contains(kecil);
+    if (jenis == QLatin1String("index"))
+        return dikenal.indeks.contains(kecil) || (perintah.isNull() && kecil.startsWith(QLatin1String("sqlite_autoindex_")));
+    if (jenis == QLatin1String("trigger"))
+        return triggerProgram().contains(kecil) ||
+               (dikenal.triggerLama.contains(kecil) && dikenal.triggerLama.value(kecil) == teksTrigger(teks));
+    return false;
+}
+
+// The engine's word for a kind of object, in the user's.
+QString namaJenis(const QString& jenis)
+{
+    if (jenis == QLatin1String("table"))
+        return QStringLiteral("tabel");
+    if (jenis == QLatin1String("index"))
+        return QStringLiteral("indeks");
+    return jenis;
 }
 
 }  // namespace
@@ -599,11 +705,36 @@ bool terkini(const QSqlDatabase& db)
            triggerSesuai(db);
 }
 
+QStringList objekAsing(const QSqlDatabase& db)
+{
+    QStringList hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY rowid"));
+    while (q.next())
+        if (!objekDikenalProgram(q.value(0).toString(), q.value(1).toString(), q.value(2)))
+            hasil << QStringLiteral("%1 %2").arg(namaJenis(q.value(0).toString()), q.value(1).toString());
+    return hasil;
+}
+
+QString teksObjekAsing(const QStringList& asing)
+{
+    constexpr int paling = 10;
+    QString daftar = asing.mid(0, paling).join(QStringLiteral(", "));
+    if (asing.size() > paling)
+        daftar += QStringLiteral(" dan %1 lainnya").arg(asing.size() - paling);
+    return QStringLiteral("berisi objek database yang tidak dibuat oleh program ini: %1. Objek seperti itu dapat "
+                          "menjalankan perintahnya sendiri ketika data disimpan")
+        .arg(daftar);
+}
+
 QStringList terapkan(const QSqlDatabase& db)
 {
     QStringList catatan;
     dalamTransaksi(db, [&] {
         catatan.clear();
+        // A trigger of the program's names with another text goes before any statement writes a
+        // row (the migrations do): it runs none of it. Each is made again below with its own text.
+        for (const QString& nama : triggerBerubah(db))
+            sql::jalankan(db, QStringLiteral("DROP TRIGGER \"%1\"").arg(nama));
         for (const QString& path : berkas())
             terapkanBerkas(db, path, catatan);
         catatMigrasiBerhitung(db);

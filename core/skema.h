@@ -34,6 +34,17 @@ QStringList terapkan(const QSqlDatabase& db);
 // or one that cannot be written, still opens.
 bool terkini(const QSqlDatabase& db);
 
+// The objects of a file that neither this program nor an earlier version of it made ("trigger
+// zz_tanam", "view v_laba"): a trigger, view, index or table another program put in. A trigger runs
+// inside whichever save writes its table, with that user's authority, so a file holding any is
+// neither opened nor installed as a backup; this is asked before anything writes to it. Triggers of
+// the program's own names are its own whatever their text: `terapkan` replaces one that differs
+// before it writes a row. Reads only.
+QStringList objekAsing(const QSqlDatabase& db);
+// What a refusal says of them: "berisi objek database yang tidak dibuat oleh program ini: ...",
+// the first ten named.
+QString teksObjekAsing(const QStringList& asing);
+
 // A fingerprint of the schema `terapkan` brings a file to: every schema file and migration compiled
 // into this program and the triggers it makes in code.
 const QString& sidik();

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QCoreApplication>
 #include <QMap>
 #include <QScopeGuard>
 #include <QSysInfo>
@@ -212,6 +214,14 @@ protected:
         const QByteArray sebelum = uji::isiFile(co);
         EXPECT_TRUE(uji::tulisFile(co + QStringLiteral("-journal"), jurnalS1));
         return sebelum;
+    }
+
+    // A backup of `path` in `lain`, named `nama`.
+    QString cadanganBernama(const QString& path, const QString& nama)
+    {
+        const QString cadangan = QDir(lain.path()).filePath(nama);
+        berkas_database::salin(path, cadangan);
+        return cadangan;
     }
 
     QStringList salinanDi(const QString& pola) const
@@ -848,6 +858,31 @@ TEST_F(FolderProgram, RekanBekerjaSelamaPemulihan)
     database::tutup(QStringLiteral("program_a"));
 }
 
+namespace {
+
+// Another program: `kerja` runs in a child process, which tells the test through `siap` once it
+// holds what it is to hold. Returns the child and what it told (0 when it told nothing).
+std::pair<pid_t, char> programLain(const std::function<void(const std::function<void(char)>& siap)>& kerja)
+{
+    int pipa[2];
+    if (::pipe(pipa) != 0)
+        return {-1, 0};
+    const pid_t anak = ::fork();
+    if (anak == 0) {
+        ::close(pipa[0]);
+        kerja([&](char c) { (void)!::write(pipa[1], &c, 1); });
+        ::_exit(0);
+    }
+    ::close(pipa[1]);
+    char siap = 0;
+    if (anak < 0 || ::read(pipa[0], &siap, 1) != 1)
+        siap = 0;
+    ::close(pipa[0]);
+    return {anak, siap};
+}
+
+}  // namespace
+
 // A save that meets another program's restore holding the file past the save's own busy wait
 // waits for the restore and lands in the file, instead of being refused after the first wait; a
 // holder that is no restore (a colleague's long save) is still refused after it.
@@ -858,14 +893,9 @@ TEST_F(FolderProgram, SimpananMenungguPemulihanProgramLain)
     ASSERT_TRUE(a.open());
     for (const bool pemulihan : {true, false}) {
         SCOPED_TRACE(pemulihan ? "restore" : "plain save");
-        int pipa[2];
-        ASSERT_EQ(::pipe(pipa), 0);
-        const pid_t anak = ::fork();
-        ASSERT_GE(anak, 0);
-        if (anak == 0) {
+        const auto [anak, siap] = programLain([&](const std::function<void(char)>& beritahu) {
             // Another program holds the file (as a restore writing its pages does) for many of the
             // save's busy waits, then lets it go.
-            ::close(pipa[0]);
             std::optional<tanda_pemulihan::Tanda> tanda;
             if (pemulihan)
                 tanda.emplace(path);
@@ -873,19 +903,15 @@ TEST_F(FolderProgram, SimpananMenungguPemulihanProgramLain)
             {
                 QSqlDatabase h = database::sambung(path, QStringLiteral("pemegang"), 0);
                 ok = h.open() && QSqlQuery(h).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-                const char siap = ok ? '1' : '0';
-                (void)!::write(pipa[1], &siap, 1);
+                beritahu(ok ? '1' : '0');
                 ::usleep(600 * 1000);
                 ok = ok && QSqlQuery(h).exec(QStringLiteral("COMMIT"));
                 h.close();
             }
             tanda.reset();
             ::_exit(ok ? 0 : 1);
-        }
-        ::close(pipa[1]);
-        char siap = 0;
-        ASSERT_EQ(::read(pipa[0], &siap, 1), 1);
-        ::close(pipa[0]);
+        });
+        ASSERT_GT(anak, 0);
         ASSERT_EQ(siap, '1');
         const QString alasan = pemulihan ? QStringLiteral("selama pemulihan") : QStringLiteral("selama simpanan");
         const std::optional<QString> hasil = simpanRekan(a, alasan);
@@ -1021,6 +1047,251 @@ TEST_F(FolderProgram, PemulihanYangTidakDapatDipasangMengatakanApaYangHarusDilak
         EXPECT_TRUE(g.pesan().contains(QStringLiteral("salin file cadangan %1").arg(cadangan))) << qPrintable(g.pesan());
     }
     EXPECT_TRUE(uji::isiFile(path) == rusak);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), (QStringList{QStringLiteral("asal.db"), QStringLiteral("cadangan.db")}));
+}
+
+// "Pakai Cadangan" into a file that owes no check (damage no replay caused) gives the backup the
+// full check all the same: a backup whose index lacks a row of its table, which only that check
+// sees, is refused naming the index and what to do, and the file stays as it was; a sound backup
+// then goes in.
+TEST_F(FolderProgram, PakaiCadanganMemeriksaCadanganMenyeluruh)
+{
+    const QString path = fileBerpelanggan();
+    const QString baik = cadanganBernama(path, QStringLiteral("baik.db"));
+    const QString pagi = cadanganBernama(path, QStringLiteral("pagi.db"));
+    uji::barisTanpaIndeks(pagi);
+    ASSERT_FALSE(berkas_database::periksaUtuh(pagi).has_value()) << "the quick check does not see it";
+    uji::rusakkanHalaman(path, QStringLiteral("pelanggan"));
+    ASSERT_FALSE(database::perluPeriksa(path));
+    const QByteArray rusak = uji::isiFile(path);
+    try {
+        cadangan::pakai(pagi, path, cadangan::saksi(path), QStringLiteral("B"));
+        ADD_FAILURE() << "a backup with a broken index was installed";
+    } catch (const GalatDatabase& g) {
+        EXPECT_EQ(g.sebab(), SebabGagal::Rusak);
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("tidak utuh"))) << qPrintable(g.pesan());
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("indeks"))) << qPrintable(g.pesan());
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("Pakai cadangan lain"))) << qPrintable(g.pesan());
+    }
+    EXPECT_TRUE(uji::isiFile(path) == rusak);
+    EXPECT_EQ(salinanDi(QStringLiteral("*-rusak-*")), QStringList());
+
+    ASSERT_TRUE(cadangan::pakai(baik, path, cadangan::saksi(path), QStringLiteral("B")).dipasang);
+    EXPECT_FALSE(berkas_database::periksaUtuh(path, true).has_value());
+    EXPECT_FALSE(database::perluPeriksa(path));
+}
+
+namespace {
+
+// A restore's mark in the shape a restore cut off leaves it: this machine, a process id that is
+// alive now (given to another process since), another boot's id.
+void tandaTertinggal(const QString& path, qint64 pid)
+{
+    ASSERT_TRUE(uji::tulisFile(tanda_pemulihan::pathTanda(path),
+                               QStringLiteral("%1\nselvantar\n%2\n%3\nboot-lain\n")
+                                   .arg(pid)
+                                   .arg(QSysInfo::machineHostName(), QString::fromLatin1(QSysInfo::machineUniqueId()))
+                                   .toUtf8()));
+}
+
+}  // namespace
+
+// A restore's mark is live only while its restorer holds it. One left behind whose process id now
+// belongs to a live process is not named to a colleague whose save or start meets a busy file, and
+// the next start tidies it. A restorer that holds it is named; killed, it is neither named nor kept.
+TEST_F(FolderProgram, TandaPemulihanHidupHanyaSelamaDipegang)
+{
+    const QString path = fileBerpelanggan();
+    tandaTertinggal(path, QCoreApplication::applicationPid());
+    EXPECT_EQ(tanda_pemulihan::berjalan(path), std::nullopt);
+    EXPECT_FALSE(tanda_pemulihan::olehProgramLain(path));
+    {
+        QSqlDatabase penahan = database::sambung(path, QStringLiteral("penahan"), 0);
+        ASSERT_TRUE(penahan.open());
+        sql::jalankan(penahan, QStringLiteral("BEGIN EXCLUSIVE"));
+        const std::optional<database::GagalBuka> mulai = database::bukaFileRinci(path, QStringLiteral("mulai_rekan"), nullptr, 50);
+        ASSERT_TRUE(mulai.has_value());
+        EXPECT_EQ(mulai->sebab, SebabGagal::Sibuk);
+        EXPECT_FALSE(mulai->teks.contains(QStringLiteral("dipulihkan"))) << qPrintable(mulai->teks);
+        sql::jalankan(penahan, QStringLiteral("ROLLBACK"));
+    }
+    database::tutup(QStringLiteral("penahan"));
+    EXPECT_EQ(cadangan::rapikanTerputus(path), QStringList());
+    EXPECT_FALSE(QFile::exists(tanda_pemulihan::pathTanda(path)));
+
+    const auto [anak, siap] = programLain([&](const std::function<void(char)>& beritahu) {
+        // A restorer holding its mark until it is killed.
+        tanda_pemulihan::Tanda tanda(path);
+        beritahu('1');
+        for (;;)
+            ::pause();
+    });
+    ASSERT_GT(anak, 0);
+    ASSERT_EQ(siap, '1');
+    const std::optional<QString> teks = tanda_pemulihan::berjalan(path);
+    ASSERT_TRUE(teks.has_value());
+    EXPECT_TRUE(teks->contains(QSysInfo::machineHostName()));
+    EXPECT_TRUE(tanda_pemulihan::olehProgramLain(path));
+    cadangan::rapikanTerputus(path);
+    EXPECT_TRUE(QFile::exists(tanda_pemulihan::pathTanda(path))) << "a running restore's mark stays";
+    ::kill(anak, SIGKILL);
+    ASSERT_EQ(::waitpid(anak, nullptr, 0), anak);
+    EXPECT_EQ(tanda_pemulihan::berjalan(path), std::nullopt);
+    EXPECT_TRUE(tanda_pemulihan::terputus(path));
+    cadangan::rapikanTerputus(path);
+    EXPECT_FALSE(QFile::exists(tanda_pemulihan::pathTanda(path)));
+}
+
+// Everything a restore cut off early left beside the file goes at the next start: the mark, the
+// damaged file's copy (a name reserved for it, never filled) with its lock, and the journal the
+// engine ignores; a copy the file's record names stays.
+TEST_F(FolderProgram, SisaPemulihanTerputusDirapikan)
+{
+    const QString path = fileBerpelanggan();
+    const QString cadangan = cadanganBernama(path, QStringLiteral("cadangan.db"));
+    const cadangan::HasilPulih dulu = cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("A"));
+    ASSERT_TRUE(dulu.dipasang);
+    const QString dipesan = QDir(lain.path()).filePath(QStringLiteral("asal-rusak-20261218-060001.db"));
+    const pid_t anak = ::fork();
+    ASSERT_GE(anak, 0);
+    if (anak == 0) {
+        // A restore killed right after it reserved its copy's name: its lock names a gone process.
+        QLockFile kunci(dipesan + QStringLiteral(".kunci"));
+        ::_exit(kunci.tryLock(0) && uji::tulisFile(dipesan, {}) ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(anak, &status, 0), anak);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    tandaTertinggal(path, anak);
+    ASSERT_TRUE(uji::tulisFile(path + QStringLiteral("-journal.diabaikan"), QByteArray(4096, 'j')));
+
+    EXPECT_EQ(cadangan::rapikanTerputus(path), QStringList());
+    EXPECT_EQ(salinanDi(QStringLiteral("*")),
+              (QStringList{QFileInfo(dulu.pemulihan.salinanRusak).fileName(), QStringLiteral("asal.db"),
+                           QStringLiteral("cadangan.db")}));
+}
+
+namespace {
+
+// Runs `skrip` on the file at `path` as another program would, outside this program's opening.
+void tanam(const QString& path, const QString& skrip)
+{
+    {
+        QSqlDatabase db = database::sambung(path, QStringLiteral("penanam"));
+        ASSERT_TRUE(db.open());
+        skema::jalankanSkrip(db, skrip);
+    }
+    database::tutup(QStringLiteral("penanam"));
+}
+
+// User 09's rights as the file holds them, read without opening it the program's way.
+QString hakBudi(const QString& path)
+{
+    QString flag;
+    {
+        QSqlDatabase db = database::sambung(path, QStringLiteral("pembaca_hak"));
+        EXPECT_TRUE(db.open());
+        flag = sql::satuNilai(db, QStringLiteral("SELECT Flag FROM user1 WHERE user_id = '09'")).value_or(QVariant()).toString();
+    }
+    database::tutup(QStringLiteral("pembaca_hak"));
+    return flag;
+}
+
+// A user with no right, and what another program plants to give him every right as soon as
+// anything is saved: on a journal, and on the rows the upgrade of an older file writes.
+const QString kBudiTanpaHak =
+    QStringLiteral("INSERT INTO user1 (\"User\", user_id, Flag) VALUES ('BUDI', '09', '0000');");
+QString triggerBeriHak(const QString& nama, const QString& peristiwa)
+{
+    return QStringLiteral("CREATE TRIGGER %1 %2 BEGIN UPDATE user1 SET Flag = '1111' WHERE user_id = '09'; END;")
+        .arg(nama, peristiwa);
+}
+
+}  // namespace
+
+// A company file holding a trigger, a view and an index that another program put in is not
+// opened: each is named, and none of them ran, though the file also owed an upgrade that writes
+// rows.
+TEST_F(FolderProgram, ObjekAsingDitolakSaatDibukaDanTidakDijalankan)
+{
+    const QString path = fileBerpelanggan();
+    tanam(path, kBudiTanpaHak + triggerBeriHak(QStringLiteral("zz_tanam"), QStringLiteral("AFTER INSERT ON hjurnal")) +
+                    triggerBeriHak(QStringLiteral("zz_naik"), QStringLiteral("AFTER INSERT ON migrasi_terpasang")) +
+                    QStringLiteral("CREATE VIEW v_laba AS SELECT kode, nama FROM pelanggan;"
+                                   "CREATE INDEX ix_tanam ON pelanggan (upper(nama));"
+                                   "DELETE FROM migrasi_terpasang WHERE nama = '20261216-nomor-baris-jual.sql'"));
+    const QByteArray sebelum = uji::isiFile(path);
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+
+    const auto p = database::buka(program.path());
+    ASSERT_TRUE(p.gagal.has_value());
+    EXPECT_EQ(p.gagal->sebab, SebabGagal::BukanMilik);
+    for (const char* nama : {"trigger zz_tanam", "trigger zz_naik", "view v_laba", "indeks ix_tanam"})
+        EXPECT_TRUE(p.gagal->teks.contains(QLatin1String(nama))) << nama << "\n" << qPrintable(p.gagal->teks);
+    EXPECT_TRUE(p.gagal->teks.contains(QDir::toNativeSeparators(path))) << qPrintable(p.gagal->teks);
+    EXPECT_FALSE(database::koneksi().isOpen());
+    EXPECT_TRUE(uji::isiFile(path) == sebelum) << "written to";
+    EXPECT_EQ(hakBudi(path), QStringLiteral("0000"));
+    // The same file chosen as another company's (consolidation, the transfer of sales).
+    EXPECT_TRUE(database::bukaFile(path, QStringLiteral("lain")).has_value());
+    EXPECT_EQ(hakBudi(path), QStringLiteral("0000"));
+}
+
+// What earlier versions made opens as ever and is brought up to date: their indexes, their rule
+// triggers (dropped by the migration that replaced them), the engine's statistics. A trigger under
+// one of the program's names with another text goes before the upgrade writes a row: it never
+// runs, and the program's own takes its place.
+TEST_F(FolderProgram, FileVersiLamaDibukaDanTriggerBernamaProgramDiganti)
+{
+    const QString path = fileBerpelanggan();
+    QString lama;
+    for (const QString& nama : QDir(QStringLiteral(":/skema-lama")).entryList(QDir::Files))
+        lama += QString::fromUtf8(uji::isiFile(QStringLiteral(":/skema-lama/") + nama)) + QLatin1Char('\n');
+    ASSERT_TRUE(lama.contains(QLatin1String("tolak_sisa_dpenjualan_tambah")));
+    tanam(path, lama + kBudiTanpaHak +
+                    QStringLiteral("DROP TRIGGER tandai_tanggal_hjurnal_tambah;") +
+                    triggerBeriHak(QStringLiteral("tandai_tanggal_hjurnal_tambah"),
+                                   QStringLiteral("AFTER INSERT ON migrasi_terpasang")) +
+                    QStringLiteral("ANALYZE;"
+                                   "DELETE FROM migrasi_terpasang WHERE nama IN ('20261216-konversi-baris-jual.sql', "
+                                   "'20261216-konversi-baris-beli.sql')"));
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+
+    const auto p = database::buka(program.path());
+    ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+    const QSqlDatabase db = database::koneksi();
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE 'tolak_sisa_d%'")), QStringList{});
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'ix_hjurnal_nomor'")),
+              QStringList{QStringLiteral("ix_hjurnal_nomor")});
+    EXPECT_FALSE(uji::kolom(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'tandai_tanggal_hjurnal_tambah'"))
+                     .join(QString())
+                     .contains(QLatin1String("user1")));
+    EXPECT_TRUE(skema::terkini(db));
+    database::tutup({});
+    EXPECT_EQ(hakBudi(path), QStringLiteral("0000"));
+}
+
+// A backup holding a trigger another program put in is not installed: named, the damaged file and
+// the backup as they were, and the trigger, which would have run as the restore was recorded, never
+// ran.
+TEST_F(FolderProgram, CadanganBerobjekAsingTidakDipasang)
+{
+    const QString path = fileBerpelanggan();
+    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("cadangan.db"));
+    berkas_database::salin(path, cadangan);
+    tanam(cadangan, kBudiTanpaHak + triggerBeriHak(QStringLiteral("zz_pulih"), QStringLiteral("AFTER INSERT ON pemulihan")));
+    const QByteArray rusak = uji::isiFile(path);
+    const QByteArray isiCadangan = uji::isiFile(cadangan);
+    try {
+        cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("B"));
+        ADD_FAILURE() << "installed a backup holding another program's trigger";
+    } catch (const GalatDatabase& g) {
+        EXPECT_EQ(g.sebab(), SebabGagal::BukanMilik);
+        EXPECT_TRUE(g.pesan().contains(QLatin1String("trigger zz_pulih"))) << qPrintable(g.pesan());
+        EXPECT_TRUE(g.pesan().contains(QLatin1String("tidak dipasang"))) << qPrintable(g.pesan());
+    }
+    EXPECT_TRUE(uji::isiFile(path) == rusak);
+    EXPECT_TRUE(uji::isiFile(cadangan) == isiCadangan);
     EXPECT_EQ(salinanDi(QStringLiteral("*")), (QStringList{QStringLiteral("asal.db"), QStringLiteral("cadangan.db")}));
 }
 
@@ -1206,8 +1477,8 @@ TEST_F(FolderProgram, SimpananTerhentiDibatalkanHanyaSalinanTerbaruDisimpan)
 }
 
 // A journal whose header was never written (a save cut off while it waited for the file), which
-// the engine neither replays nor removes: the opening copies nothing and checks nothing, and sets
-// the journal aside, so that later openings do not meet it again.
+// the engine neither replays nor removes: the opening copies nothing and checks nothing, and removes
+// the journal, so that later openings do not meet it again and nothing large stays beside the file.
 TEST_F(FolderProgram, JurnalTanpaKepalaDisisihkanTanpaSalinan)
 {
     const QString path = QDir(lain.path()).filePath(QStringLiteral("toko.db"));
@@ -1220,8 +1491,7 @@ TEST_F(FolderProgram, JurnalTanpaKepalaDisisihkanTanpaSalinan)
     EXPECT_FALSE(p.gagal.has_value());
     EXPECT_TRUE(p.diubahSaatDibuka.isEmpty());
     EXPECT_EQ(sela, 0);
-    EXPECT_EQ(salinanDi(QStringLiteral("*")), (QStringList{QStringLiteral("toko.db"), QStringLiteral("toko.db-journal.diabaikan")}));
-    EXPECT_TRUE(uji::isiFile(path + QStringLiteral("-journal.diabaikan")) == jurnal);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), QStringList{QStringLiteral("toko.db")}) << "the journal holds nothing the file needs";
 }
 
 TEST_F(FolderProgram, ContohYangRusakDianggapTidakAda)
