@@ -582,14 +582,17 @@ QWidget* MDIForm1::bukaJendela(const QString& nama, const std::function<void(QWi
     // The window closing itself (after its save, say) takes its frame with it (queued: the frame
     // may be what is deleting it), and the window in use before it comes back to the front. For
     // a moment the keyboard is nowhere, and the platform then gives it to the first window of the
-    // area, the launcher, which would come up over the window the user came from.
+    // area, the launcher, which would come up over the window the user came from. A window the
+    // user opened since is left in front.
     auto sebelum = std::make_shared<QPointer<QMdiSubWindow>>();
     new SaatDisembunyikan(w, [this, sub, sebelum] { *sebelum = jendelaSebelum(mdiArea, sub); });
     connect(
         w, &QObject::destroyed, sub,
         [this, sub, sebelum] {
             sub->close();
-            if (*sebelum && (*sebelum)->isVisible())
+            const QMdiSubWindow* depan = mdiArea->activeSubWindow();
+            const bool keLauncher = !depan || depan == sub || (launcher && depan->widget() == launcher);
+            if (keLauncher && *sebelum && (*sebelum)->isVisible())
                 mdiArea->setActiveSubWindow(*sebelum);
         },
         Qt::QueuedConnection);
