@@ -1,6 +1,7 @@
 // Ledger reports between dates over a company file of 1,000,000 journal lines, each with its
 // journal header: the journal recap (a13) and the profit and loss between two days (a25) over the
-// year 2023 against the bare grouped SUM of the same lines, and the ledgers of every account (a5)
+// year 2023 against the bare grouped SUM of the same lines, the daily journal (a4) of 2023 against
+// one select of its lines with their headers in the printed order (its first page: target <= 1.2), and the ledgers of every account (a5)
 // over June 2025, late in the file where the balance before it sums five years of lines, against
 // the bare grouped SUM of every account's lines before June on the covering index the report
 // reads them with (the balance its printed running balance starts from) and one indexed select of
@@ -49,6 +50,24 @@ void BM_RekapJurnal(benchmark::State& state)
         });
 }
 
+void BM_JurnalHarian(benchmark::State& state)
+{
+    bench::ukurBarisDanTataLetak(
+        state, berkas(), "Jurnal harian setahun (a4)",
+        [](const QSqlDatabase& db) {
+            bench::bacaPolos(db,
+                  "SELECT j.nomor, j.tanggal, j.perkiraan, j.deskripsi, j.debet, j.kredit, h.keterangan, h.no_ref "
+                  "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor WHERE j.tanggal >= ? AND j.tanggal < ? "
+                  "ORDER BY j.tanggal, j.nomor, j.ID",
+                  {"2023-01-01", "2024-01-01"});
+        },
+        [](const QSqlDatabase&, const reports::BingkaiCetak& bingkai) {
+            return reports::laporanJurnal(bingkai, reports::LaporanJurnal::Harian, kAwalTahun, kAkhirTahun,
+                                          "01/01/2023", "31/12/2023");
+        },
+        1.2);
+}
+
 void BM_RugiLabaHarian(benchmark::State& state)
 {
     bench::ukurBarisDanTataLetak(
@@ -83,6 +102,7 @@ void BM_BukuBantuSemua(benchmark::State& state)
 }
 
 BENCHMARK(BM_RekapJurnal)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JurnalHarian)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RugiLabaHarian)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BukuBantuSemua)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

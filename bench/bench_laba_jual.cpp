@@ -67,7 +67,8 @@ void BM_RekapPelanggan(benchmark::State& state)
             return reports::laporanRekap(bingkai, reports::Rekap::Penjualan,
                                          reports::barisRekap(db, reports::Rekap::Penjualan, kAwal, kAkhir),
                                          "01/01/2023", "31/12/2023");
-        });
+        },
+        1.2);
 }
 
 bench::DuaWaktu grafik;

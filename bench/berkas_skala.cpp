@@ -173,9 +173,9 @@ INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total
   FROM nomor n JOIN beli b ON b.g = n.g JOIN beli_total t ON t.g = n.g JOIN pemasok p ON p.kode = b.pemasok
   WHERE n.jenis = 'beli' ORDER BY n.id;
 INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, sisa, konversi,
-                        harga_bersih, bkp)
+                        harga_bersih, bkp, ppn, ppn_terpisah)
   SELECT (SELECT COALESCE(MAX(id), 0) FROM dpembelian) + ROW_NUMBER() OVER (ORDER BY n.id, b.k), n.nomor, i.kode, i.nama,
-         b.jumlah, 'PCS', 'PCS', 'PCS', i.pokok, b.jumlah * i.pokok, 0, b.jumlah, 1, i.pokok, 'y'
+         b.jumlah, 'PCS', 'PCS', 'PCS', i.pokok, b.jumlah * i.pokok, 0, b.jumlah, 1, i.pokok, 'y', 0, 'y'
   FROM nomor n JOIN beli_baris b ON b.g = n.g JOIN item i ON i.i = b.item WHERE n.jenis = 'beli' ORDER BY n.id, b.k;
 INSERT INTO hutang (nomor, tanggal, jatuh_tempo, kode_pemasok, nama_pemasok, keterangan, no_ref, kredit, debet, sisa, status)
   SELECT o.pos, o.tanggal, o.jatuh_tempo, o.mitra, p.nama, '-', o.nomor, o.jumlah, CASE WHEN o.lunas THEN o.jumlah ELSE 0 END,

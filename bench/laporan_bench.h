@@ -179,15 +179,22 @@ struct WaktuTataLetak {
     Waktu polos, baris;
     double susun = 0.0;
     WaktuBertahap bertahap;
+    double targetPertama = 0.0;  // of the first page against the bare query; 0: none
 };
 
-// One summary line of such a report.
+// The first page's time over the bare query's: the rows read and page 1 laid out.
+inline double rasioPertama(const WaktuTataLetak& w) { return (w.baris.dinding + w.bertahap.pertama) / w.polos.dinding; }
+
+// One summary line of such a report; a first page with a target is noted for the run's table too.
 inline void cetakTataLetak(const std::string& judul, const WaktuTataLetak& w)
 {
     std::printf("%s: %.3f s, SELECT polos %.3f s, %s; tata letak halaman %.1f ms; %s\n", judul.c_str(),
                 w.baris.dinding, w.polos.dinding,
                 rasioTarget(judul, "satu query polos berindeks, baris yang sama", w.baris, w.polos, 2).constData(),
                 w.susun * 1000, teksBertahap(w.bertahap, w.baris, w.polos).c_str());
+    if (w.targetPertama > 0)
+        catatAngka(judul + ": halaman pertama", "satu query polos berindeks, baris yang sama", rasioPertama(w),
+                   w.targetPertama);
 }
 
 inline std::vector<std::pair<std::string, WaktuTataLetak>>& hasilTataLetak()
@@ -214,11 +221,13 @@ inline void bacaPolos(const QSqlDatabase& db, const char* teks, const QVariantLi
 }
 
 // A report against its baseline on fresh copies of `berkas`: three rounds, each after one
-// unmeasured baseline run that brings the file into the page cache; the round of the median ratio
-// of the rows ready to lay out (`laporan(db, bingkai)`) to the baseline (`dasar(db)`), with the
-// page layout timed beside (its median over the rounds).
+// unmeasured baseline run that brings the file into the page cache, then the baseline and the
+// report by turns on that copy; the round of the median ratio of the rows ready to lay out
+// (`laporan(db, bingkai)`) to the baseline (`dasar(db)`), with the page layout timed beside (its
+// median over the rounds). `targetPertama` (0: none) is the first page's target in the table.
 template <typename P, typename L>
-void ukurBarisDanTataLetak(benchmark::State& state, const QString& berkas, const char* nama, P dasar, L laporan)
+void ukurBarisDanTataLetak(benchmark::State& state, const QString& berkas, const char* nama, P dasar, L laporan,
+                           double targetPertama = 0.0)
 {
     for (auto _ : state) {
         std::vector<WaktuTataLetak> putaran;
@@ -248,6 +257,7 @@ void ukurBarisDanTataLetak(benchmark::State& state, const QString& berkas, const
         });
         WaktuTataLetak& m = putaran[1];
         m.susun = susun[1];
+        m.targetPertama = targetPertama;
         state.SetIterationTime(m.baris.dinding);
         state.counters["rasio"] = m.baris.dinding / m.polos.dinding;
         hasilTataLetak().emplace_back(nama, m);

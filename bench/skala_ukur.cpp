@@ -20,7 +20,8 @@
 // - the journal recap in short saves, against the same sums written in one bare transaction;
 // - "Pakai Cadangan" of a fresh copy of the file from the file itself: how long the restore holds
 //   the file (from the lock it takes to its end) against SQLite's online backup writing the same
-//   pages into another copy in one step, and the whole restore, beside the saving colleague.
+//   pages into another copy in one step, and the whole restore: three rounds by turns on copies
+//   made ready alike, each beside a saving colleague, the median of the rounds' ratios.
 // `skala_ukur --tulis [TITLE] FILE ...` runs only the writes (recompute, compression steps, recap;
 // only those whose title holds TITLE).
 // Statements run warm (one unmeasured run first); the writes run on fresh copies of the file,
@@ -45,6 +46,7 @@
 #include <unordered_map>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -460,16 +462,25 @@ void cadanganPolos(const QString& asal, const QString& tujuan)
 QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
 
 // SQLite's online backup of `asal` written into the file `tujuan` in one step: the pages a restore
-// writes, with nothing around them.
+// writes, with nothing around them. A colleague saving on `tujuan` is waited for, as the restore
+// waits for its lock.
 void tulisHalamanPolos(const QString& asal, const QString& tujuan)
 {
     sqlite3* a = nullptr;
     sqlite3* b = nullptr;
     sqlite3_open_v2(asal.toUtf8().constData(), &a, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_open_v2(tujuan.toUtf8().constData(), &b, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(b, database::tungguBawaan);
     sqlite3_backup* k = sqlite3_backup_init(b, "main", a, "main");
-    sqlite3_backup_step(k, -1);
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(k, -1);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
     sqlite3_backup_finish(k);
+    if (rc != SQLITE_DONE)
+        throw Galat(QStringLiteral("Tulis halaman polos gagal: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
     sqlite3_close(b);
     sqlite3_close(a);
 }
@@ -498,41 +509,92 @@ void ukurPeriksaMenyeluruh(const QString& path)
     baris("periksa cadangan menyeluruh / integrity_check", l, p, -1.0, teks);
 }
 
-// "Pakai Cadangan" of a copy of the file from the file itself, beside the colleague (see the top).
-// The hold is timed from the step that takes the lock to the restore's end (which adds the removal
-// of its scratch copy of the backup).
+// A fresh copy of `asal` at `tujuan`, on the disk and read once: the state the restore's own
+// destination is in when it takes the lock (its copy step has just read it whole). A copy just
+// written would make the next commit's sync flush it too, and a cold one read it from the disk.
+void salinanSiap(const QString& asal, const QString& tujuan)
+{
+    QFile::remove(tujuan);
+    QFile f(tujuan);
+    if (!QFile::copy(asal, tujuan) || !f.open(QIODevice::ReadOnly))
+        throw Galat(QStringLiteral("Salinan untuk pemulihan tidak dapat dibuat: %1").arg(tujuan));
+    ::fsync(f.handle());
+    while (!f.read(1 << 20).isEmpty()) {
+    }
+}
+
+// The median of the rounds' values.
+double tengah(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// "Pakai Cadangan" of a copy of the file from the file itself, against the bare page write (see the
+// top), like for like: three rounds, each on two fresh copies made ready alike (salinanSiap), the
+// bare write and the restore by turns (the first of the two alternating from round to round), each
+// beside a colleague saving on its own copy. The hold is timed from the step that takes the lock to
+// the restore's end (which adds the removal of its scratch copy of the backup); the line gives the
+// median of the rounds' ratios, the median hold and bare write, and the colleague beside the
+// restores (its longest wait is what a colleague feels of the hold).
 void ukurPulih(const QString& path)
 {
     QTemporaryDir dir(QFileInfo(path).absoluteDir().filePath(QStringLiteral("pulih-XXXXXX")));
     const QString toko = dir.filePath(QStringLiteral("toko.db"));
     const QString polos = dir.filePath(QStringLiteral("polos.db"));
-    if (!QFile::copy(path, toko) || !QFile::copy(path, polos))
-        throw Galat(QStringLiteral("Salinan untuk pemulihan tidak dapat dibuat di %1").arg(dir.path()));
-    const double p = ukur([&] { tulisHalamanPolos(path, polos); });
-    QFile::remove(polos);
-    Penyimpan lain(toko);
-    const Jam::time_point mulai = Jam::now();
-    Jam::time_point kunci = mulai;
-    double siapkan = -1;
-    double tahan = 0;
-    int salinUlang = -1;
-    const double semua = ukur([&] {
-        cadangan::pakai(path, toko, cadangan::saksi(toko), QStringLiteral("skala_ukur"), [&](cadangan::LangkahPulih l) {
-            // The backup copied, given the full check and made ready, before the damaged file's copy.
-            if (l == cadangan::LangkahPulih::MenyimpanRusak && siapkan < 0)
-                siapkan = detikSejak(mulai);
-            if (l == cadangan::LangkahPulih::Mengunci) {
-                kunci = Jam::now();
-                ++salinUlang;
-            }
-            if (l == cadangan::LangkahPulih::Selesai)
-                tahan = detikSejak(kunci);
-        });
-    });
-    char teks[160];
-    std::snprintf(teks, sizeof teks, "semua %.2f s (cadangan disalin dan diperiksa %.2f s), salinan rusak diambil ulang %d kali, ",
-                  semua, siapkan, salinUlang);
-    baris("pakai cadangan: file ditahan / tulis halaman polos", tahan, p, -1.0, teks + lain.hasil());
+    std::vector<double> rasio, tahanKali, polosKali, semuaKali, siapkanKali;
+    std::string rekan;
+    int salinUlang = 0;
+    for (int putaran = 0; putaran < 3; ++putaran) {
+        salinanSiap(path, toko);
+        salinanSiap(path, polos);
+        double p = 0;
+        double tahan = 0;
+        const auto tulisPolos = [&] {
+            Penyimpan lain(polos);
+            p = ukur([&] { tulisHalamanPolos(path, polos); });
+        };
+        const auto pulih = [&] {
+            Penyimpan lain(toko);
+            const Jam::time_point mulai = Jam::now();
+            Jam::time_point kunci = mulai;
+            double siapkan = -1;
+            semuaKali.push_back(ukur([&] {
+                cadangan::pakai(path, toko, cadangan::saksi(toko), QStringLiteral("skala_ukur"),
+                                [&](cadangan::LangkahPulih l) {
+                                    // The backup copied, given the full check and made ready, before
+                                    // the damaged file's copy.
+                                    if (l == cadangan::LangkahPulih::MenyimpanRusak && siapkan < 0)
+                                        siapkan = detikSejak(mulai);
+                                    if (l == cadangan::LangkahPulih::Mengunci) {
+                                        kunci = Jam::now();
+                                        ++salinUlang;
+                                    }
+                                    if (l == cadangan::LangkahPulih::Selesai)
+                                        tahan = detikSejak(kunci);
+                                });
+            }));
+            siapkanKali.push_back(siapkan);
+            rekan += (rekan.empty() ? "" : "; ") + lain.hasil();
+        };
+        if (putaran % 2 == 0) {
+            tulisPolos();
+            pulih();
+        } else {
+            pulih();
+            tulisPolos();
+        }
+        rasio.push_back(tahan / p);
+        tahanKali.push_back(tahan);
+        polosKali.push_back(p);
+        for (const QString& f : {toko, polos})
+            QFile::remove(f);
+    }
+    std::printf("  %-44s %8.2f s  polos %8.2f s  %5.2fx (median rasio 3 putaran: %.2f, %.2f, %.2f)  semua %.2f s "
+                "(cadangan disalin dan diperiksa %.2f s), salinan rusak diambil ulang %d kali, rekan: %s\n",
+                "pakai cadangan: file ditahan / tulis halaman polos", tengah(tahanKali), tengah(polosKali), tengah(rasio),
+                rasio[0], rasio[1], rasio[2], tengah(semuaKali), tengah(siapkanKali), salinUlang - 3, rekan.c_str());
+    std::fflush(stdout);
 }
 
 // `--laporan [TEXT]`: only the long reports (those whose title holds TEXT).
@@ -668,24 +730,27 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
             for (const QString& perintah : l.polos)
                 langkahSql(dbPolos, perintah, perintah.count(QLatin1Char('?')) == 2 ? periode : nilai);
         };
-        // Alone: three rounds (ULANG_SKALA), the bare query and the report by turns, the median of
-        // each in wall and in processor time; then once beside the colleague.
+        // Alone: three rounds (ULANG_SKALA), the bare query and the report by turns on the same
+        // file, the median of the rounds' ratios in wall and in processor time; then once beside
+        // the colleague, against the median bare query.
         std::vector<bench::Waktu> polosKali, sendiriKali;
+        std::vector<double> rasioDinding, rasioCpu;
         bool adaUlang = false;
         const int ulang = qEnvironmentVariableIntValue("ULANG_SKALA", &adaUlang);
         for (int i = 0; i < (adaUlang ? std::max(1, ulang) : 3); ++i) {
             polosKali.push_back(bench::ukur(polos));
             sendiriKali.push_back(bench::ukur(l.layanan));
+            rasioDinding.push_back(sendiriKali.back().dinding / polosKali.back().dinding);
+            rasioCpu.push_back(sendiriKali.back().cpu / polosKali.back().cpu);
         }
-        const bench::Waktu polosTengah = bench::median(polosKali);
         const bench::Waktu sendiri = bench::median(sendiriKali);
-        const double p = polosTengah.dinding;
+        const double p = bench::median(polosKali).dinding;
         berubah = false;
         Penyimpan lain(pathKerja);
         const double s = ukur(l.layanan);
         char teks[96];
         std::snprintf(teks, sizeof teks, "sendiri %.2f s (%.2fx, prosesor %.2fx), ", sendiri.dinding,
-                      sendiri.dinding / p, sendiri.cpu / polosTengah.cpu);
+                      tengah(rasioDinding), tengah(rasioCpu));
         baris(l.judul, s, p, -1.0, teks + lain.hasil() + (berubah ? ", berubah" : ""));
     }
     platform::laporan::setPenantiBaca({});

@@ -287,14 +287,12 @@ ppn_baris::PpnBaris ppnBaris(const DataImpor& data, const BarisImpor& b)
     return ppn_baris::dariKasir(b.ppn, data.ppn != kasir::PpnKasir::DiAtasHarga);
 }
 
-bool ppnDalamHarga(const DataImpor& data, const BarisImpor& b) { return ppnBaris(data, b).dalamHarga; }
-
 // What a line sold brings in before the sale's discounts: its price × quantity, less the VAT
 // inside the price, which the VAT line credits.
 double pendapatanBaris(const DataImpor& data, const BarisImpor& b)
 {
     const double nilai = b.harga * b.jumlah;
-    return ppnDalamHarga(data, b) ? nilai - b.ppn : nilai;
+    return ppnBaris(data, b).dalamHarga ? nilai - b.ppn : nilai;
 }
 
 // Revenue pass of one sale: own lines on their item's revenue account, the consignment margin
@@ -658,7 +656,7 @@ QVector<double> hargaBersih(const DataImpor& data, const JualImpor& j)
     double semua = 0;
     double diskonBaris = 0;
     for (const BarisImpor& b : baris) {
-        nilai << b.harga * b.jumlah - b.diskon - (ppnDalamHarga(data, b) ? b.ppn : 0.0);
+        nilai << b.harga * b.jumlah - b.diskon - (ppnBaris(data, b).dalamHarga ? b.ppn : 0.0);
         semua += nilai.last();
         diskonBaris += b.diskon;
     }

@@ -486,8 +486,12 @@ ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const 
     // The lines as this save splits them, and the figures it stores checked against them: a
     // goods total, VAT or grand total that no longer adds up is refused before anything moves.
     ReturPembelian retur = r;
+    // The VAT a return from a purchase carries back is checked under the lock (periksaBeban), against
+    // the purchase as its other returns leave it, naming it.
     const JumlahRetur j = jumlahRetur(db, retur.baris, retur.dariPembelian);
-    if (!angka::sama(angka::bulat2(retur.total), j.total) || (j.ppn && !angka::sama(angka::bulat2(retur.ppn), *j.ppn)) ||
+    const bool ppnDiperiksaDiKunci = !retur.dariPembelian.trimmed().isEmpty();
+    if (!angka::sama(angka::bulat2(retur.total), j.total) ||
+        (j.ppn && !ppnDiperiksaDiKunci && !angka::sama(angka::bulat2(retur.ppn), *j.ppn)) ||
         !angka::sama(angka::bulat2(retur.totals), angka::bulat2(retur.total + retur.biayaKirim + retur.ppn)) ||
         !angka::sama(angka::bulat2(retur.totals), angka::bulat2(retur.refund + retur.sisa)))
         throw GalatData(pesanTotalBerubah());

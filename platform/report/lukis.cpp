@@ -80,14 +80,14 @@ std::optional<TeksTercetak> bungkusDalamKotak(const TeksHalaman& t, QFont huruf,
         huruf.setPointSizeF(ukuran);
         const QFontMetricsF m(huruf, perangkat);
         const int muat = std::max(1, int(tinggi / m.lineSpacing()));
-        QStringList baris = bungkusKata(t.isi, lebar, m);
+        QStringList baris = bungkusKata(t.isi.simplified(), lebar, m);
         if (baris.size() <= muat)
-            return TeksTercetak{huruf, baris.join(QLatin1Char('\n'))};
+            return TeksTercetak{huruf, baris.join(pemisahBaris)};
         if (ukuran <= terkecil) {
             QString sisa = baris.mid(muat - 1).join(QLatin1Char(' '));
             baris = baris.first(muat - 1);
             baris << m.elidedText(sisa, Qt::ElideRight, lebar);
-            return TeksTercetak{huruf, baris.join(QLatin1Char('\n'))};
+            return TeksTercetak{huruf, baris.join(pemisahBaris)};
         }
     }
 }
@@ -181,7 +181,7 @@ void lukisHalaman(QPainter& painter, const Halaman& halaman, double skala)
                                                             : Qt::AlignLeft;
         // Each line where the fitting rule measured it: one line's spacing below the one before.
         const double jarak = QFontMetricsF(tercetak.huruf, painter.device()).lineSpacing();
-        const QStringList baris = tercetak.isi.split(QLatin1Char('\n'));
+        const QStringList baris = tercetak.isi.split(pemisahBaris);
         for (qsizetype i = 0; i < baris.size(); ++i)
             painter.drawText(kotak.translated(0, double(i) * jarak),
                              int(rata | Qt::AlignTop) | Qt::TextSingleLine | Qt::TextDontClip, baris[i]);

@@ -29,8 +29,10 @@ bool angkaSaja(const QString& teks);
 // box, as spreadsheets mark a figure too wide for its cell. Never wider than the box.
 // A text that is not a figure, too wide for one line of a box `tinggi` device units tall that
 // holds two lines or more at the layout's size, wraps at its words instead: `isi` then holds its
-// lines separated by "\n", shrunk (down to the floor) until they fit the box's height, and only
-// past that the last line is cut with "…". A `tinggi` of 0 measures one line.
+// lines separated by pemisahBaris, shrunk (down to the floor) until they fit the box's height, and
+// only past that the last line is cut with "…". A `tinggi` of 0 measures one line.
+// (A text's own line breaks print as spaces, on one line, as they always did.)
+inline constexpr QChar pemisahBaris{0x2028};
 struct TeksTercetak {
     QFont huruf;
     QString isi;

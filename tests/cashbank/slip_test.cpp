@@ -230,7 +230,7 @@ TEST_F(Slip, TerbilangPanjangTercetakUtuhDalamDuaBaris)
                                         [](const lp::TeksHalaman& x) { return x.nama == QStringLiteral("Label29"); });
             ASSERT_NE(t, dok.halaman[0].teks.end());
             const lp::TeksTercetak c = lp::teksDalamKotak(*t, t->kotak.width(), &twip, t->kotak.height());
-            const QStringList baris = c.isi.split(QLatin1Char('\n'));
+            const QStringList baris = c.isi.split(lp::pemisahBaris);
             EXPECT_EQ(baris.join(QLatin1Char(' ')), kata);
             EXPECT_GE(c.huruf.pointSizeF(), 7);
             const QFontMetricsF m(c.huruf, &twip);

@@ -542,6 +542,9 @@ protected:
 
 TEST_F(ImporHari, SalesDocumentsCarryTheCashierValues)
 {
+    // The till charges VAT inside its prices.
+    pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "statusppn", "y");
+    pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "includeppn", "y");
     // The 10 paid with the voucher is paid with the sale (`uang_muka`), so the sales list owes nothing.
     tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 100, .voucher = 10, .ppn = 9,
                       .pelanggan = "Umum", .kdPelanggan = "C01", .pembayaran = 100, .dibayar = 100,

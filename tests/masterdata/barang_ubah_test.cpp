@@ -306,6 +306,20 @@ TEST_F(UbahBarang, KoreksiMencatatJumlahGudang)
     EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("jumlah_akhir")).toDouble(), 10);
 }
 
+// An item never flagged for VAT is shown as "BKP": saved so, it is stored as 'y', and "NON-BKP" as 'n'.
+TEST_F(UbahBarang, KoreksiMenyimpanTandaPpnYangTampil)
+{
+    ASSERT_TRUE(kolom(QStringLiteral("A1"), QStringLiteral("ppn")).isNull());
+    for (const auto& [bkp, harap] : {std::pair{true, "y"}, std::pair{false, "n"}}) {
+        barang::Koreksi k = koreksiA1(10);
+        k.bkp = bkp;
+        simpan([&](Simpanan& s) {
+            barang::koreksi(s, k, muat(QStringLiteral("A1"), 10, 2, 1500.456), QStringLiteral("ADMIN"), QTime(9, 0));
+        });
+        EXPECT_EQ(kolom(QStringLiteral("A1"), QStringLiteral("ppn")).toString(), QLatin1String(harap));
+    }
+}
+
 TEST_F(UbahBarang, NonaktifDanHapusDitolakDalamUrutan)
 {
     // Each case: the setup, then the deactivation and deletion messages expected.

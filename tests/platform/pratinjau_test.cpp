@@ -436,7 +436,7 @@ TEST(GambarHalaman, KataDibungkusDalamKotakBerbaris)
         t.kotak = QRectF(0, 0, 5000, k.tinggi);
         t.isi = k.isi;
         const TeksTercetak c = teksDalamKotak(t, t.kotak.width(), &twip, t.kotak.height());
-        const QStringList baris = c.isi.split(QLatin1Char('\n'));
+        const QStringList baris = c.isi.split(pemisahBaris);
         const QFontMetricsF m(c.huruf, &twip);
         EXPECT_EQ(baris.size(), k.baris ? k.baris : int(k.tinggi / m.lineSpacing())) << c.isi.toStdString();
         EXPECT_LE(baris.size() * m.lineSpacing(), k.tinggi);

@@ -87,7 +87,8 @@ protected:
                            .arg(b.harga)
                            .arg(b.jumlah * b.harga));
         }
-        d.jalankan(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
+        // Its lines as an earlier version kept them: they take their VAT from the purchase.
+        uji::tulisBarisLama(d.db(), QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
                                   "biaya_kirim, ppn, totals, uang_muka, cara_bayar, konsinyasi, Status) VALUES "
                                   "('%1', '%2', 'Beli', 'S01', 'PT Sumber', %3, 50, 10, %3 + 60, %4, 'Kas', 'n', '%5')")
                        .arg(QLatin1String(nomor), QLatin1String(tanggal))
@@ -313,8 +314,10 @@ TEST_F(DaftarBeli, ReturSemuaTersimpanDariBarisnya)
         pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("ppnbeli"), QStringLiteral("10"));
         // Bought at VAT-inclusive prices, the purchase holds the VAT of its Gula: what comes back
         // is held to it.
-        sql::jalankan(d.db(), QStringLiteral("UPDATE hpembelian SET ppn = ? WHERE nomor = 'PT0326010002'"),
-                      {k.inklusif ? 818.18 : 10.0});
+        sql::jalankan(d.db(),
+                      QStringLiteral("UPDATE hpembelian SET ppn = ?, persen_ppn = ? WHERE nomor = 'PT0326010002'"),
+                      {k.inklusif ? 818.18 : 10.0, k.inklusif ? QVariant(10.0) : QVariant()});
+        uji::tulisBarisLama(d.db(), QStringLiteral("UPDATE dpembelian SET bkp = NULL, ppn = NULL, ppn_terpisah = NULL"));
         TPembelian t(d.db(), sesi);
         t.show();
         t.Combo1->setCurrentIndex(TPembelian::HRetur);

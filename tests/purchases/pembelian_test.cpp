@@ -533,7 +533,8 @@ TEST(SkemaPembelian, FileLamaMendapatKolomBaru)
     EXPECT_EQ(q.value(3).toDouble(), 0);
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT name FROM pragma_table_info('dpembelian')")),
               (QStringList{"nomor", "kode", "id", "nama", "jumlah", "satuan", "satuan2", "satuan3", "harga", "total",
-                           "jml_kembali", "sisa", "konversi", "harga_bersih", "nilai_kembali", "bkp"}));
+                           "jml_kembali", "sisa", "konversi", "harga_bersih", "nilai_kembali", "bkp", "ppn",
+                           "ppn_terpisah"}));
 }
 
 }  // namespace

@@ -503,7 +503,7 @@ TEST_F(ReturBeli, TermasukPpnMengkreditDpp)
     pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("includeppnbeli"), QStringLiteral("y"));
     pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("ppnbeli"), QStringLiteral("10"));
     d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 10, hpp = 1000, jumlah_beli = 10, total_beli = 10000, "
-                              "ppn = 'y' WHERE kode = 'A1'"));
+                              "ppn = 'y' WHERE kode = 'A1'; UPDATE barang SET ppn = 'n' WHERE kode = 'B1'"));
     pembelian::ReturPembelian r = tunai();
     r.baris = {{"A1", "Gula", 2, "PCS", 1100, 2200}, {"B1", "Kopi", 1, "PCS", 10, 10}};  // Kopi carries no VAT
     QVector<BarisRetur> dipisah = r.baris;

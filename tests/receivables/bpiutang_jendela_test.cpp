@@ -774,7 +774,6 @@ protected:
         QTest::mouseClick(b.flexgrid->viewport(), Qt::LeftButton, {},
                           b.flexgrid->visualRect(b.flexgrid->model()->index(baris - 1, bpiutang::KBayar)).center());
         QCoreApplication::processEvents();
-        b.bayar->selectAll();
         uji::ketikPerTombol(teks);
         enter(b.bayar);
     }
@@ -817,7 +816,7 @@ TEST_F(GiroHalaman, GiroDariDaftarTidakDiterimaLagi)
 
     // Saved before the giro received is filled in: nothing is written.
     b.cmdsimpan->click();
-    EXPECT_NE(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(perekam.terakhir(), giro::pesanDataKurang());
     EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bpiutang")), QStringLiteral("0"));
 
     g->txtnomor->setText(QStringLiteral("BG-N"));

@@ -246,8 +246,10 @@ TEST(DaftarLaporanMigrasi, FileBerhitungLamaMenjalankanSisanyaSaja)
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nama || ' ' || (dipasang IS NULL) FROM migrasi_terpasang ORDER BY nama")),
               (QStringList{"20261214-laporan.sql 1", "20261216-judul-total-pos.sql 1", "20261216-konversi-baris-beli.sql 1",
                            "20261216-konversi-baris-jual.sql 1", "20261216-nomor-baris-beli.sql 0",
-                           "20261216-nomor-baris-jual.sql 0", "20261217-ppn-hpp-baris-jual.sql 0"}));
-    EXPECT_EQ(skema::versi(d.db()), 7);
+                           "20261216-nomor-baris-jual.sql 0", "20261217-ppn-hpp-baris-jual.sql 0",
+                           "20261218-ppn-baris-beli.sql 0", "20261218-ppn-baris-jual.sql 0",
+                           "20261218-ppn-tanda-barang.sql 0"}));
+    EXPECT_EQ(skema::versi(d.db()), 10);
     EXPECT_TRUE(skema::terkini(d.db()));
 }
 

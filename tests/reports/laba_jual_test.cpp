@@ -67,7 +67,8 @@ protected:
         jam::setel(QDateTime(QDate(2025, 4, 15), QTime(9, 0)));
         // C1 now with Sari; C2 moved from Sari to Tono since its sale; "X1A10009" is a number of
         // another length whose user part is still A1. The later sale of C1 comes first in the table.
-        d.jalankan(QStringLiteral(
+        // The lines as an earlier version stored them, taking their VAT facts from their sales.
+        uji::tulisBarisLama(d.db(), QStringLiteral(
             "DELETE FROM pelanggan; DELETE FROM user1; DELETE FROM hpenjualan; DELETE FROM dpenjualan;"
             "DELETE FROM hpembelian;"
             "INSERT INTO user1 (\"User\", user_id) VALUES ('ADMIN', '01'), ('Budi', 'A1');"
@@ -192,9 +193,9 @@ TEST_F(LabaJualUji, PerBarangBkpDanNonBkp)
     EXPECT_EQ(dok.teksDari("Function4"), QStringList{"22,000.00"});
 }
 
-// A line is "BKP" as its goods were marked when it was saved, with VAT or without: taxable goods
-// sold without VAT stay "BKP", VAT-free goods "Non BKP". Lines saved without the mark (the fixture's
-// others) go by their VAT, as before.
+// A line is "BKP" as it was marked when it was saved, with VAT or without: taxable goods invoiced
+// without VAT stay "BKP", VAT-free goods "Non BKP". Lines saved without the mark (the fixture's
+// others) took theirs from their sale when the file was opened.
 TEST_F(LabaJualUji, PerBarangMenurutTandaBarangPadaBaris)
 {
     using reports::JenisBkp;
@@ -213,8 +214,8 @@ TEST_F(LabaJualUji, PerBarangMenurutTandaBarangPadaBaris)
     EXPECT_FALSE(kode(JenisBkp::NonBkp).contains(QStringLiteral("K7")));
     EXPECT_TRUE(kode(JenisBkp::Bkp).contains(QStringLiteral("B1")));
 
-    // A cashier line without VAT: "Non BKP" when its item is marked VAT-free, "BKP" otherwise.
-    d.jalankan(QStringLiteral(
+    // A cashier line without VAT is "Non BKP", whatever its item's flag: the till charged it none.
+    uji::tulisBarisLama(d.db(), QStringLiteral(
         "INSERT INTO barang (kode, nama, ppn) VALUES ('R1', 'Beras Curah', 'n'), ('T1', 'Teh', 'y');"
         "INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, pelanggan, total, hpp, ppn, totals, tipe) VALUES "
         "('K0325010001', '2025-03-15', 'C3', 'Eko', 9000, 7000, 0, 9000, 'jl');"
@@ -223,7 +224,8 @@ TEST_F(LabaJualUji, PerBarangMenurutTandaBarangPadaBaris)
         "('K0325010001', 'T1', 'Teh', 1, 'PCS', 4000, 0, 3000)"));
     EXPECT_TRUE(kode(JenisBkp::NonBkp).contains(QStringLiteral("R1")));
     EXPECT_FALSE(kode(JenisBkp::Bkp).contains(QStringLiteral("R1")));
-    EXPECT_TRUE(kode(JenisBkp::Bkp).contains(QStringLiteral("T1")));
+    EXPECT_TRUE(kode(JenisBkp::NonBkp).contains(QStringLiteral("T1")));
+    EXPECT_FALSE(kode(JenisBkp::Bkp).contains(QStringLiteral("T1")));
 }
 
 TEST_F(LabaJualUji, RekapPerMitraSamaDenganGroupBy)
@@ -573,7 +575,7 @@ TEST_F(GrafikUji, CetakGambarJendelaDitempatkanDiHalaman)
 // alone, and the item's quantity adds boxes and pieces in its small unit.
 TEST_F(LabaJualUji, PerBarangPpnFakturDanSatuanKecil)
 {
-    d.jalankan(QStringLiteral(
+    uji::tulisBarisLama(d.db(), QStringLiteral(
         "INSERT INTO barang (kode, nama, nunit, bunit, konversi) VALUES ('B3', 'Bata', 'BTG', 'IKAT', 12);"
         "INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, pelanggan, total, hpp, ppn, totals, tipe) VALUES "
         "('ST0325010009', '2025-03-12', 'C3', 'Eko', 1510000, 1365000, 166100, 1676100, 'jl');"
