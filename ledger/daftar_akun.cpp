@@ -28,6 +28,7 @@ QString syaratSaring(SaringAkun saring)
     case SaringAkun::Modal: return QStringLiteral("grup = 'MODAL' COLLATE NOCASE");
     case SaringAkun::Pendapatan: return QStringLiteral("grup = 'PENDAPATAN' COLLATE NOCASE");
     case SaringAkun::Hpp: return QStringLiteral("grup = 'HPP' COLLATE NOCASE");
+    case SaringAkun::Biaya: return QStringLiteral("grup = 'BIAYA' COLLATE NOCASE");
     case SaringAkun::BiayaHpp: return QStringLiteral("grup COLLATE NOCASE IN ('BIAYA', 'HPP')");
     case SaringAkun::PendapatanHpp: return QStringLiteral("grup COLLATE NOCASE IN ('PENDAPATAN', 'HPP')");
     }

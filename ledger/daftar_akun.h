@@ -24,6 +24,7 @@ enum class SaringAkun {
     Modal,        // class MODAL, the profit account included
     Pendapatan,   // class PENDAPATAN
     Hpp,          // class HPP
+    Biaya,        // class BIAYA
     BiayaHpp,     // classes BIAYA and HPP
     PendapatanHpp,  // classes PENDAPATAN and HPP
 };

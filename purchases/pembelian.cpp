@@ -398,6 +398,7 @@ QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const barang::Daf
     ledger::BarisPerAkun persediaan;
     for (const NilaiBarang& b : barang) {
         const auto& brg = daftar.wajib(b.kode);
+        barang::periksaAkunTerisi(brg.kode, brg.nama, barang::AkunBarang::Persediaan, brg.perkiraanBarang);
         const auto [debet, kreditNilai] = sisi(b.nilai);
         persediaan.tambah(brg.perkiraanBarang, brg.deskripsiBarang, debet, kreditNilai);
     }

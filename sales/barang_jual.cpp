@@ -53,6 +53,15 @@ barang::JumlahKecil keKecil(const BarangJual& b, const QString& satuan, double j
     return k;
 }
 
+void periksaAkun(const BarangJual& b, bool pokok)
+{
+    barang::periksaAkunTerisi(b.barang.kode, b.barang.nama, barang::AkunBarang::Pendapatan, b.pendapatan.perkiraan);
+    if (!pokok)
+        return;
+    barang::periksaAkunTerisi(b.barang.kode, b.barang.nama, barang::AkunBarang::Persediaan, b.persediaan.perkiraan);
+    barang::periksaAkunTerisi(b.barang.kode, b.barang.nama, barang::AkunBarang::Hpp, b.hpp.perkiraan);
+}
+
 ledger::BarisJurnal barisPeran(const QSqlDatabase& db, const QString& kode, double d, double c)
 {
     const ledger::Peran p = ledger::peranWajib(db, kode);

@@ -38,6 +38,10 @@ private:
 // changed meanwhile).
 barang::JumlahKecil keKecil(const BarangJual& b, const QString& satuan, double jumlah, double harga);
 
+// A line that posts the item's revenue (and, with `pokok`, its cost and inventory) needs those
+// accounts: barang::periksaAkunTerisi naming the item and the first empty box.
+void periksaAkun(const BarangJual& b, bool pokok = true);
+
 // A line of debit d and credit c on the account of link `kode`. GalatData when not linked.
 ledger::BarisJurnal barisPeran(const QSqlDatabase& db, const QString& kode, double d, double c);
 

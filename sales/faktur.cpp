@@ -216,6 +216,7 @@ void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, 
     barang::PokokKeluar pokok;
     for (const BarisFaktur& b : f.baris) {
         const BarangJual& item = daftar[b.kode];
+        periksaAkun(item);
         pendapatan.tambah(item.pendapatan.perkiraan, item.pendapatan.deskripsi, 0, b.total);
         const double c = pokok.keluar(item.barang, keKecil(item, b).jumlah);
         biaya.tambah(item.hpp.perkiraan, item.hpp.deskripsi, c, 0);

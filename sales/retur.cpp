@@ -352,6 +352,7 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
         g.masuk = kecil.jumlah;
         g.harga = kecil.harga;
         kartu.catatGerak(g);
+        periksaAkun(item, !bagian);
         if (bagian) {
             // The sale booked the supplier's share on the supplier and only the margin as revenue;
             // the goods were never the shop's, so they carry no cost back.

@@ -162,6 +162,7 @@ Hasil simpan(Simpanan& s, const Produksi& p)
                                  "\"Group\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {h.nomor, kartu::teksTanggal(p.tanggal), p.noRef, p.keterangan, p.kode, p.nama, p.jumlah, p.satuan, c,
                    p.grup});
+    barang::periksaAkunTerisi(jadi.kode, jadi.nama, barang::AkunBarang::Persediaan, jadi.perkiraanBarang);
     h.nomorJurnal = costing::tulisJurnalHpp(s, bahan, jadi.perkiraanBarang, jadi.deskripsiBarang, h.total);
 
     kartu::Gerak masuk;

@@ -259,8 +259,11 @@ QString tulisJurnalHpp(Simpanan& s, const Pengeluaran& p, const QString& perkira
     // the debit line included when the debited account is itself one of them.
     ledger::BarisPerAkun susun;
     susun.tambah(perkiraan, deskripsi, total, 0);
-    for (int i = 0; i < p.baris.size(); ++i)
-        susun.tambah(p.barang[i].perkiraanBarang, p.barang[i].deskripsiBarang, 0, p.nilai[i]);
+    for (int i = 0; i < p.baris.size(); ++i) {
+        const barang::Barang& b = p.barang[i];
+        barang::periksaAkunTerisi(b.kode, b.nama, barang::AkunBarang::Persediaan, b.perkiraanBarang);
+        susun.tambah(b.perkiraanBarang, b.deskripsiBarang, 0, p.nilai[i]);
+    }
     ledger::Jurnal j;
     j.tanggal = p.tanggal;
     j.noRef = p.nomor;

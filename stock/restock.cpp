@@ -95,6 +95,7 @@ Hasil posting(Simpanan& s, const ReStock& r)
     // At the average cost the value is the change of the item's stock value.
     barang::PokokKeluar pokok;
     const double t = std::abs(pokok.keluar(b, laba ? -r.jumlah : r.jumlah, r.harga));
+    barang::periksaAkunTerisi(b.kode, b.nama, barang::AkunBarang::Persediaan, b.perkiraanBarang);
     ledger::BarisJurnal persediaan{b.perkiraanBarang, b.deskripsiBarang};
     ledger::BarisJurnal pilihan{r.perkiraan, r.namaPerkiraan};
     (laba ? persediaan.debet : pilihan.debet) = t;

@@ -1,6 +1,7 @@
 #include "ui/formulir.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -442,8 +443,14 @@ protected:
             tertunda_ = false;
             return false;
         }
+        // A double click has selected the word under the pointer ("00" of "0,00") by its release;
+        // that selection is the box's own, not the user's drag.
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            dobel_ = true;
+            return false;
+        }
         if (event->type() == QEvent::MouseButtonRelease) {
-            klikPadaAngkaUtuh(objek, static_cast<QMouseEvent*>(event));
+            klikPadaAngkaUtuh(objek, static_cast<QMouseEvent*>(event), std::exchange(dobel_, false));
             return false;
         }
         if (event->type() != QEvent::FocusIn)
@@ -468,19 +475,22 @@ private:
     // once before) would put the cursor beside the number it shows, so that "100000" typed
     // before "0,00" reads as a million. While nothing has been typed into it since it was
     // entered, or since the window last set its number, the click keeps the whole number
-    // selected: what is typed next replaces it. A drag that selects part of it is left alone, and
-    // once typing has begun a click places the cursor as usual.
-    void klikPadaAngkaUtuh(QObject* objek, const QMouseEvent* klik)
+    // selected: what is typed next replaces it. A double click selects the whole number too, never
+    // the part under the pointer, so that 25 typed over the decimals of "0,00" is not 0,25. A drag
+    // that selects part of it is left alone, and once typing has begun a click places the cursor
+    // as usual.
+    void klikPadaAngkaUtuh(QObject* objek, const QMouseEvent* klik, bool dobel)
     {
         auto* baris = qobject_cast<QLineEdit*>(objek);
         if (!baris || klik->button() != Qt::LeftButton || !baris->property(tandaKotakAngka).toBool() ||
-            !baris->hasFocus() || baris->isReadOnly() || baris->hasSelectedText())
+            !baris->hasFocus() || baris->isReadOnly() || (baris->hasSelectedText() && !dobel))
             return;
         if (utuh_ || !baris->isModified())
             baris->selectAll();
     }
 
     bool tertunda_ = false;
+    bool dobel_ = false;  // the release to come ends a double click
     bool utuh_ = true;  // nothing typed since the box was entered
 };
 

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -68,6 +69,38 @@ QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja)
     return k;
 }
 
+void kotakTampil(QLineEdit* kotak)
+{
+    kotak->setReadOnly(true);
+    kotak->setFocusPolicy(Qt::NoFocus);
+    QPalette warna = kotak->palette();
+    warna.setColor(QPalette::Base, warna.color(QPalette::Window));
+    kotak->setPalette(warna);
+}
+
+namespace {
+
+// Hands a click on a date's text to its picker, which takes the typing.
+class KlikKePemilih : public QObject {
+public:
+    KlikKePemilih(QLineEdit* kotak, QDateEdit* pemilih) : QObject(kotak), pemilih_(pemilih) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || !pemilih_ || !pemilih_->isEnabled())
+            return false;
+        pemilih_->setFocus(Qt::MouseFocusReason);
+        pemilih_->setSelectedSection(QDateTimeEdit::DaySection);
+        return true;
+    }
+
+private:
+    QPointer<QDateEdit> pemilih_;
+};
+
+}  // namespace
+
 void usulkanTeks(QLineEdit* kotak, const QString& usulan)
 {
     if (kotak->isModified() && !kotak->text().trimmed().isEmpty())
@@ -90,7 +123,8 @@ QLineEdit* kotakTanggal(const QString& nama, QDateEdit* pemilih, QWidget* induk)
 {
     QLineEdit* k = kotak(nama, induk, true);
     // The picker beside it takes the typing; the copy would take the focus and drop the keys.
-    k->setFocusPolicy(Qt::NoFocus);
+    kotakTampil(k);
+    k->installEventFilter(new KlikKePemilih(k, pemilih));
     k->setText(teksTanggal(pemilih->date()));
     QObject::connect(pemilih, &QDateEdit::dateChanged, k, [k](const QDate& d) { k->setText(teksTanggal(d)); });
     return k;

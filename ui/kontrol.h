@@ -26,6 +26,10 @@ QLabel* label(const QString& teks, QWidget* induk, const QString& nama = {});
 
 QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja = false);
 
+// A box that only shows what the window or a picker puts in it: read-only, off the keyboard's way
+// and drawn on the window's own background, so that it does not look like a box to type into.
+void kotakTampil(QLineEdit* kotak);
+
 // Puts the window's proposal `usulan` into `kotak`, unless the user has typed a text of their own
 // there since the window last set the box: a remark typed before a document is picked is kept.
 void usulkanTeks(QLineEdit* kotak, const QString& usulan);
@@ -46,7 +50,8 @@ inline QString formatTanggal() { return QStringLiteral("dd/MM/yyyy"); }
 QString teksTanggal(const QDate& tanggal);
 
 // A read-only box showing the picker's date as text; each change of the picker rewrites it. It
-// takes no focus: the picker is where a date is typed.
+// takes no focus and looks read-only (kotakTampil): the picker is where a date is typed, and a
+// click on the text gives the picker the keyboard with its day selected.
 QLineEdit* kotakTanggal(const QString& nama, QDateEdit* pemilih, QWidget* induk);
 
 // A date that is never before its document's date (a due date, a delivery date): `ikut` follows

@@ -295,8 +295,7 @@ bool Optimasi3::rekap()
 
 namespace {
 
-// The picker's list of a class's detail accounts (BIAYA comes with HPP; the move refuses another
-// class).
+// The picker's list of the detail accounts of a heading's class, the only ones the move takes.
 ledger::SaringAkun saringKelas(const QString& grup)
 {
     static const QHash<QString, ledger::SaringAkun> saring = {
@@ -305,7 +304,7 @@ ledger::SaringAkun saringKelas(const QString& grup)
         {QStringLiteral("MODAL"), ledger::SaringAkun::Modal},
         {QStringLiteral("PENDAPATAN"), ledger::SaringAkun::Pendapatan},
         {QStringLiteral("HPP"), ledger::SaringAkun::Hpp},
-        {QStringLiteral("BIAYA"), ledger::SaringAkun::BiayaHpp},
+        {QStringLiteral("BIAYA"), ledger::SaringAkun::Biaya},
     };
     return saring.value(grup, ledger::SaringAkun::KecualiLaba);
 }

@@ -373,6 +373,13 @@ void TPembelian::enterDiskon()
     const double persen = angka::baca(diskon->text(), &ok);
     if (!ok)
         return;
+    // Enter on "0" (nothing more to take off) ends the discounts, as on the sales invoice: the
+    // panel closes and the price is taken as its own Enter takes it, on to the next line.
+    if (angka::bulat2(persen) == 0.0) {
+        aturPanel(diskon, false);
+        enterHarga(HBeli);
+        return;
+    }
     double harga = 0;
     try {
         nilaiDariKotak(HBeli);

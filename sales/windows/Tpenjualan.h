@@ -331,6 +331,8 @@ private:
     bool perluKonfirmasiHarga();
     QString satuanMasuk_;  // the unit box's text when it took the focus
     QString hargaMasuk_;   // the price box's text when it took the focus
+    // The invoice's name box holds the name its code gave it, untouched since Enter on the code.
+    bool namaDariKode_ = false;
     void mintaKonfirmasiHarga();
     bool ajukanKonfirmasiHarga();
     void hargaKonfirmasiDitolak();

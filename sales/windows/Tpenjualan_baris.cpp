@@ -237,6 +237,7 @@ void Tpenjualan::cariKode(Halaman h)
     tampilDiKotak(p.jumlah, teksJumlah(v.jumlah));
     tampilkanNilai(h, r);
     hitungTotal(h);
+    namaDariKode_ = h == Halaman::Faktur;
     (h == Halaman::Faktur ? tnama : p.jumlah)->setFocus();
 }
 
@@ -650,6 +651,7 @@ void Tpenjualan::pasangEditorBaris()
     };
     diskon->installEventFilter(this);
     tnama->installEventFilter(this);
+    connect(tnama, &QLineEdit::textEdited, this, [this] { namaDariKode_ = false; });
     // The invoice's code, quantity and unit reach their cells only on a line that has an item:
     // a code being typed on a new line writes nothing until it is found.
     const std::pair<QLineEdit*, int> cermin[] = {{tkode, KKode}, {txtjumlah, KJumlah}, {Text1, KSatuan}};
@@ -686,6 +688,8 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
         satuanMasuk_ = p.satuan->text();
     if (peristiwa->type() == QEvent::FocusIn && objek == p.harga)
         hargaMasuk_ = p.harga->text();
+    if (peristiwa->type() == QEvent::FocusOut && objek == tnama)
+        namaDariKode_ = false;
     if (peristiwa->type() == QEvent::FocusOut) {
         const auto alasan = static_cast<QFocusEvent*>(peristiwa)->reason();
         const bool ditinggalkan = alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason;
@@ -734,6 +738,17 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
         kotak->selectAll();
     }
 
+    // The name box, reached by Enter on the code, still holds the item's own name: a number typed
+    // at once is the line's quantity, as on a purchase, never the name. Typing a letter or
+    // clicking into the box edits the name as before.
+    if (objek == tnama && namaDariKode_ && !k->text().isEmpty() && k->text().at(0).isDigit()) {
+        namaDariKode_ = false;
+        txtjumlah->setFocus();
+        txtjumlah->selectAll();
+        QKeyEvent salinan(k->type(), k->key(), k->modifiers(), k->text());
+        QCoreApplication::sendEvent(txtjumlah, &salinan);
+        return true;
+    }
     if (objek == tkode && k->text() == QStringLiteral("/")) {
         tjumlah->setFocus();
         return true;

@@ -1,6 +1,8 @@
 #include "shell/windows/MDIForm1.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -38,6 +41,38 @@
 
 namespace selvantar {
 namespace {
+
+// The window of the area in use before `sub`: the most recently active other one in sight.
+QMdiSubWindow* jendelaSebelum(const QMdiArea* area, const QMdiSubWindow* sub)
+{
+    const QList<QMdiSubWindow*> riwayat = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = riwayat.crbegin(); it != riwayat.crend(); ++it)
+        if (*it != sub && (*it)->isVisible() && !(*it)->isMinimized())
+            return *it;
+    return nullptr;
+}
+
+// Calls `saat` when the window it watches is hidden by its own close (not by its frame or the
+// program going), before anything else takes the keyboard.
+class SaatDisembunyikan : public QObject {
+public:
+    SaatDisembunyikan(QWidget* w, std::function<void()> saat) : QObject(w), w_(w), saat_(std::move(saat))
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* event) override
+    {
+        if (objek == w_ && event->type() == QEvent::Hide && w_->isHidden())
+            saat_();
+        return false;
+    }
+
+private:
+    QWidget* w_;
+    std::function<void()> saat_;
+};
 
 constexpr const char* namaProduk = "Selvantar";
 
@@ -544,9 +579,23 @@ QWidget* MDIForm1::bukaJendela(const QString& nama, const std::function<void(QWi
     // layout's smallest size, cutting lists and headings.
     const QSize diminta = w->testAttribute(Qt::WA_Resized) ? w->size() : QSize();
     QMdiSubWindow* sub = mdiArea->addSubWindow(w);
-    // The window closing itself takes its frame with it (queued: the frame may be what is
-    // deleting it).
-    connect(w, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
+    // The window closing itself (after its save, say) takes its frame with it (queued: the frame
+    // may be what is deleting it), and the window in use before it comes back to the front. For
+    // a moment the keyboard is nowhere, and the platform then gives it to the first window of the
+    // area, the launcher, which would come up over the window the user came from. A window the
+    // user opened since is left in front.
+    auto sebelum = std::make_shared<QPointer<QMdiSubWindow>>();
+    new SaatDisembunyikan(w, [this, sub, sebelum] { *sebelum = jendelaSebelum(mdiArea, sub); });
+    connect(
+        w, &QObject::destroyed, sub,
+        [this, sub, sebelum] {
+            sub->close();
+            const QMdiSubWindow* depan = mdiArea->activeSubWindow();
+            const bool keLauncher = !depan || depan == sub || (launcher && depan->widget() == launcher);
+            if (keLauncher && *sebelum && (*sebelum)->isVisible())
+                mdiArea->setActiveSubWindow(*sebelum);
+        },
+        Qt::QueuedConnection);
     sub->show();
     if (mdiArea->isVisible())
         letakkanDiArea(sub, diminta);

@@ -21,10 +21,13 @@ SETUP::SETUP(QWidget* induk) : QWidget(induk)
     halo->setFont(tebal);
     auto* sambutan = ui::label(QStringLiteral("Selamat datang di program Selvantar Duduvivazu "), this);
     sambutan->setFont(tebal);
+    // Each step can be done later through the windows the menu already has; there is no menu of
+    // the setup itself.
     auto* panduan = ui::label(
         QStringLiteral("Tampilan berikut akan memandu Anda untuk melakukan setup awal sebelum memulai penggunaan "
                        "program ini. Anda dapat mengisinya satu persatu, atau bisa juga Anda mengisinya nanti di "
-                       "menu Setup"),
+                       "menu Operasional: Lain-Lain > Data Perusahaan, Persediaan > Persediaan Barang, Penjualan > "
+                       "Daftar Pelanggan dan Daftar Salesman, Pembelian > Daftar Pemasok."),
         this);
     panduan->setWordWrap(true);
     Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("OK"), this);

@@ -335,7 +335,11 @@ void Costing::bukaAkun(const QString& diketik)
                 return;
             saya->txtkode->setText(a.perkiraan);
             saya->txtnama->setText(a.deskripsi);
-            saya->txtref->setFocus();
+            // The account is the last box of the heading: the lines' item code is typed next.
+            if (saya->grid->tkode->isVisibleTo(saya))
+                saya->grid->tkode->setFocus();
+            else
+                saya->grid->flexgrid->setFocus();
         },
         db_);
     if (!diketik.isEmpty())

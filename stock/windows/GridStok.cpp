@@ -402,6 +402,29 @@ void GridStok::pilihSatuan(bool periksa)
     }
 }
 
+void GridStok::ketikSatuan(const QString& huruf)
+{
+    const auto cari = [this](const QString& awal) -> QString {
+        for (int i = 0; i < List1->count(); ++i)
+            if (List1->item(i)->text().startsWith(awal, Qt::CaseInsensitive))
+                return List1->item(i)->text();
+        return {};
+    };
+    QString satuan = cari(satuanDiketik_ + huruf);
+    if (!satuan.isEmpty()) {
+        satuanDiketik_ += huruf;
+    } else {
+        // A letter that begins no unit after the others starts the name afresh.
+        satuan = cari(huruf);
+        satuanDiketik_ = satuan.isEmpty() ? QString() : huruf;
+    }
+    if (satuan.isEmpty() || satuan == Text1->text())
+        return;
+    Text1->setText(satuan);
+    tunit();
+    htotal();
+}
+
 bool GridStok::hargaDiterima()
 {
     if (!opsi_.keluarHpp)
@@ -474,11 +497,19 @@ bool GridStok::eventFilter(QObject* objek, QEvent* peristiwa)
         }
         return QWidget::eventFilter(objek, peristiwa);
     }
+    if (objek == Text1 && peristiwa->type() == QEvent::FocusIn)
+        satuanDiketik_.clear();
     if (peristiwa->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objek, peristiwa);
     const auto* k = static_cast<QKeyEvent*>(peristiwa);
     if (objek == Text1 && k->key() == Qt::Key_Down) {
         bukaDaftarSatuan();
+        return true;
+    }
+    // The unit is chosen from the item's two, by the list or by typing its name here; a letter
+    // must never pass on to another column's box.
+    if (objek == Text1 && !tombolEnter(k) && !k->text().isEmpty() && k->text().at(0).isPrint()) {
+        ketikSatuan(k->text());
         return true;
     }
     if (!tombolEnter(k))

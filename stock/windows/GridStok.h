@@ -129,6 +129,8 @@ private:
     void enterHarga();
     void bukaDaftarSatuan();
     void pilihSatuan(bool periksa);
+    // A letter typed in the unit box: the item's unit that the letters typed so far begin, if any.
+    void ketikSatuan(const QString& huruf);
     void isiDaftarSatuan();
     std::optional<barang::Barang> barangBaris() const;
     // Column 6 of the edited line: its quantity × unit cost cells (costing::nilaiBaris).
@@ -147,6 +149,7 @@ private:
     int panjangBarcode_ = 0;
     bool barisTerakhirDiterima_ = false;  // line 199 was committed: the grid is full
     bool tersimpan_ = false;              // the lines are a saved document's, as stored
+    QString satuanDiketik_;               // letters typed in the unit box since it was entered
     ui::EditorBaris* editor_;
 };
 

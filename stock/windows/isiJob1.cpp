@@ -159,6 +159,11 @@ isiJob1::isiJob1(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     resize(640, 620);
 
     // ---- behaviour ----
+    // What the pickers and the estimate fill is shown, not typed: it looks so and is off the
+    // keyboard's way, so that typing never lands in a box that drops it.
+    for (QLineEdit* k : {tkode, tnama, txtKdJawab, txtKodeProses, txtNamaProses, txtestbahan, txtRealbahan,
+                         txtRealbiaya})
+        ui::kotakTampil(k);
     ui::pasangEnterSebagaiTab(this);
     ui::batasiIsian(this, {{txtkode, job::panjangKode},
                            {txtNama, job::panjangNama},

@@ -426,6 +426,31 @@ TEST_F(JendelaPerawatan, RekapMemindahBarisIndukBerkasLamaKePerkiraanPilihan)
     EXPECT_TRUE(kunciBebas(db()));
 }
 
+// A BIAYA heading's picker offers the BIAYA accounts only: Enter on the account it opens on is
+// taken by the move, never an HPP account the move refuses, so the recap need not start again.
+TEST_F(JendelaPerawatan, RekapIndukBiayaHanyaMenawarkanBiaya)
+{
+    uji::tulisBerkasLama(db(), QStringLiteral(
+        "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) "
+        "VALUES ('GL1125010002', '2025-11-30', '-', 'Saldo Awal', 2500);"
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES "
+        "('GL1125010002', '2025-11-30', '06.100', 'BIAYA OPERASIONAL', 2500, 0, 'Valid'),"
+        "('GL1125010002', '2025-11-30', '01.111', 'Kas', 0, 2500, 'Valid')"));
+    auto* w = bukaKompresi(QDate(2025, 12, 31));
+    ASSERT_TRUE(w);
+    perekam.pilihBerikut(0);
+    w->tombol[14]->click();
+    perekam.pilihBerikut(0);
+    Dperkiraan_sok* p = Dperkiraan_sok::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->pilihan().perkiraan, QStringLiteral("06.111"));
+    QTest::keyClick(p->ListView1, Qt::Key_Return);
+    EXPECT_EQ(perekam.teks().last(), QStringLiteral("Proses rekap jurnal sudah selesai !"))
+        << perekam.teks().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan = '06.100'")), 0);
+    EXPECT_TRUE(kunciBebas(db()));
+}
+
 // No to the recap's question changes nothing; the recompute asks first and tells when done.
 TEST_F(JendelaPerawatan, RekapDitolakDanHitungUlangSaldo)
 {

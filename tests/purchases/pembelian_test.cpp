@@ -475,6 +475,24 @@ TEST_F(Pembelian, GagalTidakMeninggalkanApaPun)
     }
 }
 
+// An item stored without its inventory account (by an earlier version, or by hand) is named with
+// the box to fill, and nothing is written: no restart is asked for.
+TEST_F(Pembelian, BarangTanpaAkunPersediaanDisebut)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_barang = '', deskripsi_barang = '' WHERE kode = 'B1'"));
+    try {
+        simpan(tunai());
+        ADD_FAILURE() << "saved";
+    } catch (const dokumen::Ditolak& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Barang B1 Kopi belum mempunyai perkiraan Persediaan.\nIsi perkiraan "
+                                            "Persediaan di Koreksi Data Barang (Persediaan Barang, Edit), lalu simpan "
+                                            "transaksi ini lagi. Data belum disimpan."));
+    }
+    EXPECT_EQ(hitung(QStringLiteral("hpembelian")), 0);
+    EXPECT_EQ(hitung(QStringLiteral("djurnal")), 0);
+    EXPECT_EQ(penghitung(nomor::Penghitung::PT), 0);
+}
+
 // Lines stored without their number (rows of files from before the column) take the next
 // numbers in the order they were written once the file is opened; numbered lines keep theirs.
 TEST(SkemaPembelian, BarisTanpaNomorMendapatNomorBerikut)

@@ -1046,6 +1046,29 @@ TEST_F(JendelaPembelian, DiskonLebihDariSeratusDitolak)
     EXPECT_EQ(t.Label47->text(), QStringLiteral(":15"));
 }
 
+// By keyboard as on the sales invoice: "d", a percentage and Enter price the line and offer "0";
+// Enter on that "0" ends the discounts, takes the price and goes on to the next line.
+TEST_F(JendelaPembelian, DiskonNolDenganEnterSelesai)
+{
+    TPembelian& t = buka();
+    ketikKode(t.tkode, QStringLiteral("A1"));
+    t.txtjumlah->setText(QStringLiteral("5"));
+    t.beli->setText(QStringLiteral("85000"));
+    t.beli->setFocus();
+    QTest::keyClick(t.beli, Qt::Key_D);
+    ASSERT_TRUE(t.diskon->isVisible());
+    QTest::keyClicks(t.diskon, QStringLiteral("10"));
+    enter(t.diskon);
+    EXPECT_EQ(t.beli->text(), QStringLiteral("76,500.00"));
+    EXPECT_EQ(t.diskon->text(), QStringLiteral("0"));
+    enter(t.diskon);
+    EXPECT_FALSE(t.diskon->isVisible());
+    EXPECT_EQ(t.Label47->text(), QStringLiteral(":10"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 6), QStringLiteral("382,500.00"));
+    EXPECT_EQ(t.barisAktif(TPembelian::HBeli), 2);
+    EXPECT_EQ(t.focusWidget(), t.tkode);
+}
+
 TEST_F(JendelaPembelian, DiskonBerantaiDanTotalBaris)
 {
     TPembelian& t = buka();

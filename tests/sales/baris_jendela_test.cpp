@@ -115,6 +115,31 @@ TEST_F(BarisTpenjualan, KodeAtauBarcode)
     EXPECT_FALSE(Dbarang3::aktif()->rjual->isHidden());
 }
 
+// A quantity typed at once after Enter on the code is the line's quantity, as on a purchase, and
+// the name stays the item's; a letter typed there edits the name as before.
+TEST_F(BarisTpenjualan, JumlahDiketikSetelahKodeBukanNama)
+{
+    Tpenjualan& t = buka();
+    ketikKode(t.tkode, QStringLiteral("B2"));
+    ASSERT_EQ(t.focusWidget(), t.tnama);
+    QCoreApplication::processEvents();
+    ketikPerTombol(QStringLiteral("25"));
+    EXPECT_EQ(t.focusWidget(), t.txtjumlah);
+    EXPECT_EQ(t.txtjumlah->text(), QStringLiteral("25"));
+    EXPECT_EQ(sel(1, Tpenjualan::KNama), QStringLiteral("Bayam"));
+    enter(t.txtjumlah);
+    enter(t.Text1);
+    enter(t.jual);
+    EXPECT_EQ(sel(1, Tpenjualan::KJumlah), QStringLiteral("25"));
+    EXPECT_EQ(sel(1, Tpenjualan::KNama), QStringLiteral("Bayam"));
+
+    ketikKode(t.tkode, QStringLiteral("B2"));
+    QCoreApplication::processEvents();
+    ketikPerTombol(QStringLiteral("Bayam 2"));
+    EXPECT_EQ(t.focusWidget(), t.tnama);
+    EXPECT_EQ(sel(2, Tpenjualan::KNama), QStringLiteral("Bayam 2"));
+}
+
 TEST_F(BarisTpenjualan, TanpaSettingBarcodeSelaluBarcode)
 {
     pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("barcode"), QString());

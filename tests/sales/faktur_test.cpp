@@ -228,6 +228,33 @@ TEST_F(Penjualan, TunaiLunasDuaJurnalStokDanKepala)
 
 // What is left on credit becomes an open receivable and a debit on the customer's account: nothing
 // paid, paid in part through the bank, paid above the total, and an adjustment.
+// An item without one of the accounts its sale posts to is named with the box to fill, and nothing
+// is written; no restart is asked for.
+TEST_F(Penjualan, BarangTanpaAkunDisebut)
+{
+    const struct {
+        const char* kolom;
+        const char* kotak;
+    } kasus[] = {{"perkiraan_pendapatan", "Pendapatan"}, {"perkiraan_barang", "Persediaan"}, {"perkiraan_hpp", "HPP"}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.kolom);
+        d.jalankan(QStringLiteral("UPDATE barang SET %1 = '' WHERE kode = 'A1'").arg(QLatin1String(k.kolom)));
+        try {
+            simpan(tunai());
+            ADD_FAILURE() << "saved";
+        } catch (const dokumen::Ditolak& g) {
+            EXPECT_EQ(g.pesan(), QStringLiteral("Barang A1 Gula belum mempunyai perkiraan %1.\nIsi perkiraan %1 di "
+                                                "Koreksi Data Barang (Persediaan Barang, Edit), lalu simpan transaksi "
+                                                "ini lagi. Data belum disimpan.")
+                                     .arg(QLatin1String(k.kotak)));
+        }
+        EXPECT_EQ(hitung(QStringLiteral("hpenjualan")), 0);
+        EXPECT_EQ(hitung(QStringLiteral("djurnal")), 0);
+        d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_barang = '01.131', "
+                                  "perkiraan_hpp = '05.111' WHERE kode = 'A1'"));
+    }
+}
+
 TEST_F(Penjualan, SisaMenjadiPiutangPelanggan)
 {
     bank::Databank bca{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), QStringLiteral("123"), uji::kBank,

@@ -646,11 +646,14 @@ TEST_F(JendelaTpenjualan, SimpanFaktur)
     t.tjumlah->setFocus();
     t.tjumlah->setText(QStringLiteral("400"));
     enter(t.tjumlah);
-    // The item has no revenue account yet: the save fails after the lock and keeps nothing.
+    // The item has no revenue account yet: the save is refused naming the item and the box to
+    // fill, asks for no restart, and keeps nothing.
     t.cmdSimpanPenj->click();
     ASSERT_FALSE(rekam.semua().isEmpty());
-    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"));
-    EXPECT_EQ(rekam.semua().last().ikon, ui::Ikon::Kritis);
+    EXPECT_TRUE(rekam.terakhir().startsWith(QStringLiteral("Barang A1 ")) &&
+                rekam.terakhir().contains(QStringLiteral("belum mempunyai perkiraan Pendapatan")) &&
+                !rekam.terakhir().contains(QStringLiteral("restart")))
+        << rekam.terakhir().toStdString();
     EXPECT_TRUE(t.cmdSimpanPenj->isEnabled());
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal"))->toInt(), 0);
 

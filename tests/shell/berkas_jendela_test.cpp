@@ -15,9 +15,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QVBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QListWidget>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -65,6 +66,14 @@ void daftarJendelaUji()
     daftarJendelaCore();
     // The compression belongs to another issue; a stand-in takes its name.
     ui::daftarJendela(QStringLiteral("Optimasi3"), [](const ui::KonteksJendela& k) { return new QWidget(k.induk); });
+    // A window the user works in beside the backup (a name no menu item opens).
+    ui::daftarJendela(QStringLiteral("JendelaKerja"), [](const ui::KonteksJendela& k) {
+        auto* w = new QWidget(k.induk);
+        w->setObjectName(QStringLiteral("JendelaKerja"));
+        auto* tata = new QVBoxLayout(w);
+        tata->addWidget(new QLineEdit(w));
+        return w;
+    });
 }
 
 void tutupTertunda()
@@ -453,6 +462,34 @@ TEST_F(BerkasJendela, BackupDariMenuLaluTutup)
     EXPECT_EQ(cadangan::terakhir(lokasi::folderProgram(), database::koneksi().databaseName()), hasil);
     // Nothing else opened.
     EXPECT_FALSE(m->findChild<Optimasi*>());
+}
+
+// After a backup the window the user came from is in front again, not the launcher.
+TEST_F(BerkasJendela, BackupMengembalikanJendelaYangDipakai)
+{
+    MDIForm1& u = utama();
+    QWidget* kerja = u.bukaJendela(QStringLiteral("JendelaKerja"));
+    ASSERT_TRUE(kerja);
+    QApplication::setActiveWindow(&u);
+    tutupTertunda();
+    ASSERT_EQ(u.mdiArea->activeSubWindow()->widget(), kerja);
+    u.item(QStringLiteral("MnBD"))->trigger();
+    auto* w = terbuka<Optimasi2>();
+    ASSERT_TRUE(w);
+    tutupTertunda();
+    w->berkas->aturFolder(data.path());
+    w->Text1->setText(QStringLiteral("Januari_2026"));
+    w->CmdSimpan3->click();
+    // The backup window has closed itself, its frame not yet gone. Reactivated after the message
+    // box with the keyboard nowhere, the platform gives it to the area's first window.
+    auto* menu = qobject_cast<QMdiSubWindow*>(u.launcher->parentWidget());
+    ASSERT_TRUE(menu);
+    u.mdiArea->setActiveSubWindow(menu);
+    tutupTertunda();
+    EXPECT_EQ(perekam.teks(), QStringList{"Database sudah dicopy !"});
+    ASSERT_TRUE(u.mdiArea->activeSubWindow());
+    EXPECT_EQ(u.mdiArea->activeSubWindow()->widget(), kerja)
+        << u.mdiArea->activeSubWindow()->widget()->objectName().toStdString();
 }
 
 // A backup is a full copy of the books and the password hashes: without the right "Melakukan

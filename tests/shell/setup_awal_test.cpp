@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -250,6 +252,37 @@ TEST_F(Wizard, SambutanOkDenganEnter)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     tutupTertunda();
     EXPECT_TRUE(jendelaMdi().contains(QStringLiteral("SETUP1")));
+}
+
+// The welcome page sends the user for later only to what the main window's menu holds.
+TEST_F(Wizard, SambutanMenunjukMenuYangAda)
+{
+    utama();
+    auto* s = qobject_cast<SETUP*>(m->bukaJendela(QStringLiteral("SETUP")));
+    ASSERT_TRUE(s);
+    QString teks;
+    for (const QLabel* l : s->findChildren<QLabel*>())
+        teks += l->text() + QLatin1Char(' ');
+    QStringList menu;
+    for (const QAction* a : m->findChildren<QAction*>())
+        menu << a->text().remove(QLatin1Char('&')).trimmed();
+    const QRegularExpression menuDisebut(QStringLiteral("menu (\\w+)"));
+    for (auto it = menuDisebut.globalMatch(teks); it.hasNext();) {
+        const QString nama = it.next().captured(1);
+        EXPECT_TRUE(menu.contains(nama)) << nama.toStdString();
+    }
+    const QRegularExpression jalan(QStringLiteral("([\\w-]+) > ([\\w ]+?)(?: dan ([\\w ]+?))?(?=[,.])"));
+    int disebut = 0;
+    for (auto it = jalan.globalMatch(teks); it.hasNext();) {
+        const QRegularExpressionMatch j = it.next();
+        EXPECT_TRUE(menu.contains(j.captured(1))) << j.captured(1).toStdString();
+        for (int i : {2, 3})
+            if (!j.captured(i).isEmpty()) {
+                ++disebut;
+                EXPECT_TRUE(menu.contains(j.captured(i))) << j.captured(i).toStdString();
+            }
+    }
+    EXPECT_GT(disebut, 0);
 }
 
 TEST_F(Wizard, DaftarPeriksaMenunjukkanLangkahTersimpan)

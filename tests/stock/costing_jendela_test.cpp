@@ -335,12 +335,13 @@ TEST_F(JendelaCosting, PemilihAkunMengisiAkunBiaya)
     p->pilih();
     EXPECT_EQ(c.txtkode->text(), akun.perkiraan);
     EXPECT_EQ(c.txtnama->text(), akun.deskripsi);
-    EXPECT_EQ(c.focusWidget(), c.txtref);
+    EXPECT_EQ(c.focusWidget(), c.grid->tkode);
 }
 
 // The expense account typed at the keyboard: Tab from "Keterangan" into "Perkiraan", the number
-// and Enter take the account with its name and move on to "No. Ref."; a number the expense list
-// does not hold (the cash) is said, and the box keeps no account.
+// and Enter take the account with its name and move on to the first line's code, where the item
+// typed next goes (the reference keeps what was typed); a number the expense list does not hold
+// (the cash) is said, and the box keeps no account.
 TEST_F(JendelaCosting, AkunBiayaDiketik)
 {
     Costing& c = buka();
@@ -366,7 +367,37 @@ TEST_F(JendelaCosting, AkunBiayaDiketik)
     hapusTertunda();
     EXPECT_EQ(c.txtkode->text(), kBiayaPerlengkapan);
     EXPECT_EQ(c.txtnama->text(), QStringLiteral("Biaya Perlengkapan Kantor"));
-    EXPECT_EQ(c.focusWidget(), c.txtref);
+    ASSERT_EQ(c.focusWidget(), c.grid->tkode);
+    const QString ref = c.txtref->text();
+    uji::ketikPerTombol(QStringLiteral("C"));
+    QTest::keyClick(c.grid->tkode, Qt::Key_Return);
+    EXPECT_EQ(c.txtref->text(), ref);
+    EXPECT_EQ(c.grid->sel(1, GridStok::KNama), QStringLiteral("Map"));
+}
+
+// The unit typed where the cursor stands: letters in "Satuan" choose the item's unit they begin
+// (as the list would), never go into the line's code.
+TEST_F(JendelaCosting, SatuanDiketikDiKotakSatuan)
+{
+    Costing& c = buka();
+    c.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    GridStok* g = c.grid;
+    g->tkode->setFocus();
+    uji::ketikPerTombol(QStringLiteral("C"));
+    enter(g->tkode);
+    ASSERT_EQ(QApplication::focusWidget(), g->txtjumlah);
+    g->txtjumlah->setText(QStringLiteral("1"));
+    enter(g->txtjumlah);
+    ASSERT_EQ(QApplication::focusWidget(), g->Text1);
+    uji::ketikPerTombol(QStringLiteral("box"));
+    EXPECT_EQ(g->Text1->text(), QStringLiteral("BOX"));
+    EXPECT_EQ(g->tkode->text(), QStringLiteral("C"));
+    enter(g->Text1);
+    EXPECT_EQ(g->sel(1, GridStok::KKode), QStringLiteral("C"));
+    EXPECT_EQ(g->sel(1, GridStok::KSatuan), QStringLiteral("BOX"));
+    EXPECT_EQ(g->sel(1, GridStok::KHarga), QStringLiteral("2,400.00"));
+    EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.terakhir().toStdString();
 }
 
 TEST_F(JendelaCosting, SalinanPembelianDanCekStock)

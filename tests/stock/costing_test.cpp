@@ -127,6 +127,23 @@ TEST_F(CostingSimpan, JobMenanggungBahanTanpaMenyentuhLaba)
     harapHitungUlangTetap(d.db());
 }
 
+// A line's item stored without its inventory account is named with the box to fill; nothing is
+// written.
+TEST_F(CostingSimpan, BarangTanpaAkunPersediaanDisebut)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_barang = '' WHERE kode = 'B'"));
+    const costing::Costing c = contoh();
+    try {
+        simpan(c);
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& g) {
+        EXPECT_TRUE(g.pesan().startsWith(QStringLiteral("Barang B Tinta belum mempunyai perkiraan Persediaan.")))
+            << g.pesan().toStdString();
+    }
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM hcosting")), QStringList{"0"});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal")), QStringList{"0"});
+}
+
 TEST_F(CostingSimpan, IsianKurangDitolakSebelumKunci)
 {
     const QString belum = costing::pesanBelumLengkap();

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include "stock/windows/isiJob1.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/fokus_uji.h"
 #include "tests/support/waktu_uji.h"
 #include "tests/ui/daftar_baku.h"
 #include "ui/formulir.h"
@@ -222,6 +224,44 @@ TEST_F(JendelaJob, SimpanJobBaru)
                                            "'|' || realbahan || '|' || realbiaya || '|' || kdperkiraan || '|' || "
                                            "tjawab FROM job WHERE kode = 'J-10'")),
               QStringLiteral("J-10|Teras|2026-04-30|12300.0|0.0|0.0||"));
+}
+
+// What the window only shows looks so and is off the keyboard's way; a click on a date's text
+// gives its picker the keyboard, so a date typed after it is that date, never typing that lands in
+// another box ("Estimasi Rp." of "Biaya Lain").
+TEST_F(JendelaJob, KotakTampilanDanTanggalDiketik)
+{
+    isiJob1 w(d.db(), sesi);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (QLineEdit* k : {w.tkode, w.tnama, w.txtKdJawab, w.txtKodeProses, w.txtNamaProses, w.txtestbahan,
+                         w.txtRealbahan, w.txtRealbiaya, w.txtMulai, w.txtSampai, w.txtTglTrans}) {
+        SCOPED_TRACE(k->objectName().toStdString());
+        EXPECT_TRUE(k->isReadOnly());
+        EXPECT_EQ(k->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(k->palette().color(QPalette::Base), k->palette().color(QPalette::Window));
+    }
+
+    w.txtestbiaya->setFocus();
+    const struct {
+        QLineEdit* teks;
+        QDateEdit* pemilih;
+        const char* ketik;
+        QDate jadi;
+    } tanggal[] = {{w.txtMulai, w.DTPicker1, "20112026", QDate(2026, 11, 20)},
+                   {w.txtSampai, w.DTPicker2, "31122026", QDate(2026, 12, 31)}};
+    for (const auto& t : tanggal) {
+        SCOPED_TRACE(t.ketik);
+        QTest::mouseClick(t.teks, Qt::LeftButton);
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_TRUE(fokus == t.pemilih || t.pemilih->isAncestorOf(fokus));
+        uji::ketikPerTombol(QString::fromLatin1(t.ketik));
+        EXPECT_EQ(t.pemilih->date(), t.jadi);
+        EXPECT_EQ(t.teks->text(), t.jadi.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    EXPECT_EQ(w.txtestbiaya->text(), QStringLiteral("0.00"));
+    EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.terakhir().toStdString();
 }
 
 TEST_F(JendelaJob, KodeJobAktifDitolakKodeJobSelesaiBoleh)

@@ -175,12 +175,17 @@ TEST(EditorBaris, SelDiklikLagiKetikanUtuhEscMembatalkan)
 }
 
 // A line's amount box showing "0.00" takes the typed amount whole however it was reached and
-// clicked: never "1000000.00" from 100000 typed in front of the zero. Once typing has begun, a
+// clicked or double-clicked: never "1000000.00" from 100000 typed in front of the zero, nor
+// "0.100000" from it typed over the decimals. Once typing has begun, a
 // click places the cursor as usual.
 TEST(EditorBaris, SelAngkaMenerimaKetikanUtuhBagaimanaPunDicapai)
 {
     const auto klik = [](QLineEdit* k) {
         QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(3, k->height() / 2));
+        QCoreApplication::processEvents();
+    };
+    const auto dobelDiDesimal = [](QLineEdit* k) {
+        QTest::mouseDClick(k, Qt::LeftButton, {}, QPoint(k->width() - 4, k->height() / 2));
         QCoreApplication::processEvents();
     };
     const struct {
@@ -192,6 +197,18 @@ TEST(EditorBaris, SelAngkaMenerimaKetikanUtuhBagaimanaPunDicapai)
          [&](Halaman& h) { h.jumlah->setFocus(Qt::OtherFocusReason); QCoreApplication::processEvents(); klik(h.jumlah); }},
         {"a click", [&](Halaman& h) { klik(h.jumlah); }},
         {"a click, and a click again", [&](Halaman& h) { klik(h.jumlah); klik(h.jumlah); }},
+        // A double click on the decimals selects the word under the pointer, the "00".
+        {"Tab, then a double click on the decimals",
+         [&](Halaman& h) { QTest::keyClick(h.akun, Qt::Key_Tab); dobelDiDesimal(h.jumlah); }},
+        {"a double click on the decimals", [&](Halaman& h) { dobelDiDesimal(h.jumlah); }},
+        // The first click opens the cell's box under the pointer, the second lands in it.
+        {"a double click on the cell's decimals",
+         [&](Halaman& h) {
+             const QRect sel = h.sel(1, 3);
+             QTest::mouseClick(h.grid->viewport(), Qt::LeftButton, {}, QPoint(sel.right() - 3, sel.center().y()));
+             QCoreApplication::processEvents();
+             dobelDiDesimal(h.jumlah);
+         }},
     };
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.cara);
