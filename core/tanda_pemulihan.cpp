@@ -80,6 +80,14 @@ std::optional<QString> berjalan(const QString& pathDatabase)
         .arg(p->mesin);
 }
 
+std::optional<QString> pemulih(const QString& pathDatabase)
+{
+    const std::optional<Pemegang> p = pemegang(pathDatabase);
+    if (!p || !hidup(pathDatabase, *p))
+        return std::nullopt;
+    return QStringLiteral("program di komputer %1").arg(p->mesin);
+}
+
 bool olehProgramLain(const QString& pathDatabase)
 {
     const std::optional<Pemegang> p = pemegang(pathDatabase);
