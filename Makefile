@@ -10,8 +10,10 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# The program and the two databases it opens, nothing else: the tests and benchmarks are built by
+# `make test` and `make bench`.
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) --target selvantar databases
 
 run: build
 	cd $(BUILD) && ./selvantar
@@ -37,7 +39,8 @@ plain: deps
 
 # The seeded random tests on new seeds for DETIK seconds (600); prints a failing seed. See docs/testing.md.
 DETIK ?= 600
-acak: build
+acak: configure
+	@cmake --build $(BUILD) -j $(JOBS)
 	@BUILD=$(BUILD) bash scripts/acak.sh $(DETIK)
 
 bench: configure

@@ -474,6 +474,30 @@ void tulisHalamanPolos(const QString& asal, const QString& tujuan)
     sqlite3_close(a);
 }
 
+// The full check "Pakai Cadangan" gives a backup before it installs it (each index matched against
+// its table too), as the program runs it, against the bare pragma on the same file; the quick check
+// (what a backup's own check is) beside it, for what the full one adds.
+void ukurPeriksaMenyeluruh(const QString& path)
+{
+    const auto polos = [&](const char* pragma) {
+        return ukur([&] {
+            sqlite3* h = nullptr;
+            sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_exec(h, pragma, nullptr, nullptr, nullptr);
+            sqlite3_close(h);
+        });
+    };
+    const double cepat = polos("PRAGMA quick_check");
+    const double p = polos("PRAGMA integrity_check(1)");
+    const double l = ukur([&] {
+        if (const std::optional<QString> keluhan = berkas_database::periksaUtuh(path, true))
+            throw Galat(QStringLiteral("File skala tidak utuh: %1").arg(*keluhan));
+    });
+    char teks[80];
+    std::snprintf(teks, sizeof teks, "quick_check polos %.2f s", cepat);
+    baris("periksa cadangan menyeluruh / integrity_check", l, p, -1.0, teks);
+}
+
 // "Pakai Cadangan" of a copy of the file from the file itself, beside the colleague (see the top).
 // The hold is timed from the step that takes the lock to the restore's end (which adds the removal
 // of its scratch copy of the backup).
@@ -487,11 +511,16 @@ void ukurPulih(const QString& path)
     const double p = ukur([&] { tulisHalamanPolos(path, polos); });
     QFile::remove(polos);
     Penyimpan lain(toko);
-    Jam::time_point kunci = Jam::now();
+    const Jam::time_point mulai = Jam::now();
+    Jam::time_point kunci = mulai;
+    double siapkan = -1;
     double tahan = 0;
     int salinUlang = -1;
     const double semua = ukur([&] {
         cadangan::pakai(path, toko, cadangan::saksi(toko), QStringLiteral("skala_ukur"), [&](cadangan::LangkahPulih l) {
+            // The backup copied, given the full check and made ready, before the damaged file's copy.
+            if (l == cadangan::LangkahPulih::MenyimpanRusak && siapkan < 0)
+                siapkan = detikSejak(mulai);
             if (l == cadangan::LangkahPulih::Mengunci) {
                 kunci = Jam::now();
                 ++salinUlang;
@@ -500,8 +529,9 @@ void ukurPulih(const QString& path)
                 tahan = detikSejak(kunci);
         });
     });
-    char teks[120];
-    std::snprintf(teks, sizeof teks, "semua %.2f s, salinan rusak diambil ulang %d kali, ", semua, salinUlang);
+    char teks[160];
+    std::snprintf(teks, sizeof teks, "semua %.2f s (cadangan disalin dan diperiksa %.2f s), salinan rusak diambil ulang %d kali, ",
+                  semua, siapkan, salinUlang);
     baris("pakai cadangan: file ditahan / tulis halaman polos", tahan, p, -1.0, teks + lain.hasil());
 }
 
@@ -758,8 +788,10 @@ void ukurBerkas(const QString& path)
     if (hanyaLaporan)
         return;
 
-    if (dipilih("pakai cadangan"))
+    if (dipilih("pakai cadangan") || dipilih("periksa cadangan")) {
+        ukurPeriksaMenyeluruh(path);
         ukurPulih(path);
+    }
 
     if (dipilih("hitung ulang penuh / UPDATE jendela")) {
         const double hitungPolos = ukur([&] {

@@ -38,6 +38,26 @@ std::optional<double> bacaNilai(const QString& teks)
     return nilai;
 }
 
+std::optional<Jenis> arahDipilih(const BayarGiro& g)
+{
+    if (g.diteruskan())
+        return Jenis::Keluar;
+    return g.arah;
+}
+
+QString pesanArahBerubah(const BayarGiro& g, Jenis arah)
+{
+    const std::optional<Jenis> dipilih = arahDipilih(g);
+    if (!dipilih || *dipilih == arah)
+        return {};
+    const QString sebagai = g.diteruskan()                ? QStringLiteral("diambil dari daftar BG untuk diberikan")
+                            : *dipilih == Jenis::Keluar ? QStringLiteral("diisi sebagai BG yang diberikan")
+                                                        : QStringLiteral("diisi sebagai BG yang diterima");
+    const QString sekarang = arah == Jenis::Masuk ? QStringLiteral("menerima") : QStringLiteral("memberikan");
+    return QStringLiteral("BG No : %1 %2, tetapi jumlah bayar sekarang %3 BG. Isi BG lagi !")
+        .arg(g.noBg.trimmed(), sebagai, sekarang);
+}
+
 bool adaSisa(double nilai, double jumlah) { return angka::bulat2(nilai) < angka::bulat2(jumlah); }
 
 QString periksa(const BayarGiro& g, std::optional<double> jumlah)
@@ -62,6 +82,8 @@ QString kodePenghubung(Jenis arah, const BayarGiro& g)
 QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, Jenis arah, const BayarGiro& g, double jumlah)
 {
     if (const QString pesan = periksa(g, jumlah); !pesan.isEmpty())
+        throw GalatData(pesan);
+    if (const QString pesan = pesanArahBerubah(g, arah); !pesan.isEmpty())
         throw GalatData(pesan);
     const QString kode = kodePenghubung(arah, g);
     const ledger::Peran akun = ledger::peranWajib(db, kode);
@@ -92,8 +114,12 @@ GiroBaru giroBaru(const BayarGiro& g)
 
 QString catatRegister(Simpanan& simpanan, Jenis arah, const BayarGiro& g, const GiroBaru& baru)
 {
+    // One giro, one row: a giro filled in for the other way would add a second row for a giro
+    // already listed, or list the partner's giro as one of ours.
+    if (const QString pesan = pesanArahBerubah(g, arah); !pesan.isEmpty())
+        throw GalatData(pesan);
     // A received giro is always new: only a giro given can be one taken from the list.
-    if (arah == Jenis::Keluar && g.diteruskan()) {
+    if (g.diteruskan()) {
         teruskan(simpanan, g.nomorDiteruskan);
         return g.nomorDiteruskan;
     }

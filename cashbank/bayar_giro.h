@@ -45,9 +45,20 @@ struct BayarGiro {
     // "Passed on": the register number of a received giro taken from the list to pay with;
     // empty for a new giro.
     QString nomorDiteruskan;
+    // The way the giro was filled in for: received from the partner (Masuk) or given to it
+    // (Keluar), as the dialogs were opened. None from a caller that fills the giro itself.
+    std::optional<Jenis> arah;
 
     bool diteruskan() const { return !nomorDiteruskan.isEmpty(); }
 };
+
+// The way a giro was filled in for: a giro taken from the list is always one given; otherwise
+// what the dialogs recorded (none when nobody did).
+std::optional<Jenis> arahDipilih(const BayarGiro& g);
+
+// Why a giro filled in for one way cannot go the way `arah` the document's money goes now (the
+// page's total turned over since): names the giro and says to fill it in again. Empty when it can.
+QString pesanArahBerubah(const BayarGiro& g, Jenis arah);
 
 // The messages of the checks (title "Pesan").
 QString pesanDataKurang();       // " Data harus dilengkapi!"
@@ -79,8 +90,8 @@ QString kodePenghubung(Jenis arah, const BayarGiro& g);
 // The giro's lines of the document's journal for the amount `jumlah` it pays (Keluar, credits)
 // or receives (Masuk, debits) now: the value on the link account, and the rest `jumlah` − value
 // on the giro's rest account when there is one, so the journal balances against `jumlah`.
-// Refused with GalatData and the check's message when the giro no longer fits the amount, or
-// when the link account is not set.
+// Refused with GalatData and the check's message when the giro no longer fits the amount or the
+// way the money goes (pesanArahBerubah), or when the link account is not set.
 QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, Jenis arah, const BayarGiro& g, double jumlah);
 
 // The giro's columns of a new register row (number, bank, bank name, account, due date, value);
@@ -88,10 +99,12 @@ QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, Jenis arah, const
 GiroBaru giroBaru(const BayarGiro& g);
 
 // The giro's row in the register, inside the document's save: a giro given that was passed on
-// moves from 'mb' to 'mp' (refused when another user moved it first); any other becomes the new
-// row `baru` of kind `arah`. A new giro given takes its bank's name and account from the bank of
-// its code at the save (bankGiro); a code the bank list does not hold is refused with
-// dokumen::Ditolak pesanBankTidakAda. Returns the giro's register number.
+// moves from 'mb' to 'mp' (refused when another user moved it first, or when the user may not
+// pass giros on: giro::teruskan); any other becomes the new row `baru` of kind `arah`. A giro
+// filled in for the other way (one taken from the list is never received again) is refused with
+// GalatData pesanArahBerubah, before anything is written. A new giro given takes its bank's name
+// and account from the bank of its code at the save (bankGiro); a code the bank list does not
+// hold is refused with dokumen::Ditolak pesanBankTidakAda. Returns the giro's register number.
 QString catatRegister(Simpanan& simpanan, Jenis arah, const BayarGiro& g, const GiroBaru& baru);
 
 // ---- A document paid or refunded by giro ----

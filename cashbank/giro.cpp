@@ -90,8 +90,18 @@ QString catat(Simpanan& s, Jenis jenis, const GiroBaru& g)
     return nomor;
 }
 
+const QList<int>& hakTeruskan()
+{
+    static const QList<int> posisi{hak::isiGiro, hak::daftarGiro};
+    return posisi;
+}
+
 void teruskan(Simpanan& s, const QString& nomor)
 {
+    // A giro passed on leaves the register's received giros and the asset account: a change of
+    // the register like any other.
+    for (int p : hakTeruskan())
+        s.periksaHak({p});
     ubahDariStatus(s, nomor, Status::MasukBelumCair, QStringLiteral("Status = ?"), {kode(Status::MasukDiteruskan)});
 }
 

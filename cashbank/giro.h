@@ -29,6 +29,7 @@
 // Reading, for the giro list: `daftar` gives one state's giros with their total from one query;
 // `cari` the same narrowed by the giro's number or the partner's name.
 #include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -101,8 +102,14 @@ QString pesanNilaiKosong();
 // is above 0.00 (pesanNilaiKosong) and within the ceiling.
 QString catat(Simpanan& simpanan, Jenis jenis, const GiroBaru& g);
 
+// The rights passing a received giro on needs: to see the received list ("Melihat Daftar BG")
+// and to fill in a giro ("Mengisi Data BG"), as a new giro does. "Pilih BG" asks them before it
+// lists anything; the save asks them again.
+const QList<int>& hakTeruskan();
+
 // Passes a received giro on as payment: 'mb' → 'mp'; nothing else changes (it keeps the
-// partner who gave it).
+// partner who gave it). Refused (dokumen::Ditolak, naming the right) unless the saving user
+// holds hakTeruskan.
 void teruskan(Simpanan& simpanan, const QString& nomor);
 
 // Gives an issued, uncleared giro ('kb') its bank: `Bank` = code, `nama_bank` = name,

@@ -77,7 +77,7 @@ void isiPilihan(const QSqlDatabase& db, const QList<Penerima>& penerima, const s
         q.addBindValue(p.nama);
         q.addBindValue(p.saldo ? QVariant(*p.saldo) : QVariant());
         if (!q.exec())
-            sql::gagal(q.lastError());
+            sql::gagal(q);
         if (maju && ++n % 500 == 0)
             maju(n);
     }
@@ -279,7 +279,7 @@ void isiRekap(const QSqlDatabase& db, const QString& userId, const QVector<Baris
             for (const QVariant& v : QVariantList{userId, r.kode, r.nama, r.sales, r.saldo, r.tambah, r.akhir})
                 q.addBindValue(v);
             if (!q.exec())
-                sql::gagal(q.lastError());
+                sql::gagal(q);
         }
     });
 }

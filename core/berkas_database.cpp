@@ -190,6 +190,17 @@ void tulisKeDisk(const QString& path)
 // source's pages as they are, so that would check the source, not the copy, and costs ten times
 // as much on a large file. The full one does (`penuh`), for a file that owes it: one a replayed
 // journal may have left with its indexes apart from their tables.
+// The engine's first complaint in the user's words where it names an index that does not match its
+// table (a look-up through it answers wrongly; only the full check sees it), else as the engine
+// words it, for whoever examines the file.
+QString namaKerusakan(const QString& jawaban)
+{
+    static const QRegularExpression indeks(QStringLiteral("(?:from|in) index (\\S+)"));
+    if (const QRegularExpressionMatch m = indeks.match(jawaban); m.hasMatch())
+        return QStringLiteral("indeks %1 tidak cocok dengan tabelnya").arg(m.captured(1));
+    return QStringLiteral("halaman file rusak: %1").arg(jawaban.section(QLatin1Char('\n'), 0, 0));
+}
+
 std::optional<QString> periksa(const QString& path, const std::function<void()>& berdetak, bool penuh = false)
 {
     try {
@@ -217,7 +228,7 @@ std::optional<QString> periksa(const QString& path, const std::function<void()>&
         const QString jawaban = q.value(0).toString();
         if (jawaban != QLatin1String("ok")) {
             qWarning().noquote() << "Pemeriksaan file:" << jawaban;
-            return QStringLiteral("isi file rusak");
+            return QStringLiteral("isi file rusak (%1)").arg(namaKerusakan(jawaban));
         }
         return std::nullopt;
     } catch (const Galat& g) {

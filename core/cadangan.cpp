@@ -1,5 +1,7 @@
 #include "core/cadangan.h"
 
+#include <memory>
+
 #include <sqlite3.h>
 
 #include <pwd.h>
@@ -52,20 +54,6 @@ QList<std::pair<QString, QString>> baca(const QString& folderProgram)
 
 const QString tidakTerbaca = QStringLiteral("?");
 
-// "<name>-rusak-<yyyyMMdd-HHmmss>.db" beside the damaged file, with "-2", "-3"... when taken.
-QString namaSalinanRusak(const QString& pathRusak)
-{
-    const QFileInfo rusak(pathRusak);
-    const QString dasar = QStringLiteral("%1-rusak-%2")
-                              .arg(rusak.completeBaseName(), jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    for (int n = 1;; ++n) {
-        const QString path = rusak.absoluteDir().filePath((n == 1 ? dasar : QStringLiteral("%1-%2").arg(dasar).arg(n)) +
-                                                          QString::fromLatin1(berkas_database::ekstensi));
-        if (!QFileInfo::exists(path))
-            return path;
-    }
-}
-
 // Whether `kini`, the restore the file records now, was made since the program met the damage.
 // A witness that read the file tells by the restore it saw; one that could not, by when it looked.
 bool dipulihkanSejak(const Pemulihan& kini, const Saksi& saksi)
@@ -115,9 +103,11 @@ std::optional<Pemulihan> bacaPemulihan(const QSqlDatabase& db)
 // The copy of the backup that goes into the damaged file, made ready: checked, this program's
 // file, brought up to its schema and holding the restore's row.
 Pemulihan siapkan(const QString& siap, const QString& pathCadangan, const QString& pathRusak, const QString& oleh,
-                  bool periksaPenuh, const std::function<void()>& berdetak)
+                  const QString& salinanRusak, const std::function<void()>& berdetak)
 {
-    if (const std::optional<QString> keluhan = berkas_database::periksaUtuh(siap, periksaPenuh, berdetak))
+    // The full check, whatever the damaged file owed: every program trusts what is installed, and
+    // an index apart from its table (which the quick check does not see) answers look-ups wrongly.
+    if (const std::optional<QString> keluhan = berkas_database::periksaUtuh(siap, true, berdetak))
         throw GalatDatabase(QStringLiteral("File cadangan %1 tidak utuh: %2. Cadangan itu tidak dipasang; file database "
                                            "%3 tidak diubah.\nPakai cadangan lain: salin cadangan yang baik ke %1, lalu "
                                            "buka program lagi.")
@@ -129,7 +119,7 @@ Pemulihan siapkan(const QString& siap, const QString& pathCadangan, const QStrin
                          cadangan.absoluteFilePath(),
                          cadangan.lastModified().toUTC(),
                          oleh,
-                         namaSalinanRusak(pathRusak)};
+                         salinanRusak};
     const Sambungan s(siap, QStringLiteral("cadangan_siapkan"), false);
     const QSqlDatabase db = s.db();
     if (!db.isOpen() || !skema::milikProgram(db, rahasia::sandiDatabase()))
@@ -244,25 +234,48 @@ const QString akhiranKunci = QStringLiteral(".kunci");
 // lock, before it is brought up to date under the lock.
 constexpr int salinUlangMaks = 2;
 
-// The damaged file byte for byte beside it, "<name>-rusak-<time>.db", with a lock beside it
-// ("<copy>.kunci") until the restore has ended: a copy whose restore did not put the backup in
-// goes, and one a restore cut off left is known by its stale lock (`rapikanTerputus`).
+// The damaged file byte for byte beside it, "<name>-rusak-<yyyyMMdd-HHmmss>.db" ("-2", "-3"... when
+// that is taken), with a lock beside it ("<copy>.kunci") until the restore has ended. The name is
+// the restore's own from the moment it is chosen: its lock is taken first (made exclusively), then
+// the copy is created exclusively, so that two restorers pressed in the same second never share a
+// copy. A restore removes only the copy it made, and only when its backup did not go in; one a
+// restore cut off left is known by its stale lock (`rapikanTerputus`).
 class SalinanRusak {
 public:
-    SalinanRusak(const QString& pathRusak, const QString& path)
-        : pathRusak_(pathRusak), path_(path), kunci_(path + akhiranKunci)
+    explicit SalinanRusak(const QString& pathRusak) : pathRusak_(pathRusak)
     {
-        kunci_.setStaleLockTime(berkas_database::kunciBasiMenit * 60 * 1000);
-        kunci_.tryLock(0);
+        const QFileInfo rusak(pathRusak);
+        const QString dasar = QStringLiteral("%1-rusak-%2")
+                                  .arg(rusak.completeBaseName(), jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        for (int n = 1; n <= 1000; ++n) {
+            const QString path = rusak.absoluteDir().filePath((n == 1 ? dasar : QStringLiteral("%1-%2").arg(dasar).arg(n)) +
+                                                              QString::fromLatin1(berkas_database::ekstensi));
+            auto kunci = std::make_unique<QLockFile>(path + akhiranKunci);
+            kunci->setStaleLockTime(berkas_database::kunciBasiMenit * 60 * 1000);
+            if (!kunci->tryLock(0))
+                continue;
+            QFile dipesan(path);
+            if (!QFileInfo::exists(path) && dipesan.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                path_ = path;
+                kunci_ = std::move(kunci);
+                return;
+            }
+            kunci->unlock();
+        }
+        throw GalatDatabase(QStringLiteral("Salinan file database yang rusak tidak dapat dibuat di samping %1: cadangan "
+                                           "belum dipasang.")
+                                .arg(asli(pathRusak)));
     }
     ~SalinanRusak()
     {
         if (!disimpan_)
             QFile::remove(path_);
-        kunci_.unlock();
+        kunci_->unlock();
     }
     SalinanRusak(const SalinanRusak&) = delete;
     SalinanRusak& operator=(const SalinanRusak&) = delete;
+
+    const QString& path() const { return path_; }
 
     // Taken without holding the file (colleagues save meanwhile, between short holds), the first
     // time whole, then brought up to date: its change counter, to be compared under the lock.
@@ -280,7 +293,7 @@ public:
 private:
     QString pathRusak_;
     QString path_;
-    QLockFile kunci_;
+    std::unique_ptr<QLockFile> kunci_;
     QByteArray penghitung_;
     bool disimpan_ = false;
 };
@@ -391,15 +404,13 @@ HasilPulih pakai(const QString& pathCadangan, const QString& pathRusak, const Sa
     // Never made: a connection to a path that is gone would create an empty file there.
     if (!QFileInfo(pathRusak).isFile())
         throw GalatDatabase(QStringLiteral("File database tidak ada: %1").arg(asli(pathRusak)), SebabGagal::TidakAda);
-    // A file that owes the full check is opened next only after it: the backup must pass it.
-    const bool periksaPenuh = database::perluPeriksa(pathRusak);
     HasilPulih hasil;
     berkas_database::denganSalinan(
         pathCadangan, [&](qint64, qint64) { lapor(LangkahPulih::Menyiapkan); },
         [&](const QString& siap) {
+            SalinanRusak salinan(pathRusak);
             const Pemulihan baru =
-                siapkan(siap, pathCadangan, pathRusak, oleh, periksaPenuh, [&] { lapor(LangkahPulih::Menyiapkan); });
-            SalinanRusak salinan(pathRusak, baru.salinanRusak);
+                siapkan(siap, pathCadangan, pathRusak, oleh, salinan.path(), [&] { lapor(LangkahPulih::Menyiapkan); });
             for (int kali = 1;; ++kali) {
                 lapor(LangkahPulih::MenyimpanRusak);
                 try {
@@ -426,14 +437,10 @@ HasilPulih pakai(const QString& pathCadangan, const QString& pathRusak, const Sa
                     salinan.ambilDiBawahKunci(pemasang.db());
                 }
                 lapor(LangkahPulih::Memasang);
-                pemasang.pasang([&] {
-                    tanda.segarkan();
-                    lapor(LangkahPulih::Memasang);
-                });
+                pemasang.pasang([&] { lapor(LangkahPulih::Memasang); });
                 salinan.simpan();
-                // The file now holds the backup that passed the check it owed.
-                if (periksaPenuh)
-                    database::lunasPeriksa(pathRusak);
+                // The file now holds the backup, which passed the full check.
+                database::lunasPeriksa(pathRusak);
                 hasil = {true, baru};
                 return;
             }
@@ -446,6 +453,9 @@ HasilPulih pakai(const QString& pathCadangan, const QString& pathRusak, const Sa
 QStringList rapikanTerputus(const QString& pathDatabase)
 {
     tanda_pemulihan::rapikan(pathDatabase);
+    // A journal the engine ignores holds nothing the file needs; an earlier version of the program
+    // set such journals aside under this name instead of removing them.
+    QFile::remove(pathDatabase + QStringLiteral("-journal.diabaikan"));
     const QFileInfo info(pathDatabase);
     const QDir dir = info.absoluteDir();
     const QString pola =

@@ -79,19 +79,23 @@ struct HasilPulih {
 // Puts the backup into the damaged company file itself, under its own name, so that every program
 // that holds the file, by whatever path and as whatever user, reads the backup's data at its next
 // read and saves into it; "Lokasi.txt" is not touched. In order:
-//   - a copy of the backup, beside it, is checked with the check the file's next opening applies
-//     (the full one when the file owes it, `database::perluPeriksa`), brought up to this
+//   - the damaged file's copy gets its name, the restore's own from then on (reserved exclusively,
+//     so that two restorers pressed in the same second never share one);
+//   - a copy of the backup, beside it, is given the full check (each index against its table too),
+//     whatever the damaged file owed, brought up to this
 //     program's schema and given the restore's row (so the row and the data arrive in one step);
-//     a backup that fails it is refused (GalatDatabase, SebabGagal::Rusak) and nothing changes;
-//   - the damaged file is kept byte for byte beside it, "<name>-rusak-<yyyyMMdd-HHmmss>.db",
-//     copied without holding the file (colleagues save meanwhile);
+//     a backup that fails it is refused (GalatDatabase, SebabGagal::Rusak), naming the damage and
+//     what to do, and nothing changes;
+//   - the damaged file is kept byte for byte beside it, "<name>-rusak-<yyyyMMdd-HHmmss>.db" ("-2"...
+//     when taken), copied without holding the file (colleagues save meanwhile);
 //   - the damaged file's write lock is taken with the engine's online backup, with a mark beside
 //     the file (tanda_pemulihan) that tells colleagues who meet the busy file to wait for it;
 //   - the file is looked at again: restored by a colleague since `saksi`, nothing more is done and
-//     the copy goes; changed since the copy (its change counter moved), the lock is let go and the
+//     this restore's own copy goes (the colleague's stays: it is the one the file's record names); changed since the copy (its change counter moved), the lock is let go and the
 //     copy taken again, and after a few such rounds brought up to date under the lock;
 //   - the backup's pages are written into the file and committed: the restore's only long hold;
 //   - the file's mark of owing the full check goes, the backup having passed it.
+// `langkah` is told often during the check, so that a window can show that it goes on.
 // Cut off anywhere, the engine's journal leaves the file as it was (damaged) or restored whole,
 // and `rapikanTerputus` tidies what the restore left. Throws GalatDatabase, saying what to do, when
 // the file cannot take the backup in place.
@@ -99,9 +103,10 @@ HasilPulih pakai(const QString& pathCadangan, const QString& pathRusak, const Sa
                  const std::function<void(LangkahPulih)>& langkah = {});
 
 // What a restore cut off (a killed program) left beside the company file, once an opening has dealt
-// with the file: its mark for colleagues goes, and a copy of the damaged file whose restore never
-// got into the file goes too (the file still holds the same). One whose restore cannot be read from
-// the file stays: returned, for `pesanTerputus` to name.
+// with the file: its mark for colleagues goes, a journal the engine ignores goes, and a copy of the
+// damaged file whose restore never got into the file goes too (the file still holds the same; so
+// does a name reserved for a copy never made). One whose restore cannot be read from the file
+// stays: returned, for `pesanTerputus` to name. Copies of restores running now stay untouched.
 QStringList rapikanTerputus(const QString& pathDatabase);
 QString pesanTerputus(const QStringList& disimpan);
 

@@ -98,10 +98,10 @@ Jurnal jurnalDiSamping(const QString& path, int tungguMs)
     return jurnal;
 }
 
-// A journal the engine ignores is set aside ("<file>-journal.diabaikan", one per file), so that no
-// opening after this one needs to look at it. Only under the file's write lock: a colleague's save
-// starting now writes its journal under the same name.
-void sisihkanJurnal(const QString& path);
+// A journal the engine ignores holds nothing the file needs (its pages were never written into the
+// file): it is removed, so that no opening after this one needs to look at it. Only under the
+// file's write lock: a colleague's save starting now writes its journal under the same name.
+void hapusJurnalDiabaikan(const QString& path);
 
 // Beside a file that owes the full integrity check: written before a journal is replayed and
 // removed once the check passes, so that a start cut off during the check, or one the user ended
@@ -156,12 +156,14 @@ private:
     bool diberitahu_ = false;
 };
 
-void tandaiPerluPeriksa(const QString& path)
+// Written and put on the disk before whatever made it owed goes on (a replay, the user's next
+// click), so that no crash between them loses it.
+void tandaiPerluPeriksa(const QString& path, const QString& sebab)
 {
     QFile tanda(tandaPeriksa(path));
     if (!tanda.open(QIODevice::WriteOnly) ||
-        tanda.write(QStringLiteral("Jurnal diterapkan saat dibuka %1; pemeriksaan keutuhan belum selesai.\n")
-                        .arg(jam::sekarang().toString(Qt::ISODate))
+        tanda.write(QStringLiteral("%1 %2; pemeriksaan keutuhan belum selesai.\n")
+                        .arg(sebab, jam::sekarang().toString(Qt::ISODate))
                         .toUtf8()) < 0 ||
         !tanda.flush() || ::fsync(tanda.handle()) != 0)
         qWarning().noquote() << "Tanda pemeriksaan tidak dapat ditulis:" << tanda.fileName();
@@ -477,6 +479,17 @@ QString pesanPindah(const QString& lama, const pengganti_lama::Pengganti& baru, 
 
 bool perluPeriksa(const QString& path) { return QFileInfo::exists(tandaPeriksa(path)); }
 
+void tandaiRusak(const QString& path)
+{
+    // Only a database file: one that is none at all (a file chosen by mistake, a header written
+    // over) is refused by every opening already, and no mark is left beside a stranger's file.
+    // Once is enough: a file met damaged meets it at every statement that reads there.
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3", 16) || perluPeriksa(path))
+        return;
+    tandaiPerluPeriksa(path, QStringLiteral("Perintah database menemui kerusakan"));
+}
+
 void lunasPeriksa(const QString& path)
 {
     if (perluPeriksa(path) && !QFile::remove(tandaPeriksa(path)))
@@ -523,20 +536,16 @@ void tutup(const QString& namaKoneksi)
 
 namespace {
 
-void sisihkanJurnal(const QString& path)
+void hapusJurnalDiabaikan(const QString& path)
 {
-    const QString nama = QStringLiteral("sisihkan_jurnal");
+    const QString nama = QStringLiteral("hapus_jurnal");
     {
         QSqlDatabase db = sambung(path, nama, 0);
         QSqlQuery q = db.open() ? QSqlQuery(db) : QSqlQuery();
         // The journal is looked at again under the lock: a save may have come and gone meanwhile.
         if (db.isOpen() && q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-            if (kepalaJurnalKosong(path)) {
-                const QString disisihkan = path + akhiranJurnal + QStringLiteral(".diabaikan");
-                QFile::remove(disisihkan);
-                if (!QFile::rename(path + akhiranJurnal, disisihkan))
-                    qWarning().noquote() << "Jurnal yang diabaikan tidak dapat disisihkan:" << path + akhiranJurnal;
-            }
+            if (kepalaJurnalKosong(path) && !QFile::remove(path + akhiranJurnal))
+                qWarning().noquote() << "Jurnal yang diabaikan tidak dapat dihapus:" << path + akhiranJurnal;
             q.exec(QStringLiteral("ROLLBACK"));
         }
     }
@@ -554,12 +563,12 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
         return gagalKarena(SebabGagal::TidakAda, path);
     const Jurnal jurnal = jurnalDiSamping(path, tungguMs);
     if (jurnal == Jurnal::Diabaikan)
-        sisihkanJurnal(path);
+        hapusJurnalDiabaikan(path);
     // A journal that the engine will replay is copied with the file first, and the file is
     // marked as owing the full check until it passes.
     std::optional<SalinanSebelumDibuka> salinan;
     if (jurnal == Jurnal::Diputar) {
-        tandaiPerluPeriksa(path);
+        tandaiPerluPeriksa(path, QStringLiteral("Jurnal diterapkan saat dibuka"));
         // Except the journal of a restore cut off ("Pakai Cadangan" holds the file while it writes,
         // so a hot journal beside its mark is its own): the replay only puts back the damaged file
         // it was replacing, and a copy of the file and that journal would hold nothing more, at

@@ -38,7 +38,7 @@ using SelaPeriksa = std::function<void()>;
 // refuses a damaged file, however the first one ended. Whether the journal is one the engine
 // replays is judged by the engine's own rule under a lock that keeps saves out: another
 // program's save under way is left to finish, with no copy, no mark, no check and no message; a
-// journal whose header was never written, which the engine ignores, is set aside with no copy and
+// journal whose header was never written, which the engine ignores, is removed with no copy and
 // no check. A file the replay changed keeps the copy of itself and its
 // journal from before opening (the newest pair only): a damaged one names it in the failure, a
 // sound one opens and `diubah` receives the text saying that the last unfinished save was undone
@@ -48,10 +48,14 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
                                        QStringList* catatan = nullptr, int tungguMs = tungguBawaan,
                                        QString* diubah = nullptr, const SelaPeriksa& sela = {});
 
-// The file at `path` owes the full integrity check: an opening replayed a journal into it and the
-// check has not passed since ("<file>.perlu-diperiksa" lies beside it). A copy of it is no backup,
+// The file at `path` owes the full integrity check: an opening replayed a journal into it, or a
+// statement met damage there, and the check has not passed since ("<file>.perlu-diperiksa" lies beside it). A copy of it is no backup,
 // and whatever takes its place must pass that check.
 bool perluPeriksa(const QString& path);
+// A statement met damage in the database file (the engine's corrupt or not-a-database answer): it
+// now owes the full check, which the next opening runs, offering the remembered backup when it
+// fails. A file that is no database at all gets no mark (every opening refuses it anyway).
+void tandaiRusak(const QString& path);
 // The file now holds only what passed the full check (a restore put a checked backup into it):
 // the mark goes.
 void lunasPeriksa(const QString& path);

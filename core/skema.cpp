@@ -215,7 +215,7 @@ void terapkanIndeksUnik(const QSqlDatabase& db, const QString& perintah, const Q
     const QString kolom = m.captured(3).simplified();
     const QStringList ganda = contohGanda(db, tabel, kolom);
     if (ganda.isEmpty())
-        sql::gagal(q.lastError());
+        sql::gagal(q);
     catatan << QStringLiteral("%1 yang dipakai lebih dari sekali: %2").arg(namaDataGanda(tabel), ganda.join(QStringLiteral(", ")));
     qWarning().noquote() << catatan.constLast() << QStringLiteral("(indeks %1 tidak dibuat)").arg(nama);
 }

@@ -1,6 +1,7 @@
 #include "core/sql.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -8,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include "core/database.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/log_program.h"
@@ -98,7 +100,12 @@ QString pesanGagal(SebabGagal sebab)
     QString teks = QStringLiteral("Perintah database gagal");
     if (!alasan.isEmpty())
         teks += QStringLiteral(": ") + alasan;
-    return teks + QStringLiteral(".\n") + logprogram::rujukan();
+    teks += QStringLiteral(".\n");
+    // The start is where the file is checked and its backup offered.
+    if (sebab == SebabGagal::Rusak)
+        teks += QStringLiteral("Tutup program ini lalu buka lagi: saat dibuka, file database diperiksa dan cadangan "
+                               "terakhirnya ditawarkan (\"Pakai Cadangan\").\n");
+    return teks + logprogram::rujukan();
 }
 
 std::optional<QString> aturanFile(const QSqlError& galat)
@@ -124,6 +131,11 @@ void gagal(const QSqlError& galat, const QString& pathFile)
     if ((kodeMesin(galat) & 0xff) != SQLITE_INTERRUPT)
         qWarning().noquote() << "Perintah database gagal:" << galat.text() << "(kode" << galat.nativeErrorCode() << ")";
     const SebabGagal sebab = sebabMesin(kodeMesin(galat));
+    // Damage met anywhere leads to the start's check and the offer of the backup. Not for the
+    // program's own scratch copies (hidden files), which go when their work ends.
+    if (sebab == SebabGagal::Rusak && !pathFile.isEmpty() && !QFileInfo(pathFile).fileName().startsWith(QLatin1Char('.')) &&
+        QFileInfo(pathFile).isFile())
+        database::tandaiRusak(pathFile);
     if (sebab == SebabGagal::Sibuk) {
         // A colleague's restore holds the file: the user waits for it, not for a save.
         if (const std::optional<QString> pemulihan = pathFile.isEmpty() ? std::nullopt : tanda_pemulihan::berjalan(pathFile))
@@ -285,12 +297,8 @@ void jalankan(QSqlQuery& q, const QVariantList& nilai)
 {
     for (int i = 0; i < nilai.size(); ++i)
         q.bindValue(i, nilai[i]);
-    if (!q.exec()) {
-        // The file the statement ran on, for a refusal that names what holds it.
-        sqlite3_stmt* p = pernyataan(q);
-        const char* file = p ? sqlite3_db_filename(sqlite3_db_handle(p), "main") : nullptr;
-        gagal(q.lastError(), file ? QString::fromUtf8(file) : QString());
-    }
+    if (!q.exec())
+        gagal(q);
 }
 
 std::optional<QVariant> satuNilai(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
@@ -334,8 +342,17 @@ bool adaTabel(const QSqlDatabase& db, const QString& tabel)
 
 void gagalMesin(sqlite3* h)
 {
+    const char* file = h ? sqlite3_db_filename(h, "main") : nullptr;
     gagal(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(h)), QSqlError::StatementError,
-                    QString::number(sqlite3_extended_errcode(h))));
+                    QString::number(sqlite3_extended_errcode(h))),
+          file ? QString::fromUtf8(file) : QString());
+}
+
+void gagal(const QSqlQuery& q)
+{
+    sqlite3_stmt* p = pernyataan(q);
+    const char* file = p ? sqlite3_db_filename(sqlite3_db_handle(p), "main") : nullptr;
+    gagal(q.lastError(), file ? QString::fromUtf8(file) : QString());
 }
 
 Pernyataan::Pernyataan(sqlite3* h, const QString& perintah) : h_(h)

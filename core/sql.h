@@ -36,6 +36,11 @@ std::optional<QString> aturanFile(const QSqlError& galat);
 // (tanda_pemulihan) is refused naming the restore.
 [[noreturn]] void gagal(const QSqlError& galat, const QString& pathFile);
 
+// The same for a statement of `q`, on the file it ran on (named by the engine). Damage met there
+// (the engine's corrupt or not-a-database answer) marks that file as owing the full check
+// (database::tandaiRusak), and the user is told to close the program and start it again.
+[[noreturn]] void gagal(const QSqlQuery& q);
+
 // What the user can act on, from the engine's result code (extended or primary).
 SebabGagal sebabMesin(int kode);
 

@@ -4,11 +4,14 @@
 // meets the busy file knows what it waits for: it waits for the restore (longer than for a save)
 // and, should it give up, says that a restore is running instead of sending the user to look for a
 // colleague's save.
-#include <memory>
+//
+// The mark is live only while its restorer holds a lock on it (an advisory lock of the system on
+// the whole mark, the kind the database engine itself relies on for the file, so it is seen from
+// every machine that shares the folder). The lock ends with the restorer's process however that
+// ends (a kill, a crash, a power cut), so a mark left behind is known for stale whatever its text
+// says and whichever process now has the id written in it.
 #include <optional>
 #include <QString>
-
-class QLockFile;
 
 namespace selvantar::tanda_pemulihan {
 
@@ -18,9 +21,7 @@ QString pathTanda(const QString& pathDatabase);
 // restore holds the file only while it writes its pages, seconds even at five years of data.
 inline constexpr int tungguMaksMs = 5 * 60 * 1000;
 
-// Held by the restore from before it takes the file until it let it go. A restore cut off leaves
-// the mark; it is then taken for gone (its process gone from this machine, or the mark not touched
-// for two minutes when it came from another one) and tidied by the next start.
+// Held by the restore from before it takes the file until it let it go; the mark goes with it.
 class Tanda {
 public:
     explicit Tanda(const QString& pathDatabase);
@@ -28,11 +29,8 @@ public:
     Tanda(const Tanda&) = delete;
     Tanda& operator=(const Tanda&) = delete;
 
-    // Tells programs of other machines that the restore still runs.
-    void segarkan();
-
 private:
-    std::unique_ptr<QLockFile> kunci_;
+    int fd_ = -1;
     QString path_;
 };
 

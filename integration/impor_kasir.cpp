@@ -21,6 +21,7 @@
 #include "ledger/jurnal.h"
 #include "masterdata/barang.h"
 #include "masterdata/mitra.h"
+#include "masterdata/ppn_baris.h"
 #include "receivables/pos_terbuka.h"
 
 namespace selvantar::kasir {
@@ -279,11 +280,14 @@ void pasPelanggan(const DataImpor& data, const JualImpor& j, Jumlah& jumlah, led
     }
 }
 
-// Whether the line's VAT is inside its price (and so not revenue): unless it came on top of it.
-bool ppnDalamHarga(const DataImpor& data, const BarisImpor& b)
+// The line's VAT as the one rule decides it: taxed when the till gave it VAT, and that VAT inside
+// its price (and so not revenue) unless the till's settings put it on top.
+ppn_baris::PpnBaris ppnBaris(const DataImpor& data, const BarisImpor& b)
 {
-    return !(bukanNol(b.ppn) && data.statusPpn && !data.includePpn);
+    return ppn_baris::dariKasir(b.ppn, data.ppn != kasir::PpnKasir::DiAtasHarga);
 }
+
+bool ppnDalamHarga(const DataImpor& data, const BarisImpor& b) { return ppnBaris(data, b).dalamHarga; }
 
 // What a line sold brings in before the sale's discounts: its price × quantity, less the VAT
 // inside the price, which the VAT line credits.
@@ -451,8 +455,7 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         }
     }
 
-    data.statusPpn = !saklarTidak(db, QStringLiteral("statusppn"));
-    data.includePpn = !saklarTidak(db, QStringLiteral("includeppn"));
+    data.ppn = kasir::ppnKasir(db);
     data.penghubung = ledger::bacaSemuaPeran(db, ledger::DaftarPeran::Penghubung1);
 
     const auto akunDari = [](const QSqlQuery& q, int kolom) {
@@ -733,14 +736,15 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
                                   "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM hpenjualan), ?, ?, 'Penjualan', ?, ?, "
                                   "?, ?, ?, ?, ?, ?, 'jl', '-', ?, ?, ?)"));
     baris.prepare(QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, jml_kembali, sisa, "
-                                 "satuan, satuan2, satuan3, hpp, ppn, konsinyasi, total, harga_bersih, konversi, kd_pemasok) "
+                                 "satuan, satuan2, satuan3, hpp, ppn, konsinyasi, total, harga_bersih, konversi, kd_pemasok, "
+                                 "bkp, ppn_terpisah) "
                                  "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM dpenjualan), ?, ?, ?, ?, ?, 0, ?, ?, ?, "
-                                 "?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const auto jalankan = [](QSqlQuery& q, const QVariantList& nilai) {
         for (int i = 0; i < nilai.size(); ++i)
             q.bindValue(i, nilai[i]);
         if (!q.exec())
-            sql::gagal(q.lastError());
+            sql::gagal(q);
     };
     for (int i = 0; i < data.penjualan.size(); ++i) {
         const JualImpor& j = data.penjualan[i];
@@ -762,9 +766,11 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
         const QVector<double> bersih = hargaBersih(data, j);
         for (int k = 0; k < barisJual.size(); ++k) {
             const BarisImpor& b = barisJual[k];
+            const ppn_baris::PpnBaris ppn = ppnBaris(data, b);
             jalankan(baris, {j.kdTransaksi, b.kode, b.nama, b.jumlah, b.harga, b.jumlah, b.satuan, b.satuan, b.satuan,
                              b.pokok, b.ppn, b.konsinyasi, b.harga * b.jumlah, bersih[k], b.konversi,
-                             konsinyasi(b) ? QVariant(b.kdPemasok) : QVariant()});
+                             konsinyasi(b) ? QVariant(b.kdPemasok) : QVariant(), ppn_baris::teksKena(ppn),
+                             ppn_baris::teksTerpisah(ppn)});
         }
     }
 }
@@ -811,6 +817,18 @@ void periksaMasukJual(const DataImpor& data, const JualImpor& j)
         panjang::periksa({{b.nama, barang::panjangNama}, {b.satuan, barang::panjangSatuan}});
 }
 
+// A sale that carries VAT (in its header or a line) while the till charges none is refused,
+// naming the setting to check (kasir::ppnTidakSesuai).
+void periksaPpn(const DataImpor& data, const JualImpor& j)
+{
+    double ppn = j.ppn;
+    if (angka::nol(ppn))
+        for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+            ppn += b.ppn;
+    if (const QString alasan = kasir::ppnTidakSesuai(data.ppn, ppn); !alasan.isEmpty())
+        throw GalatData(alasan);
+}
+
 // A journal whose debits and credits differ by a cent or more is refused (GalatData).
 void periksaSeimbang(const ledger::Jurnal& jurnal)
 {
@@ -831,6 +849,7 @@ void periksaJual(const DataImpor& data, const JualImpor& j)
     }
     if (bukanNol(j.voucher))
         pelangganDari(data, j);
+    periksaPpn(data, j);
     DataImpor satu = data;
     satu.penjualan = {j};
     periksaSeimbang(susunJurnalPenjualan(satu, QString(), QDate()).jurnal);
@@ -873,6 +892,7 @@ void periksaHari(const QSqlDatabase& db, const QDate& hari, const DataImpor& dat
         try {
             periksaAngka(tertahan, j);
             periksaKosong(j);
+            periksaPpn(tertahan, j);
         } catch (const GalatData& g) {
             hasil.ditolak.append({j.kdTransaksi, g.pesan()});
         }

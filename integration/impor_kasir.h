@@ -93,8 +93,7 @@ struct AkunBarang {
 struct DataImpor {
     QVector<JualImpor> penjualan;               // in the order the cashier program wrote them
     QHash<QString, QVector<BarisImpor>> baris;  // each sale's lines by ID
-    bool statusPpn = true;                      // switch 'statusppn' is not "n"
-    bool includePpn = true;                     // switch 'includeppn' is not "n"
+    kasir::PpnKasir ppn = kasir::PpnKasir::DalamHarga;  // how the till charges VAT (kasir::ppnKasir)
     QHash<QString, ledger::Peran> penghubung;   // `penghubung1` by role
     QHash<QString, Mitra> pelanggan;            // customers of the sales
     QHash<QString, AkunBarang> barang;          // items of the lines

@@ -22,9 +22,25 @@ bool saklarTidak(const QSqlDatabase& db, const QString& kunci)
 
 bool aturanClosing(const QSqlDatabase& db) { return pengaturan::aktif(db, QStringLiteral("closing")); }
 
-bool ppnDikurangi(const QSqlDatabase& db)
+PpnKasir ppnKasir(const QSqlDatabase& db)
 {
-    return saklarTidak(db, QStringLiteral("statusppn")) || saklarTidak(db, QStringLiteral("includeppn"));
+    if (saklarTidak(db, QStringLiteral("statusppn")))
+        return PpnKasir::Tanpa;
+    return saklarTidak(db, QStringLiteral("includeppn")) ? PpnKasir::DiAtasHarga : PpnKasir::DalamHarga;
+}
+
+QString ppnTidakSesuai(PpnKasir mode, double ppn, std::optional<bool> diAtasHarga)
+{
+    if (angka::nol(ppn))
+        return {};
+    if (mode == PpnKasir::Tanpa)
+        return QStringLiteral("PPN-nya %1, padahal PPN kasir tidak aktif: periksa pengaturan statusppn !")
+            .arg(angka::standar(ppn));
+    if (!diAtasHarga || *diAtasHarga == (mode == PpnKasir::DiAtasHarga))
+        return {};
+    return QStringLiteral("PPN-nya %1 %2 harga, padahal pengaturan includeppn '%3': periksa pengaturan includeppn !")
+        .arg(angka::standar(ppn), *diAtasHarga ? QStringLiteral("di luar") : QStringLiteral("termasuk dalam"),
+             mode == PpnKasir::DiAtasHarga ? QStringLiteral("n") : QStringLiteral("y"));
 }
 
 QDate imporTerakhir(const QSqlDatabase& db)
@@ -114,9 +130,10 @@ QVector<BarisPenjualan> barisPenjualan(const QSqlDatabase& db, const QString& kd
 
 HasilBalance cek_balance(const QSqlDatabase& db, const QDate& hari, const Kemajuan& kemajuan)
 {
-    const bool kurangiPpn = ppnDikurangi(db);
+    const PpnKasir modePpn = ppnKasir(db);
     struct Kepala {
         qint64 rowid;
+        QString kode;
         QVariant total, kembalidisc, voucher, ppn;
         int baris;
         double diskon, nilai;
@@ -129,7 +146,7 @@ HasilBalance cek_balance(const QSqlDatabase& db, const QDate& hari, const Kemaju
         QSqlQuery q = sql::jalankan(
             db,
             QStringLiteral(
-                "SELECT t.rowid, t.total, t.kembalidisc, t.voucher, t.ppn, COUNT(d.ID), "
+                "SELECT t.rowid, t.KD_TRANSAKSI, t.total, t.kembalidisc, t.voucher, t.ppn, COUNT(d.ID), "
                 "TOTAL(round(d.discount, 2)), TOTAL(round(d.HARGA_BARANG * d.JUMLAH_BARANG, 2)), "
                 "TOTAL(d.ID IS NOT NULL AND (typeof(d.discount) NOT IN ('integer', 'real') "
                 "OR typeof(d.HARGA_BARANG) NOT IN ('integer', 'real') "
@@ -138,8 +155,8 @@ HasilBalance cek_balance(const QSqlDatabase& db, const QDate& hari, const Kemaju
                 "WHERE t.TGL_TRANSAKSI >= ? AND t.TGL_TRANSAKSI < ? GROUP BY t.rowid ORDER BY t.rowid"),
             rentangHari(hari));
         while (q.next())
-            kepala.append({q.value(0).toLongLong(), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5).toInt(),
-                           q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toInt()});
+            kepala.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2), q.value(3), q.value(4), q.value(5),
+                           q.value(6).toInt(), q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toInt()});
     }
 
     HasilBalance hasil;
@@ -154,17 +171,27 @@ HasilBalance cek_balance(const QSqlDatabase& db, const QDate& hari, const Kemaju
             hasil.totalTanpaBaris += k.total.toDouble();
         } else if (k.kosong == 0 && angka::adalahAngka(k.total) && angka::adalahAngka(k.kembalidisc) &&
                    angka::adalahAngka(k.voucher) && angka::adalahAngka(k.ppn)) {
-            double kiri = k.total.toDouble() + k.kembalidisc.toDouble() + k.voucher.toDouble() + k.diskon;
-            if (kurangiPpn)
-                kiri -= k.ppn.toDouble();
-            balance = angka::sama(kiri, k.nilai);
+            const double kiri = k.total.toDouble() + k.kembalidisc.toDouble() + k.voucher.toDouble() + k.diskon;
+            const double ppn = k.ppn.toDouble();
+            const bool seimbangDiAtas = angka::sama(kiri - ppn, k.nilai);
+            const bool seimbangDalam = angka::sama(kiri, k.nilai);
+            balance = modePpn == PpnKasir::DalamHarga ? seimbangDalam : seimbangDiAtas;
+            // A till that charges no VAT cannot have charged this sale's.
+            if (modePpn == PpnKasir::Tanpa && !angka::nol(ppn))
+                balance = false;
+            if (!balance) {
+                const std::optional<bool> diAtas =
+                    seimbangDiAtas ? std::optional(true) : seimbangDalam ? std::optional(false) : std::nullopt;
+                if (const QString alasan = ppnTidakSesuai(modePpn, ppn, diAtas); !alasan.isEmpty())
+                    hasil.ppnTidakSesuai << QStringLiteral("Penjualan %1 tidak balance: %2").arg(k.kode, alasan);
+            }
         }
         if (!balance)
             ++hasil.tidakBalance;
         tandai.addBindValue(balance ? QStringLiteral("a") : QStringLiteral("t"));
         tandai.addBindValue(k.rowid);
         if (!tandai.exec())
-            sql::gagal(tandai.lastError());
+            sql::gagal(tandai);
         if (kemajuan)
             kemajuan(i + 1, hasil.diperiksa);
     }

@@ -7,6 +7,8 @@
 // date, so every day query takes the range [day, next day) of the ISO text, which also lets
 // the indexes on the date serve it.
 #include <functional>
+#include <optional>
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -36,10 +38,16 @@ bool saklarTidak(const QSqlDatabase& db, const QString& kunci);
 // offered, and the cashiers who have not closed are named. A missing row leaves it off.
 bool aturanClosing(const QSqlDatabase& db);
 
-// True when the sale's VAT is taken off before its header is compared with its lines: switch
-// 'statusppn' or 'includeppn' is "n" (the VAT came on top of the prices). Missing rows count
-// as not "n".
-bool ppnDikurangi(const QSqlDatabase& db);
+// How the till charges VAT, the one reading of its two switches that "Update Kartu", "Cek Data"
+// and the import share: none when 'statusppn' is "n"; on top of the line prices when
+// 'includeppn' is "n"; otherwise inside them. Missing rows count as not "n".
+enum class PpnKasir { Tanpa, DiAtasHarga, DalamHarga };
+PpnKasir ppnKasir(const QSqlDatabase& db);
+
+// Why a sale carrying VAT `ppn` disagrees with the till's VAT mode, naming the setting to check:
+// a till that charges no VAT; or VAT that came on top of the prices (`diAtasHarga` true) or inside
+// them (false) where the till's settings say otherwise. Empty when it agrees or cannot be told.
+QString ppnTidakSesuai(PpnKasir mode, double ppn, std::optional<bool> diAtasHarga = std::nullopt);
 
 // The last imported day (value row 'im', "DD/MM/YY"); an invalid date when the row is missing,
 // empty or not a date.
@@ -109,13 +117,18 @@ struct HasilBalance {
     int tidakBalance = 0;       // marked 't' (without lines included)
     int tanpaBaris = 0;         // sales without lines
     double totalTanpaBaris = 0; // sum of their `total`
+    // Sales held because their VAT disagrees with the till's settings, each naming the setting
+    // to check (ppnTidakSesuai).
+    QStringList ppnTidakSesuai;
 };
 
 // `cek_balance`: marks every header of the day, imported or not, in `status2`: 'a' when
-//   total + kembalidisc + voucher + Σ discount (− ppn when `ppnDikurangi`) = Σ price × quantity,
+//   total + kembalidisc + voucher + Σ discount (− ppn unless the VAT is inside the prices,
+//   ppnKasir) = Σ price × quantity,
 // each line's discount and price × quantity taken at two decimals and the sides compared at
-// cents; 't' for a sale without lines, one that does not agree, or one with an empty amount in
-// its header or a line. Runs inside the caller's transaction (a save).
+// cents; 't' for a sale without lines, one that does not agree, one with an empty amount in its
+// header or a line, or one carrying VAT while the till charges none (named in ppnTidakSesuai,
+// as is a sale that would agree with its VAT taken the other way). Runs inside the caller's transaction (a save).
 HasilBalance cek_balance(const QSqlDatabase& db, const QDate& hari, const Kemajuan& kemajuan = {});
 
 // The codes of the day's pending sales that another sale carries too (letter case aside): a

@@ -208,7 +208,7 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
             }
             // A read that failed half way chooses only part of the range.
             if (q.lastError().isValid())
-                sql::gagal(q.lastError());
+                sql::gagal(q);
         };
         ukuran.mulai();
         bool selesai = true;

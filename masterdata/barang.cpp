@@ -16,6 +16,7 @@
 #include "core/simpan.h"
 #include "core/perintah.h"
 #include "core/sql.h"
+#include "ledger/daftar_akun.h"
 #include "ledger/penghubung.h"
 #include "masterdata/kode.h"
 
@@ -473,6 +474,84 @@ QString akunPersediaanUsulan(const QSqlDatabase& db, const QStringList& calon)
     return {};
 }
 
+QString namaKotakAkun(AkunBarang jenis)
+{
+    switch (jenis) {
+    case AkunBarang::Persediaan: return QStringLiteral("Persediaan");
+    case AkunBarang::Pendapatan: return QStringLiteral("Pendapatan");
+    case AkunBarang::Hpp: break;
+    }
+    return QStringLiteral("HPP");
+}
+
+namespace {
+
+ledger::SaringAkun saringAkun(AkunBarang jenis)
+{
+    switch (jenis) {
+    case AkunBarang::Persediaan: return ledger::SaringAkun::Aktiva;
+    case AkunBarang::Pendapatan: return ledger::SaringAkun::Pendapatan;
+    case AkunBarang::Hpp: break;
+    }
+    return ledger::SaringAkun::Hpp;
+}
+
+}  // namespace
+
+QString akunUsulan(const QSqlDatabase& db, AkunBarang jenis, const QStringList& calon)
+{
+    switch (jenis) {
+    case AkunBarang::Persediaan: return akunPersediaanUsulan(db, calon);
+    case AkunBarang::Pendapatan:
+        return ledger::akunUsulanDari(db,
+                                      QStringLiteral("SELECT perkiraan_pendapatan FROM barang WHERE Status = 'Aktif' "
+                                                     "GROUP BY perkiraan_pendapatan ORDER BY COUNT(*) DESC, "
+                                                     "perkiraan_pendapatan"),
+                                      calon);
+    case AkunBarang::Hpp: break;
+    }
+    return ledger::akunUsulanDari(db,
+                                  QStringLiteral("SELECT perkiraan_hpp FROM barang WHERE Status = 'Aktif' "
+                                                 "GROUP BY perkiraan_hpp ORDER BY COUNT(*) DESC, perkiraan_hpp"),
+                                  calon);
+}
+
+KodeNama akunUsulan(const QSqlDatabase& db, AkunBarang jenis)
+{
+    const QVector<ledger::Akun> daftar = ledger::daftarAkun(db, saringAkun(jenis));
+    QStringList calon;
+    for (const ledger::Akun& a : daftar)
+        calon << a.perkiraan;
+    const QString nomor = akunUsulan(db, jenis, calon);
+    for (const ledger::Akun& a : daftar)
+        if (a.perkiraan.compare(nomor, Qt::CaseInsensitive) == 0)
+            return {a.perkiraan, a.deskripsi};
+    return {};
+}
+
+KodeNama pemasokAwal(const QSqlDatabase& db)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kode, nama FROM pemasok WHERE kode = 'CASH'"));
+    if (!q.next())
+        return {};
+    return {q.value(0).toString(), q.value(1).toString()};
+}
+
+QString pesanAkunKosong(AkunBarang jenis)
+{
+    return QStringLiteral("Data harus dilengkapi ! Perkiraan %1 belum diisi.").arg(namaKotakAkun(jenis));
+}
+
+void periksaAkunTerisi(const QString& kode, const QString& nama, AkunBarang jenis, const QString& perkiraan)
+{
+    if (!perkiraan.trimmed().isEmpty())
+        return;
+    throw dokumen::Ditolak(
+        QStringLiteral("Barang %1 %2 belum mempunyai perkiraan %3.\nIsi perkiraan %3 di Koreksi Data Barang "
+                       "(Persediaan Barang, Edit), lalu simpan transaksi ini lagi. Data belum disimpan.")
+            .arg(kode.trimmed(), nama.trimmed(), namaKotakAkun(jenis)));
+}
+
 void tambah(Simpanan& s, const BarangBaru& baru)
 {
     const CekKonversi cek = periksaKonversi(baru.konversi, baru.nunit, baru.bunit);
@@ -486,6 +565,14 @@ void tambah(Simpanan& s, const BarangBaru& baru)
                          baru.jumlah * baru.hargaBeli});
     if (kodeDipakai(s.db(), baru.kode))
         throw GalatData(pesanKodeDipakai());
+    // An item without its accounts would be stored as sound and refused at its first purchase or
+    // sale.
+    const std::pair<AkunBarang, const QString*> akun[] = {{AkunBarang::Persediaan, &baru.perkiraanBarang},
+                                                          {AkunBarang::Pendapatan, &baru.perkiraanPendapatan},
+                                                          {AkunBarang::Hpp, &baru.perkiraanHpp}};
+    for (const auto& [jenis, perkiraan] : akun)
+        if (perkiraan->trimmed().isEmpty())
+            throw GalatData(pesanAkunKosong(jenis));
     periksaAkunPersediaan(s.db(), baru.perkiraanBarang);
     sql::jalankan(
         s.db(),

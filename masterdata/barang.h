@@ -267,9 +267,40 @@ void periksaAkunPersediaan(const QSqlDatabase& db, const QString& perkiraan);
 // sebutanBukanPersediaan names.
 QString akunPersediaanUsulan(const QSqlDatabase& db, const QStringList& calon);
 
+// The three linking accounts of an item, each with its box's caption on the item windows.
+enum class AkunBarang { Persediaan, Pendapatan, Hpp };
+QString namaKotakAkun(AkunBarang jenis);  // "Persediaan", "Pendapatan", "HPP"
+
+// A code with its name, as a new item's box shows it.
+struct KodeNama {
+    QString kode;
+    QString nama;
+};
+
+// The account a new item starts with in that box, and the one its picker opens on when the box is
+// empty: for the inventory, akunPersediaanUsulan over the chart's AKTIVA accounts; for revenue and
+// cost, the account the active items use most, else the first of the chart's PENDAPATAN or HPP
+// accounts. Empty when the chart holds none of that class.
+KodeNama akunUsulan(const QSqlDatabase& db, AkunBarang jenis);
+// The same for a picker that already holds its list `calon`.
+QString akunUsulan(const QSqlDatabase& db, AkunBarang jenis, const QStringList& calon);
+
+// The supplier a new item names until another is chosen (its code and name): "CASH" when the file
+// holds that supplier (the sample does, a new company does not), else none.
+KodeNama pemasokAwal(const QSqlDatabase& db);
+
+// Said when a new item's account box is left empty (title "Pesan").
+QString pesanAkunKosong(AkunBarang jenis);
+
+// A document that posts an item's goods on its account of kind `jenis` meets that account empty:
+// dokumen::Ditolak naming the item and the box to fill, so that nothing is written and the user
+// knows where to go. Nothing when `perkiraan` holds a number.
+void periksaAkunTerisi(const QString& kode, const QString& nama, AkunBarang jenis, const QString& perkiraan);
+
 // Writes a new item: hpp = harga_beli; jumlah_awal = jumlah_akhir = jumlah_beli = the opening
 // quantity; total_beli = quantity × harga_beli; "Aktif"; group and department "999". No
-// stock-log row. Throws GalatData with the message of a failed check or a used code.
+// stock-log row. Throws GalatData with the message of a failed check, an empty account
+// (pesanAkunKosong) or a used code.
 void tambah(Simpanan& s, const BarangBaru& baru);
 
 // ---- Stock close ----

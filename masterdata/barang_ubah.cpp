@@ -426,7 +426,7 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
         {k.hargaJual, k.hargaJualBig, k.nama, k.perkiraanBarang, k.deskripsiBarang, k.perkiraanPendapatan,
          k.deskripsiPendapatan, k.perkiraanHpp, k.deskripsiHpp, k.kdPemasok,
          k.tidakAktif ? QStringLiteral("Tidak Aktif") : QStringLiteral("Aktif"), k.nunit, k.bunit, k.konversi,
-         k.stokMin, k.jumlah, teksYa(k.konsinyasi), k.bkp == b.bkp() ? b.ppn : teksYa(k.bkp), b.kode});
+         k.stokMin, k.jumlah, teksYa(k.konsinyasi), teksYa(k.bkp), b.kode});
     catatEditTangan(s, b, k.nama, kartu::Lokasi::Gudang, dimuat, k.jumlah, namaUser, waktu);
 }
 

@@ -232,7 +232,7 @@ void tulisCetak(const QSqlDatabase& db, const QString& userId, const QVector<Bar
             q.addBindValue(b.etalase);
             q.addBindValue(b.harga);
             if (!q.exec())
-                sql::gagal(q.lastError());
+                sql::gagal(q);
             if (kemajuan && (i % 1000 == 999 || i + 1 == semua))
                 kemajuan(i + 1, semua);
         }

@@ -411,7 +411,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
         tandai.bindValue(0, status);
         tandai.bindValue(1, id);
         if (!tandai.exec())
-            sql::gagal(tandai.lastError());
+            sql::gagal(tandai);
     };
     // Items by code (codes compare without regard to case), their units only; the units and the
     // conversion a line reads do not change during the run.
@@ -452,7 +452,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
         catat.addBindValue(l.id);
         catat.addBindValue(barangMenurutBarisKasir(item, l.ditulis).konversi);
         if (!catat.exec())
-            sql::gagal(catat.lastError());
+            sql::gagal(catat);
     };
     Pencatat pencatat(s);
     for (int i = 0; i < semua.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "core/dokumen.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "masterdata/ppn_baris.h"
 
 namespace selvantar::retur_baris {
 
@@ -172,17 +173,14 @@ struct Tabel {
     QString kepala;
     QString baris;
     QString retur;
-    QString kenaPpn;  // the line column's test of whether the line's goods carried VAT
 };
 
-// Table names come from this fixed list only. A line carries its document's VAT unless it was
-// saved as VAT-free goods (a line of an older version counts as taxable).
+// Table names come from this fixed list only.
 Tabel tabel(Sisi sisi)
 {
-    const QString kenaPpn = QStringLiteral("COALESCE(bkp, 'y') <> 'n'");
     if (sisi == Sisi::Penjualan)
-        return {QStringLiteral("hpenjualan"), QStringLiteral("dpenjualan"), QStringLiteral("hrjual"), kenaPpn};
-    return {QStringLiteral("hpembelian"), QStringLiteral("dpembelian"), QStringLiteral("hrbeli"), kenaPpn};
+        return {QStringLiteral("hpenjualan"), QStringLiteral("dpenjualan"), QStringLiteral("hrjual")};
+    return {QStringLiteral("hpembelian"), QStringLiteral("dpembelian"), QStringLiteral("hrbeli")};
 }
 
 }  // namespace
@@ -211,38 +209,46 @@ Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
     // less what its gone part is worth, the rule each part of it was valued by.
     QSqlQuery b = sql::jalankan(
         db,
-        QStringLiteral("SELECT jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, harga_bersih, %2 "
+        QStringLiteral("SELECT jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, harga_bersih "
                        "FROM %1 WHERE nomor = ?")
-            .arg(t.baris, t.kenaPpn),
+            .arg(t.baris),
         {nomor.trimmed()});
     while (b.next()) {
         const SisaBaris s = bacaSisa(b, 0);
         const double hargaBersih = b.value(7).toDouble();
-        const double nilai = nilaiBaris(s, hargaBersih);
-        const double sisa = nilaiSisa(s, hargaBersih);
-        d.nilaiBarang += nilai;
-        d.sisaBarang += sisa;
-        if (b.value(8).toBool()) {
-            d.nilaiKenaPpn += nilai;
-            d.sisaKenaPpn += sisa;
-        }
+        d.nilaiBarang += nilaiBaris(s, hargaBersih);
+        d.sisaBarang += nilaiSisa(s, hargaBersih);
     }
     d.nilaiBarang = angka::bulat2(d.nilaiBarang);
     d.sisaBarang = angka::bulat2(d.sisaBarang);
-    d.nilaiKenaPpn = angka::bulat2(d.nilaiKenaPpn);
-    d.sisaKenaPpn = angka::bulat2(d.sisaKenaPpn);
     return d;
 }
 
-bool barisKenaPpn(const QSqlDatabase& db, Sisi sisi, const QString& nomor, qint64 idBaris, const QString& kode)
+double ppnBagianBaris(const PpnTersimpan& baris, double nilai)
 {
-    const Tabel t = tabel(sisi);
-    const QString pilih = QStringLiteral("SELECT %1 FROM %2 WHERE nomor = ? AND ").arg(t.kenaPpn, t.baris);
-    const std::optional<QVariant> kena =
-        idBaris != 0 ? sql::satuNilai(db, pilih + QStringLiteral("ID = ?"), {nomor.trimmed(), idBaris})
-                     : sql::satuNilai(db, pilih + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"),
-                                      {nomor.trimmed(), kode});
-    return !kena || kena->toBool();
+    const double semua = nilaiBaris(baris.isi, baris.hargaBersih);
+    const double sebelum = angka::bulat2(semua - nilaiSisa(baris.isi, baris.hargaBersih));
+    return ppn_baris::ppnBagian(baris.ppn, semua, sebelum, nilai);
+}
+
+std::optional<PpnTersimpan> bacaPpnBaris(const QSqlDatabase& db, Sisi sisi, const QString& nomor, qint64 idBaris,
+                                         const QString& kode)
+{
+    const QString pilih = QStringLiteral("SELECT jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, "
+                                         "harga_bersih, IFNULL(ppn, 0), ppn_terpisah FROM %1 WHERE nomor = ? AND ")
+                              .arg(tabel(sisi).baris);
+    QSqlQuery q = idBaris != 0
+                      ? sql::jalankan(db, pilih + QStringLiteral("ID = ?"), {nomor.trimmed(), idBaris})
+                      : sql::jalankan(db, pilih + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"), {nomor.trimmed(), kode});
+    if (!q.next())
+        return std::nullopt;
+    return bacaPpnTersimpan(q, 0);
+}
+
+PpnTersimpan bacaPpnTersimpan(const QSqlQuery& q, int kolom)
+{
+    return {bacaSisa(q, kolom), q.value(kolom + 7).toDouble(), q.value(kolom + 8).toDouble(),
+            q.value(kolom + 9).toString().trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) == 0};
 }
 
 void tulisSisa(Simpanan& s, const QString& tabelBaris, const SisaBaris& b, const QVariant& rowid)
@@ -306,26 +312,16 @@ void kurangiSisaDokumen(Simpanan& s, Sisi sisi, const QString& nomor, const bara
 
 namespace {
 
-// The VAT that returned goods `k` carry back: the document's VAT in the proportion of the goods
-// of its taxable lines returned to all its taxable goods; everything left of it when they are all
-// the taxable goods left. A document none of whose lines is known to be taxable shares its VAT
-// over all its goods.
-double ppnKembali(const Dokumen& d, const Kembali& k, double sisaPpn)
+// The VAT returned goods `k` carry back when their lines' own is not known: the document's VAT in
+// the proportion of the goods.
+double ppnSebanding(const Dokumen& d, const Kembali& k, double sisaPpn)
 {
-    const bool adaKena = angka::bulat2(d.nilaiKenaPpn) > 0;
-    const double kena = adaKena ? k.kenaPpn.value_or(k.barang) : k.barang;
-    const double semua = adaKena ? d.nilaiKenaPpn : d.nilaiBarang;
-    const double sisa = adaKena ? d.sisaKenaPpn : d.sisaBarang;
-    if (angka::bulat2(kena) <= 0)
-        return 0;
-    if (angka::bulat2(kena) >= angka::bulat2(sisa))
-        return sisaPpn;
-    return std::min(angka::bagian(d.ppn, std::min(kena, semua), semua), sisaPpn);
+    return std::min(angka::bagian(d.ppn, std::min(k.barang, d.nilaiBarang), d.nilaiBarang), sisaPpn);
 }
 
 }  // namespace
 
-Beban bagiBeban(const Dokumen& d, const Kembali& k, std::optional<double> ppnBaris)
+Beban bagiBeban(const Dokumen& d, const Kembali& k)
 {
     Beban b;
     if (!d.ada || angka::bulat2(d.nilaiBarang) <= 0)
@@ -344,15 +340,13 @@ Beban bagiBeban(const Dokumen& d, const Kembali& k, std::optional<double> ppnBar
     // On whole cents: a share on a half cent comes out the same on the page and under the lock.
     const double kembali = std::min(nilaiKembali, d.nilaiBarang);
     b.biayaKirim = std::min(angka::bagian(d.biayaKirim, kembali, d.nilaiBarang), b.sisaBiayaKirim);
-    b.ppn = ppnBaris ? std::min(angka::bulat2(*ppnBaris), b.sisaPpn)
-                     : ppnKembali(d, k, b.sisaPpn);
+    b.ppn = k.ppn ? std::max(0.0, std::min(angka::bulat2(*k.ppn), b.sisaPpn)) : ppnSebanding(d, k, b.sisaPpn);
     return b;
 }
 
-Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const Kembali& k,
-                 std::optional<double> ppnBaris)
+Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const Kembali& k)
 {
-    return bagiBeban(bacaDokumen(db, sisi, nomor), k, ppnBaris);
+    return bagiBeban(bacaDokumen(db, sisi, nomor), k);
 }
 
 void periksaBeban(const Beban& beban, double biayaKirim, double ppn, const QString& namaDokumen)

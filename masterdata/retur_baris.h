@@ -136,16 +136,27 @@ struct Dokumen {
     double sisaBarang = 0;         // of which not yet returned
     double kembaliBiayaKirim = 0;  // freight its earlier returns gave back
     double kembaliPpn = 0;         // VAT its earlier returns gave back
-    // Of the goods, those of lines that carried VAT (every line but VAT-free goods of a sale),
-    // and of those, not yet returned.
-    double nilaiKenaPpn = 0;
-    double sisaKenaPpn = 0;
 };
 Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor);
 
-// Whether the stored line a return line comes back to carried VAT (not VAT-free goods): the
-// document's line `idBaris`, or for 0 its first line of `kode`. A line not found counts as taxable.
-bool barisKenaPpn(const QSqlDatabase& db, Sisi sisi, const QString& nomor, qint64 idBaris, const QString& kode);
+// A stored line with its own VAT as it was written (masterdata/ppn_baris.h): what is left of it,
+// its net price, its VAT and whether that VAT is inside its total.
+struct PpnTersimpan {
+    SisaBaris isi;
+    double hargaBersih = 0;
+    double ppn = 0;
+    bool dalamHarga = false;
+};
+// From a query's columns `jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali,
+// harga_bersih, ppn, ppn_terpisah`, the first of them at `kolom`.
+PpnTersimpan bacaPpnTersimpan(const QSqlQuery& q, int kolom);
+// The stored line a return line comes back to: the document's line `idBaris`, or for 0 its first
+// line of `kode`; none when there is none.
+std::optional<PpnTersimpan> bacaPpnBaris(const QSqlDatabase& db, Sisi sisi, const QString& nomor, qint64 idBaris,
+                                         const QString& kode);
+// What a part worth `nilai` returned against the line carries of the line's own VAT, after what
+// its earlier parts took (ppn_baris::ppnBagian).
+double ppnBagianBaris(const PpnTersimpan& baris, double nilai);
 
 // Writes a stored line's counts and what was taken off its charge back to its row `rowid` of
 // `tabelBaris` ("dpenjualan" or "dpembelian", never typed text).
@@ -159,21 +170,19 @@ void tulisSisa(Simpanan& s, const QString& tabelBaris, const SisaBaris& b, const
 void kurangiSisaDokumen(Simpanan& s, Sisi sisi, const QString& nomor, const barang::Barang& item,
                         const QString& satuan, double jumlah);
 
-// The goods a return gives back, at the lines' net prices: all of them, and of them those of
-// lines that carried VAT (none: all of them).
+// The goods a return gives back, at the lines' net prices, and the VAT its lines carry of their
+// stored lines' own (none: not known, the document's VAT in proportion to the goods).
 struct Kembali {
     double barang = 0;
-    std::optional<double> kenaPpn;
-    Kembali(double barang, std::optional<double> kenaPpn = std::nullopt) : barang(barang), kenaPpn(kenaPpn) {}
+    std::optional<double> ppn;
+    Kembali(double barang, std::optional<double> ppn = std::nullopt) : barang(barang), ppn(ppn) {}
 };
 
 // The freight and VAT a return of goods `k` carries back: the document's freight in the
-// proportion of those goods to all it moved, its VAT in the proportion of the goods of its
-// taxable lines returned to all its taxable goods (a line of VAT-free goods carried none), or the
-// returned lines' own VAT (`ppnBaris`, a VAT-inclusive purchase's split); never more than its
-// earlier returns left (`sisaBiayaKirim`, `sisaPpn`); everything left when these goods are all
-// that is left of it (the VAT: when they are all its taxable goods left), so the last part takes
-// exactly the rest.
+// proportion of those goods to all it moved, the VAT its lines carry of their stored lines' own
+// (a line that carried none gives none back); never more than its earlier returns left
+// (`sisaBiayaKirim`, `sisaPpn`); everything left when these goods are all that is left of it, so
+// the last part takes exactly the rest.
 struct Beban {
     bool adaDokumen = false;  // the document is stored and moved goods
     double biayaKirim = 0;
@@ -181,22 +190,22 @@ struct Beban {
     double sisaBiayaKirim = 0;
     double sisaPpn = 0;
 };
-Beban bagiBeban(const Dokumen& d, const Kembali& k, std::optional<double> ppnBaris = std::nullopt);
+Beban bagiBeban(const Dokumen& d, const Kembali& k);
 
-// The goods of return lines against the document `nomor` (the sum of their totals), and of them
-// those coming back to lines that carried VAT (barisKenaPpn; `idBaris(b)` the stored line a return
-// line was filled from, 0 for none).
+// The goods of return lines against the document `nomor` (the sum of their totals), and the VAT
+// they carry back: each its stored line's own VAT in the proportion of the part returned
+// (ppnBagianBaris; `idBaris(b)` the stored line a return line was filled from, 0 for none).
 template <class Baris, class IdBaris>
 Kembali kembaliKe(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const QVector<Baris>& baris, IdBaris idBaris)
 {
-    double kenaPpn = 0;
+    double ppn = 0;
     for (const Baris& b : baris)
-        if (!angka::nol(b.total) && barisKenaPpn(db, sisi, nomor, idBaris(b), b.kode))
-            kenaPpn += b.total;
-    return {nilaiBarang(baris), angka::bulat2(kenaPpn)};
+        if (!angka::nol(b.total))
+            if (const std::optional<PpnTersimpan> asal = bacaPpnBaris(db, sisi, nomor, idBaris(b), b.kode))
+                ppn += ppnBagianBaris(*asal, b.total);
+    return {nilaiBarang(baris), angka::bulat2(ppn)};
 }
-Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const Kembali& k,
-                 std::optional<double> ppnBaris = std::nullopt);
+Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const Kembali& k);
 
 // Refuses (dokumen::sudahBerubah naming `namaDokumen`, "Penjualan ST…" or "Pembelian PT…", and both
 // pairs of figures) a return's freight and VAT other than `beban`'s: the page worked them out

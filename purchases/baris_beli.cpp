@@ -34,9 +34,9 @@ std::optional<double> hargaSatuan(const barang::Barang& b, const QString& satuan
     return *n * b.hargaBeli;
 }
 
-bool barangKenaPpn(const barang::Barang& b)
+Dpp pisahBaris(double jumlah, double harga, double persen, const ppn_baris::PpnBaris& ppn)
 {
-    return b.ppn.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+    return pisahPpn(jumlah, harga, persen, ppn.dalamHarga, ppn.kena);
 }
 
 Dpp pisahPpn(double jumlah, double harga, double persen, bool inklusif, bool barangPpn)

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "masterdata/barang.h"
+#include "masterdata/ppn_baris.h"
 
 namespace selvantar::pembelian {
 
@@ -23,13 +24,14 @@ struct Dpp {
     double ppn = 0;
 };
 
-// The item is marked for VAT in its purchase price (`ppn` "y").
-bool barangKenaPpn(const barang::Barang& b);
-
 // The split of a line of `jumlah` at `harga`: when purchase prices include VAT (`inklusif`) and
-// the item is marked for it, PPN is the VAT contained in the line, jumlah × harga × persen ÷
+// the line is taxed (`barangPpn`), PPN is the VAT contained in the line, jumlah × harga × persen ÷
 // (100 + persen); otherwise the whole line is DPP and PPN is 0.
 Dpp pisahPpn(double jumlah, double harga, double persen, bool inklusif, bool barangPpn);
+
+// The same for a line with its VAT facts as the one rule decides them (ppn_baris::dariBarang):
+// taxed, and its price holding its VAT.
+Dpp pisahBaris(double jumlah, double harga, double persen, const ppn_baris::PpnBaris& ppn);
 
 // A price less `persen` percent, in cents: each discount of a chain applies to the price the
 // previous one left. A percentage outside 0 to 100 is refused (GalatData).

@@ -54,7 +54,7 @@ void tulisSementara(const QSqlDatabase& db, const QString& userId, const QString
             for (const QVariant& v : isi(i, baris[i]))
                 q.addBindValue(v);
             if (!q.exec())
-                sql::gagal(q.lastError());
+                sql::gagal(q);
             if (kemajuan)
                 kemajuan(i + 1, semua);
         }

@@ -16,6 +16,7 @@
 #include "ledger/penghubung.h"
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
+#include "masterdata/ppn_baris.h"
 #include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/retur_baris.h"
@@ -204,21 +205,56 @@ void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor, bool ink
 // cost is what the inventory account was debited with: in the VAT-inclusive mode the line's DPP,
 // so that later cost journals take out of inventory what went into it.
 kartu::Tercatat tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pembelian& p, const QString& nomor,
-                          const BarisPembelian& b, bool inklusif, const QString& waktu)
+                          const BarisPembelian& b, bool inklusif, double ppn, const QString& waktu)
 {
-    // The line keeps the box size it was priced with (checked against the item under the lock)
-    // and its net price, which is its price: a purchase has no discount beyond its lines'.
+    // The line keeps the box size it was priced with (checked against the item under the lock),
+    // its net price, which is its price (a purchase has no discount beyond its lines'), and its
+    // VAT as the one rule decides it now: its returns read it, whatever the setting is then.
     barang::Barang& brg = daftar.wajib(b.kode);
+    const ppn_baris::PpnBaris fakta = ppn_baris::dariBarang(brg, inklusif);
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
-                                 "harga, total, jml_kembali, sisa, konversi, harga_bersih, bkp) "
+                                 "harga, total, jml_kembali, sisa, konversi, harga_bersih, bkp, ppn, ppn_terpisah) "
                                  "VALUES ((SELECT COALESCE(MAX(id), 0) + 1 FROM dpembelian), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "0, ?, ?, ?, ?)"),
+                                 "0, ?, ?, ?, ?, ?, ?)"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah,
-                   brg.konversi, b.harga, pengaturan::yaTidak(barang::kenaPpn(brg))});
+                   brg.konversi, b.harga, ppn_baris::teksKena(fakta), ppn, ppn_baris::teksTerpisah(fakta)});
 
     kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, waktu, false);
     return kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif), brg);
+}
+
+// A line at VAT-inclusive prices is split as the one rule splits it, at the rate now: a split the
+// window worked out otherwise (its item's flag changed since, or the rate) is refused, for the
+// line to be entered again, rather than stored against what the line's VAT says.
+void periksaPisah(const barang::DaftarBarang& daftar, const BarisPembelian& b, double persen)
+{
+    const barang::Barang* brg = daftar.cari(b.kode);
+    if (!brg)
+        return;  // the save refuses a missing item when it reaches its line
+    const Dpp d = pisahBaris(b.jumlah, b.harga, persen, ppn_baris::dariBarang(*brg, true));
+    if (!angka::sama(d.dpp, b.dpp.value_or(0)) || !angka::sama(d.ppn, b.ppn.value_or(0)))
+        throw GalatData(QStringLiteral("DPP dan PPN barang %1 - %2 adalah %3 dan %4, bukan %5 dan %6: isi ulang barisnya !")
+                            .arg(b.kode, b.nama, angka::standar(d.dpp), angka::standar(d.ppn),
+                                 angka::standar(b.dpp.value_or(0)), angka::standar(b.ppn.value_or(0))));
+}
+
+// Each line's own VAT: at VAT-inclusive prices the VAT its price holds, else its share of the
+// purchase's VAT among the taxed lines (ppn_baris::bagiPpn).
+QVector<double> ppnPerBaris(barang::DaftarBarang& daftar, const Pembelian& p, bool inklusif)
+{
+    QVector<double> total;
+    QVector<bool> kena;
+    for (const BarisPembelian& b : p.baris) {
+        total << b.total;
+        kena << ppn_baris::dariBarang(daftar.wajib(b.kode), inklusif).kena;
+    }
+    if (!inklusif)
+        return ppn_baris::bagiPpn(p.ppn, total, kena);
+    QVector<double> hasil;
+    for (const BarisPembelian& b : p.baris)
+        hasil << angka::bulat2(b.ppn.value_or(0));
+    return hasil;
 }
 
 // The refusals before the lock (see periksa), with the VAT mode already read.
@@ -228,6 +264,7 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
     panjang::periksa({{p.namaPemasok, panjang::nama}, {p.keterangan, panjang::lain}, {p.referensi, panjang::pendek}});
     uang::periksa(p, p.bayar, uang::GiroDialog::HarusSama);
     const barang::DaftarBarang daftar(db, kodeBarang(p));
+    const double persen = inklusif ? persenPpn(db) : 0;
     double barisBarang = 0;
     double barisPpn = 0;
     for (const BarisPembelian& b : p.baris) {
@@ -237,6 +274,8 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
         if (inklusif && !b.dpp)
             throw GalatData(QStringLiteral("DPP dan PPN barang %1 - %2 belum dihitung, isi ulang barisnya !")
                                 .arg(b.kode, b.nama));
+        if (inklusif)
+            periksaPisah(daftar, b, persen);
         barisBarang += nilaiPersediaan(b, inklusif);
         barisPpn += b.ppn.value_or(0);
     }
@@ -315,8 +354,10 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif, const QString& w
     }
     tulisKepala(s, p, t.nomor, inklusif);
     kartu::SelisihNilai selisih;
-    for (const BarisPembelian& b : p.baris) {
-        selisih.tambah(b.kode, tulisBaris(s, daftar, p, t.nomor, b, inklusif, waktu));
+    const QVector<double> ppnBaris = ppnPerBaris(daftar, p, inklusif);
+    for (qsizetype i = 0; i < p.baris.size(); ++i) {
+        const BarisPembelian& b = p.baris[i];
+        selisih.tambah(b.kode, tulisBaris(s, daftar, p, t.nomor, b, inklusif, ppnBaris[i], waktu));
         // A correction downwards lowers what can still be returned of the purchase it corrects.
         if (p.jenis == Jenis::Penyesuaian && b.jumlah < 0)
             retur_baris::kurangiSisaDokumen(s, retur_baris::Sisi::Pembelian, p.dariNomor, daftar.wajib(b.kode),

@@ -20,6 +20,7 @@
 #include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
+#include "masterdata/ppn_baris.h"
 #include "masterdata/retur_baris.h"
 #include "purchases/baris_beli.h"
 #include "receivables/pos_terbuka.h"
@@ -154,12 +155,13 @@ public:
             return;
         QSqlQuery q = sql::jalankan(db,
                                     QStringLiteral("SELECT rowid, kode, jumlah, satuan, satuan3, jml_kembali, sisa, "
-                                                   "konversi, nilai_kembali, harga_bersih FROM dpembelian WHERE nomor = ? "
-                                                   "ORDER BY id, rowid"),
+                                                   "konversi, nilai_kembali, harga_bersih, IFNULL(ppn, 0), ppn_terpisah "
+                                                   "FROM dpembelian WHERE nomor = ? ORDER BY id, rowid"),
                                     {nomorBeli_});
-        while (q.next())
-            baris_.append({q.value(0).toLongLong(), q.value(1).toString(), retur_baris::bacaSisa(q, 2),
-                           q.value(9).toDouble(), false});
+        while (q.next()) {
+            const retur_baris::PpnTersimpan p = retur_baris::bacaPpnTersimpan(q, 2);
+            baris_.append({q.value(0).toLongLong(), q.value(1).toString(), p.isi, p.hargaBersih, false, p});
+        }
         ada_ = !baris_.isEmpty() ||
                sql::satuNilai(db, QStringLiteral("SELECT 1 FROM hpembelian WHERE nomor = ?"), {nomorBeli_}).has_value();
     }
@@ -201,29 +203,18 @@ public:
                 QStringLiteral("Pembelian %1: barang %2 tidak ada lagi yang bisa diretur").arg(nomorBeli_, retur.kode));
     }
 
-    // The DPP and VAT of a return line in the VAT-inclusive mode, taking its purchase line as
-    // kembalikan does. The goods of the purchase line returned before this part and with it are
-    // each split as a purchase line is, and the part takes the difference: so the parts of a line
-    // add up to the line's own split, and the part that empties the line takes exactly the DPP
-    // and VAT it has left. A part at a price of its own (typed over the line's), or with no
-    // purchase line to come from, is split on its own.
-    Dpp pisahBagian(const barang::Barang& b, const BarisRetur& retur, double persen, bool kenaPpn)
+    // The DPP and VAT of a return line against the purchase, taking its purchase line as
+    // kembalikan does: the part carries its share of the line's own VAT (the parts of a line add
+    // up to the line's VAT, the part that empties it takes what it has left), which comes out of
+    // its value where the line's price held its VAT and on top of it where it did not, as the
+    // purchase was saved. None for a line with no purchase line to come from.
+    std::optional<Dpp> pisahBagian(const BarisRetur& retur)
     {
-        const Dpp sendiri = pisahPpn(1, retur.total, persen, true, kenaPpn);
         const Asal* a = nomorBeli_.isEmpty() ? nullptr : ambilBaris(retur.kode);
-        if (!a || angka::nol(retur.jumlah))
-            return sendiri;
-        retur_baris::SisaBaris sesudah = a->isi;
-        const double nilai = retur_baris::nilaiKembali(a->isi, a->hargaBersih, b, retur.satuan, retur.jumlah);
-        if (!angka::sama(nilai, retur.total) || !retur_baris::kurangiSisa(sesudah, b, retur.satuan, retur.jumlah, false))
-            return sendiri;
-        const double kembaliSebelum =
-            angka::bulat2(retur_baris::nilaiBaris(a->isi, a->hargaBersih) - retur_baris::nilaiSisa(a->isi, a->hargaBersih));
-        const bool habis = std::abs(sesudah.sisa) <= 1e-9 * std::max(1.0, std::abs(a->isi.jumlah));
-        const double dppSesudah = habis ? pisahPpn(a->isi.jumlah, a->hargaBersih, persen, true, kenaPpn).dpp
-                                        : pisahPpn(1, kembaliSebelum + retur.total, persen, true, kenaPpn).dpp;
-        const double dpp = angka::bulat2(dppSesudah - pisahPpn(1, kembaliSebelum, persen, true, kenaPpn).dpp);
-        return {dpp, angka::bulat2(retur.total - dpp)};
+        if (!a)
+            return std::nullopt;
+        const double ppn = angka::nol(retur.total) ? 0.0 : retur_baris::ppnBagianBaris(a->ppn, retur.total);
+        return Dpp{a->ppn.dalamHarga ? angka::bulat2(retur.total - ppn) : angka::bulat2(retur.total), ppn};
     }
 
 private:
@@ -233,6 +224,7 @@ private:
         retur_baris::SisaBaris isi;
         double hargaBersih = 0;
         bool dipakai = false;
+        retur_baris::PpnTersimpan ppn;
     };
 
     // The purchase line a return line of `kode` takes: the first of the item no earlier return
@@ -276,7 +268,7 @@ kartu::Tercatat tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& 
 // has left, jumlahRetur). The window worked them out before the lock, and another return of the
 // purchase may have taken its part since. In the VAT-inclusive mode the lines are split again as
 // the purchase lines stand now, the split the save writes.
-void periksaBeban(const QSqlDatabase& db, ReturPembelian& r, bool inklusif)
+void periksaBeban(const QSqlDatabase& db, ReturPembelian& r)
 {
     const QString nomorBeli = r.dariPembelian.trimmed();
     if (nomorBeli.isEmpty())
@@ -285,8 +277,7 @@ void periksaBeban(const QSqlDatabase& db, ReturPembelian& r, bool inklusif)
     if (!beban.adaDokumen)
         return;  // nothing to carry back from; its lines refuse what it no longer has
     BebanRetur harap = beban;
-    if (inklusif)
-        harap.ppn = jumlahRetur(db, r.baris, nomorBeli).ppn.value_or(0);
+    harap.ppn = jumlahRetur(db, r.baris, nomorBeli).ppn.value_or(beban.ppn);
     retur_baris::periksaBeban(harap, r.biayaKirim, r.ppn, QStringLiteral("Pembelian ") + nomorBeli);
 }
 
@@ -297,7 +288,7 @@ ReturTersimpan tulis(Simpanan& s, ReturPembelian r, bool inklusif, const QString
     for (const BarisRetur& b : r.baris)
         kode << b.kode;
     periksaGudang(s.db(), CekStok::Retur, barang::DaftarBarang(s.db(), kode), r.baris);
-    periksaBeban(s.db(), r, inklusif);
+    periksaBeban(s.db(), r);
     ReturTersimpan t;
     t.nomor = s.ambilNomor(r.nomor);
     const mitra::AkunMitra pemasok = mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, r.kodePemasok);
@@ -400,60 +391,50 @@ void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)
     }
 }
 
-namespace {
-
-// The rate a purchase at VAT-inclusive prices split its lines at, when it was kept.
-std::optional<double> persenPpnPembelian(const QSqlDatabase& db, const QString& nomorBeli)
-{
-    if (nomorBeli.trimmed().isEmpty())
-        return std::nullopt;
-    const auto persen = sql::satuNilai(
-        db, QStringLiteral("SELECT persen_ppn FROM hpembelian WHERE nomor = ? ORDER BY rowid LIMIT 1"), {nomorBeli.trimmed()});
-    if (!persen || persen->isNull())
-        return std::nullopt;
-    return persen->toDouble();
-}
-
-}  // namespace
-
 JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, const QString& dariPembelian)
 {
-    const bool inklusif = termasukPpn(db);
-    const double persen = inklusif ? persenPpnPembelian(db, dariPembelian).value_or(persenPpn(db)) : 0;
     JumlahRetur j;
-    if (!inklusif) {
+    const bool dariBeli = !dariPembelian.trimmed().isEmpty();
+    // Lines typed by hand follow the setting as it is now: at VAT-inclusive prices each is split
+    // as a purchase line is; otherwise their VAT is typed.
+    const bool inklusif = !dariBeli && termasukPpn(db);
+    if (!dariBeli && !inklusif) {
         for (const BarisRetur& b : baris)
             j.total += nilaiPersediaan(b, false);
         j.total = angka::bulat2(j.total);
         return j;
     }
+    const double persen = inklusif ? persenPpn(db) : 0;
     double ppn = 0;
     BarisRetur* terakhirKenaPpn = nullptr;
     BarisAsal asal(db, dariPembelian);
     for (BarisRetur& b : baris) {
-        const std::optional<barang::Barang> brg = barang::baca(db, b.kode);
-        // Split from the line's total: a part returned against a purchase line carries exactly
-        // its share of what the line cost, not its quantity at a rounded price; the part that
-        // empties the line takes what is left of its DPP and VAT.
-        const bool kena = brg && barangKenaPpn(*brg);
-        const Dpp d = brg ? asal.pisahBagian(*brg, b, persen, kena) : pisahPpn(1, b.total, persen, true, kena);
-        b.dpp = d.dpp;
-        b.ppn = d.ppn;
-        ppn += d.ppn;
-        if (!angka::nol(d.ppn))
+        std::optional<Dpp> d;
+        if (dariBeli) {
+            d = asal.pisahBagian(b);
+        } else if (const std::optional<barang::Barang> brg = barang::baca(db, b.kode)) {
+            d = pisahBaris(1, b.total, persen, ppn_baris::dariBarang(*brg, true));
+        }
+        const Dpp isi = d.value_or(Dpp{angka::bulat2(b.total), 0});
+        b.dpp = isi.dpp;
+        b.ppn = isi.ppn;
+        ppn += isi.ppn;
+        if (!angka::nol(isi.ppn))
             terakhirKenaPpn = &b;
     }
     ppn = angka::bulat2(ppn);
     // Returned from a purchase, the lines' VAT is held to what the purchase has left of its own,
-    // and the last goods take exactly that rest. The lines' splits already add up to it; a cent
+    // and the last goods take exactly that rest. The lines' parts already add up to it; a cent
     // they miss (parts returned by an older program, a correction that took part of a line) lands
-    // on the last line that carries VAT, so its DPP leaves inventory with it.
-    if (!dariPembelian.trimmed().isEmpty()) {
-        const BebanRetur beban = bebanRetur(db, dariPembelian, kembaliRetur(db, dariPembelian, baris), ppn);
+    // on the last line that carries VAT, and out of its DPP where its price held its VAT.
+    if (dariBeli) {
+        const BebanRetur beban = bebanRetur(db, dariPembelian, kembaliRetur(db, dariPembelian, baris));
         if (beban.adaDokumen && terakhirKenaPpn && !angka::sama(beban.ppn, ppn)) {
             const double selisih = angka::bulat2(beban.ppn - ppn);
+            const bool dalam = !angka::sama(*terakhirKenaPpn->dpp, terakhirKenaPpn->total);
             *terakhirKenaPpn->ppn = angka::bulat2(*terakhirKenaPpn->ppn + selisih);
-            *terakhirKenaPpn->dpp = angka::bulat2(*terakhirKenaPpn->dpp - selisih);
+            if (dalam)
+                *terakhirKenaPpn->dpp = angka::bulat2(*terakhirKenaPpn->dpp - selisih);
             ppn = beban.ppn;
         }
     }
@@ -464,18 +445,22 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, cons
     return j;
 }
 
-BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, const retur_baris::Kembali& kembali,
-                      std::optional<double> ppnBaris)
+BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, const retur_baris::Kembali& kembali)
 {
-    return retur_baris::bebanRetur(db, retur_baris::Sisi::Pembelian, nomorBeli, kembali, ppnBaris);
+    return retur_baris::bebanRetur(db, retur_baris::Sisi::Pembelian, nomorBeli, kembali);
 }
 
 double nilaiBarangRetur(const QVector<BarisRetur>& baris) { return retur_baris::nilaiBarang(baris); }
 
 retur_baris::Kembali kembaliRetur(const QSqlDatabase& db, const QString& nomorBeli, const QVector<BarisRetur>& baris)
 {
-    return retur_baris::kembaliKe(db, retur_baris::Sisi::Pembelian, nomorBeli, baris,
-                                  [](const BarisRetur&) { return qint64(0); });
+    // Each return line meets the purchase line the save takes for it (BarisAsal).
+    BarisAsal asal(db, nomorBeli);
+    double ppn = 0;
+    for (const BarisRetur& b : baris)
+        if (const std::optional<Dpp> d = asal.pisahBagian(b))
+            ppn += d->ppn;
+    return {nilaiBarangRetur(baris), angka::bulat2(ppn)};
 }
 
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const ReturPembelian& r)

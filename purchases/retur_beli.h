@@ -94,16 +94,16 @@ QString pertanyaanHutangNegatif();   // the two lines of the question on an unpl
 QString pesanGagalRetur();           // "Ada masalah dalam proses , ... Anda !!" (title "Pesan")
 QString pesanTotalBerubah();         // the figures do not add up to the lines (title "Pesan")
 
-// The goods total and VAT of a return's lines, as the save stores them: the lines' totals, or in
-// the VAT-inclusive mode (termasukPpn) their DPP, each line split as a purchase line is (its
-// item's VAT mark) at the rate the purchase returned whole (`dariPembelian`) was split at, or,
-// for lines entered by hand or a purchase saved before the rate was kept, the rate 'ppnbeli' now;
-// a line returned at its purchase line's own value takes the split of that line's goods returned
-// with it less the split of those returned before, so the parts of a line add up to the line's
-// split and the part that empties it takes what it has left; `ppn` is then the lines' VAT (for a
-// purchase returned whole, held by bebanRetur to what it has left, the last line carrying VAT
-// taking any difference), else empty (the VAT is typed, or carried back from the purchase
-// returned whole by bebanRetur). Fills each line's dpp and ppn in that mode.
+// The goods total and VAT of a return's lines, as the save stores them. A return from a purchase
+// (`dariPembelian`) follows the purchase as it was saved, whatever the setting is now: each line
+// carries its share of its purchase line's own VAT (retur_baris::ppnBagianBaris; the parts of a
+// line add up to its VAT and the part that empties it takes what it has left), out of its value
+// where the purchase's prices held the VAT, on top of it otherwise; the lines' VAT is held by
+// bebanRetur to what the purchase has left, the last line carrying VAT taking any difference.
+// Lines typed by hand follow the setting now: at VAT-inclusive prices (termasukPpn) each is split
+// as a purchase line is (pisahBaris, the rate 'ppnbeli' now); otherwise `ppn` is empty (the VAT
+// is typed). Fills each line's dpp and ppn where they are worked out; `total` is the goods, the
+// lines' DPP.
 struct JumlahRetur {
     double total = 0;
     std::optional<double> ppn;
@@ -111,16 +111,15 @@ struct JumlahRetur {
 JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, const QString& dariPembelian = {});
 
 // The freight and VAT a return carries back from the purchase `nomorBeli` with goods `kembali`
-// (the lines' quantity × price), by the rule both sides share (retur_baris::bagiBeban);
-// `ppnBaris` is the lines' own VAT of a VAT-inclusive return.
+// (the lines' quantity × price, and the VAT they carry of their purchase lines' own), by the rule
+// both sides share (retur_baris::bagiBeban).
 using BebanRetur = retur_baris::Beban;
-BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, const retur_baris::Kembali& kembali,
-                      std::optional<double> ppnBaris = std::nullopt);
+BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, const retur_baris::Kembali& kembali);
 
 // The goods of return lines as bebanRetur weighs them: the sum of their totals.
 double nilaiBarangRetur(const QVector<BarisRetur>& baris);
-// The same, and of them the goods of purchase lines that carried VAT (each line comes back to the
-// purchase's first line of its item).
+// The same, and the VAT they carry of their purchase lines' own (each line comes back to the
+// purchase line the save takes for it: the first of its item no earlier line took).
 retur_baris::Kembali kembaliRetur(const QSqlDatabase& db, const QString& nomorBeli, const QVector<BarisRetur>& baris);
 
 // The refund typed against the grand total: the rest, refused when negative; "Potong Hutang"

@@ -82,8 +82,9 @@ CREATE TABLE IF NOT EXISTS hpembelian (
     no_po TEXT COLLATE NOCASE,
     konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
     Status TEXT COLLATE NOCASE DEFAULT 'g',
-    -- The VAT percent ('ppnbeli') a purchase at VAT-inclusive prices split its lines at, which
-    -- its returns reverse; NULL without the split, or for a purchase saved before it was kept.
+    -- The VAT percent ('ppnbeli') a purchase at VAT-inclusive prices split its lines at (each line
+    -- keeps its own VAT, which its returns read); NULL without the split, or for a purchase saved
+    -- before it was kept.
     persen_ppn REAL DEFAULT NULL
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_hpembelian_nomor ON hpembelian (nomor);
@@ -115,9 +116,15 @@ CREATE TABLE IF NOT EXISTS dpembelian (
     -- What returns and corrections took off the line's charge; NULL until the first one, and on
     -- lines of an older file, whose gone part is then valued in proportion to its quantity.
     nilai_kembali REAL DEFAULT NULL,
-    -- Whether the line's goods were taxable when it was saved ('y', "BKP") or VAT-free ('n',
-    -- "NON-BKP"), from the item's flag then; NULL on lines of an older version (taken as taxable).
-    bkp TEXT COLLATE NOCASE DEFAULT NULL
+    -- The line's VAT as it was saved (masterdata/ppn_baris.h): whether its goods were taxed ('y',
+    -- "BKP") or not ('n', "NON-BKP"), from the item's flag then; its own VAT, its share of the
+    -- purchase's (the split of its price when the price held it); and whether that VAT came on top
+    -- of its total ('y') or inside it ('n', a purchase at VAT-inclusive prices), which its returns
+    -- follow whatever the setting is later. Lines of an older version take the three from their
+    -- purchase once, by a migration.
+    bkp TEXT COLLATE NOCASE DEFAULT NULL,
+    ppn REAL DEFAULT NULL,
+    ppn_terpisah TEXT COLLATE NOCASE DEFAULT NULL
 );
 CREATE INDEX IF NOT EXISTS ix_dpembelian_nomor ON dpembelian (nomor);
 -- `id` numbers the lines in entry order: the save gives each new line the highest id + 1, under

@@ -49,12 +49,12 @@ DaftarDokumen dokumen(const QSqlDatabase& db, Sisi sisi, bool lunas, const QDate
                        "ORDER BY status, tanggal, rowid")
             .arg(k.kode, k.nama, k.jumlah, k.bayar, k.dokumen);
     if (!q.prepare(perintah))
-        sql::gagal(q.lastError());
+        sql::gagal(q);
     q.addBindValue(lunas ? QStringLiteral("l") : QStringLiteral("b"));
     q.addBindValue(awal(dari));
     q.addBindValue(akhir(sampai));
     if (!q.exec())
-        sql::gagal(q.lastError());
+        sql::gagal(q);
     DaftarDokumen hasil;
     while (q.next()) {
         Dokumen d{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),

@@ -176,14 +176,14 @@ QSqlQuery& Pelunasan::jalankan(const QString& perintah, const QVariantList& nila
         QSqlQuery q(s_.db());
         q.setForwardOnly(true);
         if (!q.prepare(perintah))
-            sql::gagal(q.lastError());
+            sql::gagal(q);
         it = siap_.insert(perintah, q);
     }
     QSqlQuery& q = it.value();
     for (int i = 0; i < nilai.size(); ++i)
         q.bindValue(i, nilai[i]);
     if (!q.exec())
-        sql::gagal(q.lastError());
+        sql::gagal(q);
     return q;
 }
 

@@ -188,7 +188,7 @@ QVector<Piutang> tandai_posting(const QSqlDatabase& db, const QString& userId, c
             tandai.addBindValue(nilai);
             tandai.addBindValue(n);
             if (!tandai.exec())
-                sql::gagal(tandai.lastError());
+                sql::gagal(tandai);
         }
     };
     tulis(tidakDicentang, QStringLiteral("n"));
@@ -202,7 +202,7 @@ QVector<Piutang> tandai_posting(const QSqlDatabase& db, const QString& userId, c
     for (const QString& n : dicentang) {
         isi.addBindValue(n);
         if (!isi.exec())
-            sql::gagal(isi.lastError());
+            sql::gagal(isi);
     }
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT nomor, tanggal, no_ref, kode_pelanggan, nama_pelanggan, keterangan, debet, kredit, "
@@ -275,7 +275,7 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
         if (angsuran) {
             tetap.addBindValue(r.nomor);
             if (!tetap.exec())
-                sql::gagal(tetap.lastError());
+                sql::gagal(tetap);
             const bool tidakBerubah = tetap.next() &&
                                       tetap.value(0).toString().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0 &&
                                       tetap.value(1).toInt() == r.angsKe &&
@@ -306,7 +306,7 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
         if (!akunPelanggan.contains(kunci)) {
             akun.addBindValue(r.kodePelanggan);
             if (!akun.exec())
-                sql::gagal(akun.lastError());
+                sql::gagal(akun);
             if (!akun.next() || akun.value(0).toString().trimmed().isEmpty())
                 throw GalatData(QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi !").arg(r.kodePelanggan));
             akunPelanggan.insert(kunci, {akun.value(0).toString(), akun.value(1).toString()});

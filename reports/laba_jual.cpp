@@ -5,7 +5,7 @@
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "reports/bingkai.h"
-#include "sales/efaktur.h"
+#include "masterdata/ppn_baris.h"
 
 namespace selvantar::reports {
 
@@ -107,25 +107,24 @@ const QString kSatuanKecilBaris = QStringLiteral(
 
 lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QDate& dari, const QDate& sampai)
 {
-    // A line is "BKP" by the tax export's rule: as its goods were marked when it was saved, a
-    // line without the mark (the cashier's) by its VAT or its item's flag.
-    const QString kenaPpn = efaktur::sqlBarisKenaPpn(QStringLiteral("d."), QStringLiteral("b."));
+    // A line is "BKP" as it was stored when it was written, the fact the tax export reads too.
+    const QString kenaPpn = ppn_baris::sqlKena(QStringLiteral("d."));
     QString pajak;
     if (jenis == JenisBkp::Bkp)
         pajak = kenaPpn + QStringLiteral(" AND ");
     else if (jenis == JenisBkp::NonBkp)
         pajak = QStringLiteral("NOT ") + kenaPpn + QStringLiteral(" AND ");
     // Each stretch of days summed per item by the engine, the stretches' sums added up here. A
-    // line's VAT comes off its profit only where its total holds it (the cashier's lines).
+    // line's VAT comes off its profit only where its total holds it (a till's at VAT-inclusive prices).
     lp::DataLaporan data = barisPeriodeUrutTanggal(
         db,
         QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah * %2) AS jumlah, SUM(d.ppn) AS ppn, SUM(d.hpp) AS hpp, "
                        "SUM(d.total) AS total, "
-                       "SUM(d.total - d.hpp - CASE WHEN d.ppn_terpisah = 'y' THEN 0 ELSE d.ppn END) AS laba "
+                       "SUM(d.total - d.hpp - %3) AS laba "
                        "FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor "
                        "LEFT JOIN barang b ON b.kode = d.kode "
                        "WHERE %1h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama")
-            .arg(pajak, kSatuanKecilBaris),
+            .arg(pajak, kSatuanKecilBaris, ppn_baris::sqlPpnDalamTotal(QStringLiteral("d."))),
         dari, sampai);
     const QList<lp::DataLaporan::KunciUrut> kunci{{0, true}, {1, false}};
     data.urutkan(kunci);

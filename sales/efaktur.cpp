@@ -16,6 +16,7 @@
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "masterdata/ppn_baris.h"
 
 namespace selvantar::efaktur {
 namespace {
@@ -478,13 +479,6 @@ void tambahBarisOf(QByteArray& isi, const QVector<BarisOf>& of, const QByteArray
 
 }  // namespace
 
-QString sqlBarisKenaPpn(const QString& d, const QString& b)
-{
-    return QStringLiteral("(CASE WHEN %1bkp IS NOT NULL THEN %1bkp <> 'n' "
-                          "ELSE IFNULL(%1ppn, 0) <> 0 OR IFNULL(%2ppn, '') <> 'n' END)")
-        .arg(d, b);
-}
-
 int isiDaftar(const QSqlDatabase& db, const QString& userId, const std::optional<Rentang>& rentang)
 {
     int jumlah = 0;
@@ -548,15 +542,13 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
                            "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan WHERE h.nomor = ? "
                            "ORDER BY h.ID IS NULL, h.ID, h.rowid"),
         {});
-    // A line's own VAT counts here only where its total holds it (the cashier's lines); an
-    // invoice's lines carry their share of the header's VAT on top of their totals.
+    // Each line as it was stored: whether it was taxed, and its own VAT where its total holds it
+    // (a till's line at VAT-inclusive prices); VAT on top of a line's total is not in it.
+    const QString d = QStringLiteral("d.");
     sql::Pernyataan baris(db, QStringLiteral("SELECT d.kode, d.nama, IFNULL(d.harga, 0), IFNULL(d.jumlah, 0), "
-                                             "IFNULL(d.total, 0), "
-                                             "CASE WHEN d.ppn_terpisah = 'y' THEN 0 ELSE IFNULL(d.ppn, 0) END, "
-                                             "IFNULL(d.hargaasli, 0), %1 "
-                                             "FROM dpenjualan d LEFT JOIN barang b ON b.kode = d.kode "
-                                             "WHERE d.nomor = ? ORDER BY d.rowid")
-                                  .arg(sqlBarisKenaPpn(QStringLiteral("d."), QStringLiteral("b."))),
+                                             "IFNULL(d.total, 0), %1, IFNULL(d.hargaasli, 0), %2 "
+                                             "FROM dpenjualan d WHERE d.nomor = ? ORDER BY d.rowid")
+                                  .arg(ppn_baris::sqlPpnDalamTotal(d), ppn_baris::sqlKena(d)),
                           {});
     QVector<BarisOf> of;
     QByteArray selOf;  // the KODE_OBJEK and NAMA cells of the invoice's OF rows

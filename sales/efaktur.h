@@ -61,13 +61,6 @@ struct Ekspor {
     QStringList npwpDiganti;
 };
 
-// Whether a stored sales line's goods are taxable ("BKP"), as SQL over the line and its item
-// (`d`, `b`: the aliases of `dpenjualan` and of `barang` joined on the line's code, with their
-// dots): as the goods were marked when the line was saved; a line saved without the mark (the
-// cashier's, an older version's) is taxable when it carries VAT or when its item is not marked
-// VAT-free. The tax export and the report "Penjualan BKP / Non BKP" both judge lines by it.
-QString sqlBarisKenaPpn(const QString& d, const QString& b);
-
 // Builds the file from the ticked rows of `daftar`: per ticked invoice one FK row and one OF row
 // per line, the FK row's serial `seriAwal` + its position in the list (from 0, unticked rows
 // counted). The FK row holds the buyer's NPWP as 15 digits, the date as dd/MM/yyyy, and whole
@@ -77,7 +70,7 @@ QString sqlBarisKenaPpn(const QString& d, const QString& b);
 // share of the FK row's DPP and VAT (the shares add up to the FK row exactly) with DISKON the rest
 // of HARGA_TOTAL: the line's own discount and its share of the invoice's. When no line carries its
 // own VAT (the sales window stores it on the header only), each line takes the invoice's rate of
-// its DPP. Lines of goods sold VAT-free ("NON-BKP", sqlBarisKenaPpn) are no part of a tax invoice: they write no OF
+// its DPP. Lines of goods sold VAT-free ("NON-BKP", as the line stored it: ppn_baris::sqlKena) are no part of a tax invoice: they write no OF
 // row, and the FK row's DPP is the taxable lines' part of the goods (an invoice of VAT-free goods
 // only is left out). An invoice whose customer row is missing (or that is no
 // longer stored) is left out but keeps its position. Throws GalatData(pesanSeriSalah()) when the

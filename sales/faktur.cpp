@@ -16,6 +16,7 @@
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
 #include "masterdata/barang.h"
+#include "masterdata/ppn_baris.h"
 #include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
@@ -138,6 +139,9 @@ void tulisKepala(Simpanan& s, const Faktur& f, const QString& nomor, double hpp)
                    teksCaraBayar(f), kodeJenis(f.jenis), noRef, dariOrder ? QVariant(f.nomorOrder) : QVariant(), hpp});
 }
 
+// An invoice's VAT comes on top of its goods: its lines hold none of it.
+ppn_baris::PpnBaris ppnBarisFaktur(const barang::Barang& item) { return ppn_baris::dariBarang(item, false); }
+
 // What a line carries of its invoice's VAT and cost, so that reports summing lines agree with
 // the invoice.
 struct NilaiBaris {
@@ -145,35 +149,20 @@ struct NilaiBaris {
     double hpp = 0;  // the cost it took out of stock
 };
 
-// Each line's share of the invoice's VAT: the VAT is charged on the taxable goods only, so a
-// line of VAT-free goods carries none and each taxable line its share by its total, to the cent;
-// the last taxable line takes what the others leave, so the lines add up to the invoice's VAT.
+// Each line's share of the invoice's VAT: the VAT is charged on top of the taxable goods only, so
+// a line of VAT-free goods carries none and each taxable line its share by its total, to the cent
+// (ppn_baris::bagiPpn). An invoice with VAT and no taxable line is refused.
 QVector<double> ppnPerBaris(const Faktur& f, DaftarBarang& daftar)
 {
     QVector<bool> kena;
-    double barang = 0;
-    qsizetype terakhir = -1;
-    for (qsizetype i = 0; i < f.baris.size(); ++i) {
-        kena << barang::kenaPpn(daftar[f.baris[i].kode].barang);
-        if (kena.last()) {
-            barang += f.baris[i].total;
-            terakhir = i;
-        }
+    QVector<double> total;
+    for (const BarisFaktur& b : f.baris) {
+        kena << ppnBarisFaktur(daftar[b.kode].barang).kena;
+        total << b.total;
     }
-    if (terakhir < 0 && !angka::nol(f.ppn))
+    if (!kena.contains(true) && !angka::nol(f.ppn))
         throw dokumen::Ditolak(pesanPpnTanpaBkp());
-    QVector<double> hasil;
-    double dibagi = 0;
-    for (qsizetype i = 0; i < f.baris.size(); ++i) {
-        if (!kena[i])
-            hasil << 0.0;
-        else if (i == terakhir)
-            hasil << angka::bulat2(f.ppn - dibagi);
-        else
-            hasil << angka::bagian(f.ppn, f.baris[i].total, barang);
-        dibagi += hasil.last();
-    }
-    return hasil;
+    return ppn_baris::bagiPpn(f.ppn, total, kena);
 }
 
 // The line's row, its stock-log row, and the item's issued and warehouse quantities.
@@ -187,10 +176,10 @@ void tulisBaris(Simpanan& s, kartu::Pencatat& kartu, const Faktur& f, const QStr
                                  "harga, total, Disc, hargaasli, jml_kembali, sisa, konversi, harga_bersih, ppn, hpp, "
                                  "ppn_terpisah, bkp) "
                                  "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM dpenjualan), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?, 0, ?, ?, ?, ?, ?, 'y', ?)"),
+                                 "?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.diskon,
                    b.hargaAsli, b.jumlah, item.konversi, b.harga, nilai.ppn, nilai.hpp,
-                   pengaturan::yaTidak(barang::kenaPpn(item))});
+                   ppn_baris::teksTerpisah(ppnBarisFaktur(item)), ppn_baris::teksKena(ppnBarisFaktur(item))});
     kartu::Gerak g;
     g.kode = b.kode;
     g.nama = b.nama;

@@ -147,9 +147,10 @@ CREATE UNIQUE INDEX IF NOT EXISTS ix_hpenjualan_id ON hpenjualan (ID);
 -- ("10:5"), hargaasli the price before them. ppn is the line's VAT and hpp its cost (a cashier
 -- consignment line's: the supplier's share): an invoice line's VAT is its share of the invoice's
 -- by its total among the taxable lines (none on a VAT-free line), charged on top of its total
--- (ppn_terpisah 'y'); a cashier line's VAT is inside its total, as the
--- till's prices hold it ('n'). konsinyasi comes from the cashier import. What the line was made
--- with stays as it was saved: konversi, the item's
+-- (ppn_terpisah 'y'); a cashier line's VAT is what the till gave it, inside its total ('n') or
+-- on top of it ('y') as the till's settings had it. bkp and ppn_terpisah are decided once, when
+-- the line is written, by one rule (masterdata/ppn_baris.h). konsinyasi comes from the cashier
+-- import. What the line was made with stays as it was saved: konversi, the item's
 -- small units in its big unit then; harga, the unit price printed; harga_bersih, the unit price
 -- after the line's discounts and its share of the sale's discount (`Disc`), which returns give back.
 CREATE TABLE IF NOT EXISTS dpenjualan (
@@ -179,9 +180,9 @@ CREATE TABLE IF NOT EXISTS dpenjualan (
     -- shop owes it; NULL on lines imported by an older version (the history line tells it then).
     kd_pemasok TEXT COLLATE NOCASE DEFAULT NULL,
     ppn_terpisah TEXT COLLATE NOCASE DEFAULT 'n',
-    -- Whether the line's goods were taxable when it was saved ('y', "BKP") or VAT-free ('n',
-    -- "NON-BKP"), from the item's flag then; NULL on cashier lines and lines of an older version,
-    -- which are taken as taxable when they carry VAT.
+    -- Whether the line was taxed ('y', "BKP") or not ('n', "NON-BKP"): an invoice line by its
+    -- item's flag then, a cashier line by the VAT the till gave it. Lines of an older version
+    -- take it from their sale once, by a migration.
     bkp TEXT COLLATE NOCASE DEFAULT NULL
 );
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);

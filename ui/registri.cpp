@@ -98,18 +98,24 @@ QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks)
 
 bool bolehBuka(const QString& nama, const KonteksJendela& konteks)
 {
-    Sesi* sesi = konteks.sesi;
+    return bolehDenganHak(konteks.sesi, konteks.induk, hak::posisiJendela(nama, konteks.nilai));
+}
+
+bool bolehDenganHak(Sesi* sesi, QWidget* induk, const QList<int>& posisi)
+{
     if (!sesi || !sesi->hakBerlaku)
         return true;
     // The rights as the file holds them now: the administrator may have changed them since the
     // login. A file another program holds past the wait (or one that cannot be read) opens
     // nothing: the user is told, and may try again once it is free.
-    if (!jalankanAtauLapor(konteks.induk, [&] { sesi->segarkanHak(); }))
+    if (!jalankanAtauLapor(induk, [&] { sesi->segarkanHak(); }))
         return false;
-    if (hak::jendelaDitolak(sesi->hak, nama, konteks.nilai) == 0)
-        return true;
-    pesan(konteks.induk, hak::pesanTanpaHak());
-    return false;
+    for (int p : posisi)
+        if (!sesi->boleh(p)) {
+            pesan(induk, hak::pesanTanpaHak());
+            return false;
+        }
+    return true;
 }
 
 void segarkanBilaDaftar(QWidget* jendela)

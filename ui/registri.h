@@ -3,6 +3,7 @@
 // the launcher and any window that opens a window of a higher folder go through here. A name
 // with nothing registered yet is shown disabled by the caller.
 #include <functional>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -43,6 +44,11 @@ QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks);
 // session the login has not applied rights to (none, a tool's, a test's) may open anything.
 // Rights that cannot be read now (the file busy past the wait) refuse the opening, saying why.
 bool bolehBuka(const QString& nama, const KonteksJendela& konteks);
+
+// The same question for a dialog no registered name stands for: whether the session's user holds
+// every one of `posisi` (read again from the file), saying " Maaf keterbatasan Hak Akses... "
+// over `induk` when not.
+bool bolehDenganHak(Sesi* sesi, QWidget* induk, const QList<int>& posisi);
 
 // A list window whose rows other windows and other users change. It re-reads its rows, as its
 // own refresh does (a period list keeps its period), when an opener brings it forward, so saves

@@ -12,6 +12,7 @@
 #include "masterdata/windows/model_daftar.h"
 #include "ui/kontrol.h"
 #include "ui/pemilih.h"
+#include "ui/registri.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
@@ -26,6 +27,10 @@ Dbg* Dbg::aktif() { return ui::pemilihTerbuka<Dbg>().data(); }
 
 Dbg* Dbg::buka(const RantaiGiro& rantai)
 {
+    // The received giros are listed only to a user who may pass them on.
+    Sesi sesi = rantai.sesi;
+    if (!ui::bolehDenganHak(&sesi, rantai.pemanggil, giro::hakTeruskan()))
+        return nullptr;
     auto* d = new Dbg(rantai.db, rantai.pemanggil);
     ui::jadikanPemilihTunggal(d, [](Dbg& lama) { lama.rantai_ = {}; });
     d->rantai_ = rantai;

@@ -19,7 +19,8 @@ class Dbg : public QWidget {
     Q_OBJECT
 public:
     // The list for the chain's window (one of the five that give a giro), with its "Pilih"
-    // shown. An earlier list is closed.
+    // shown. An earlier list is closed. Null, with " Maaf keterbatasan Hak Akses... " said over
+    // the window, when the chain's user may not pass received giros on (giro::hakTeruskan).
     static Dbg* buka(const RantaiGiro& rantai);
 
     // The list open now, or null.

@@ -270,6 +270,7 @@ giro::BayarGiro databg::isian() const
         g.namaAkunSisa = txtnama->text();
     }
     g.nomorDiteruskan = nomorDiteruskan_;
+    g.arah = arahGiro(rantai_.jenis);
     return g;
 }
 

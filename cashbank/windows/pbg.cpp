@@ -98,13 +98,13 @@ QPushButton* pbg::tombolBaru(PemanggilGiro p) const
     return memberiGiro(p) ? tombol[int(p)] : nullptr;
 }
 
-void pbg::lanjut(const std::function<void(const RantaiGiro&)>& buka)
+void pbg::lanjut(const std::function<QWidget*(const RantaiGiro&)>& buka)
 {
     if (!rantai_.pemanggil)
         return;
     const RantaiGiro rantai = rantai_;
-    buka(rantai);
-    close();
+    if (buka(rantai))
+        close();
 }
 
 }  // namespace selvantar

@@ -46,8 +46,9 @@ public:
     QPushButton* Command10;  // receivable entered by hand
 
 private:
-    // A choice: the next dialog of the chain for the window, and the chooser closes.
-    void lanjut(const std::function<void(const RantaiGiro&)>& buka);
+    // A choice: the next dialog of the chain for the window, and the chooser closes; when that
+    // dialog is refused (the list to a user without its rights) the chooser stays for the other.
+    void lanjut(const std::function<QWidget*(const RantaiGiro&)>& buka);
 
     RantaiGiro rantai_;
 };

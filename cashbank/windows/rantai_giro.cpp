@@ -8,6 +8,8 @@ namespace selvantar {
 
 bool memberiGiro(PemanggilGiro p) { return int(p) <= int(PemanggilGiro::PiutangManual); }
 
+giro::Jenis arahGiro(PemanggilGiro p) { return memberiGiro(p) ? giro::Jenis::Keluar : giro::Jenis::Masuk; }
+
 void akhiriRantaiGiro(const QWidget* pemanggil)
 {
     const auto melayani = [pemanggil](const auto* dialog) {
@@ -22,10 +24,10 @@ void akhiriRantaiGiro(const QWidget* pemanggil)
 }
 
 QWidget* bukaGiro(QWidget* pemanggil, PemanggilGiro jenis, double jumlahBayar, PenerimaGiro penerima,
-                  const QSqlDatabase& db, const QDate& tanggal)
+                  const QSqlDatabase& db, const QDate& tanggal, const Sesi& sesi)
 {
     akhiriRantaiGiro();
-    const RantaiGiro rantai{pemanggil, jenis, jumlahBayar, std::move(penerima), db, tanggal};
+    const RantaiGiro rantai{pemanggil, jenis, jumlahBayar, std::move(penerima), db, tanggal, sesi};
     if (memberiGiro(jenis))
         return pbg::buka(rantai);
     return databg::bukaTerima(rantai);

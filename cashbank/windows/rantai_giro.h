@@ -25,6 +25,7 @@
 
 #include "cashbank/bayar_giro.h"
 #include "core/database.h"
+#include "core/sesi.h"
 
 namespace selvantar {
 
@@ -61,13 +62,20 @@ struct RantaiGiro {
     PenerimaGiro penerima;
     QSqlDatabase db;
     QDate tanggal;  // the document's date: a new giro's due date starts there (the day when invalid)
+    // The user of the window: "Pilih BG" lists the received giros only to a user who may pass
+    // them on (giro::hakTeruskan). A session without its rights applied (a test's) may.
+    Sesi sesi;
 };
 
 // Opens the chain for `pemanggil`: "BG" with the window's pair of buttons for a giro given,
 // "Isi BG" for a received giro. Any dialog of the chain open for another window is closed first.
 // Returns the dialog shown.
 QWidget* bukaGiro(QWidget* pemanggil, PemanggilGiro jenis, double jumlahBayar, PenerimaGiro penerima,
-                  const QSqlDatabase& db = database::koneksi(), const QDate& tanggal = {});
+                  const QSqlDatabase& db = database::koneksi(), const QDate& tanggal = {}, const Sesi& sesi = {});
+
+// The way a giro filled in through the chain of that kind goes: given (Keluar) for the windows
+// that go through "BG", received (Masuk) for the others.
+giro::Jenis arahGiro(PemanggilGiro p);
 
 // Ends the chain of `pemanggil` (of any window when null): "BG" and "Pilih BG" close and a shown
 // "Isi BG" is hidden; the window gets nothing. A window calls it when it turns to cash or a bank

@@ -27,11 +27,12 @@ INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu
   ('B004', '2026-01-21', 'K1-260121-0001', 'Sabun Mandi 90 g', 'UMUM', 'PCS', '09:05:44', 0, 2, 4000, 46),
   ('B005', '2026-01-21', 'K1-260121-0001', 'Air Mineral 600 ml', 'UMUM', 'BTL', '09:05:50', 0, 2, 3500, 48);
 
--- The demo items post to the trading accounts of the chart of accounts.
+-- The demo items post to the trading accounts of the chart of accounts, and are taxable goods
+-- ("BKP"), flagged as the item window shows them.
 UPDATE barang SET
   perkiraan_barang = '01.131', deskripsi_barang = 'Persediaan Barang Dagang',
   perkiraan_pendapatan = '04.111', deskripsi_pendapatan = 'Penjualan Barang Dagang',
-  perkiraan_hpp = '05.111', deskripsi_hpp = 'Harga Pokok Penjualan';
+  perkiraan_hpp = '05.111', deskripsi_hpp = 'Harga Pokok Penjualan', ppn = 'y';
 
 -- Demo suppliers; 'CASH' is the supplier new items name until another is chosen.
 INSERT INTO pemasok (kode, nama, alamat, kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan,

@@ -188,7 +188,7 @@ void JendelaDokumen::bukaGiroBayar(PemanggilGiro jenis, double jumlah, const QDa
                   saya->giro_.nilai->setText(angka::standar(nilai));
                   saya->giro_.sisa->setText(angka::standar(sisa));
               }},
-             db_, tanggal);
+             db_, tanggal, sesi_);
 }
 
 bool JendelaDokumen::cekBelumLolos(QPushButton* cek, const QString& pesan)

@@ -462,6 +462,9 @@ void JRetail::updateKartu()
     Label14->show();
     Label15->show();
     tampil_hari();
+    // A sale held because its VAT disagrees with the till's settings is named with the setting.
+    for (const QString& p : std::as_const(balance.ppnTidakSesuai))
+        ui::pesan(this, p);
     if (hasil.jumlahBaris == 0) {
         ui::pesan(this, QStringLiteral("Semua data sudah di-Update!"));
         return;

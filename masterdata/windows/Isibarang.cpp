@@ -60,14 +60,12 @@ Isibarang::Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup, QWidg
     txtPemasok = kotak(QStringLiteral("txtPemasok"), this, true);
     txtPemasok->setFocusPolicy(Qt::ClickFocus);
     cmdPemasok = tombol(QStringLiteral("cmdPemasok"), QStringLiteral("..."), this);
-    txtKdPemasok->setText(QStringLiteral("CASH"));
-    txtPemasok->setText(QStringLiteral("CASH"));
     chkChkKonsi = new QCheckBox(QStringLiteral("Konsinyasi"), this);
     chkChkKonsi->setObjectName(QStringLiteral("chkChkKonsi"));
 
     cmdsimpan = tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this);
     cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
-    // After the HPP account (the supplier starts as CASH) Enter goes on through "Konsinyasi" and
+    // After the HPP account Enter goes on through "Konsinyasi" and
     // "PPN" to "Simpan", not back to the prices, where Enter would go round.
     aturSetelahHpp(chkChkKonsi);
 
@@ -145,9 +143,17 @@ void Isibarang::clear()
     normal1->setText(QStringLiteral("PCS"));
     big1->setText(QStringLiteral("PCS"));
     konversi->setText(QStringLiteral("1"));
-    // Each new item starts taxable, whatever the last one saved was: VAT-free is the exception
-    // the user chooses.
+    // Each new item starts as a new item does, whatever the last one saved was: taxable, the
+    // shop's own stock from the supplier a new item names, on the accounts the items use. VAT-free
+    // goods and consignment are exceptions the user chooses for each item.
     pilihBkp(true);
+    chkChkKonsi->setChecked(false);
+    ui::jalankanAtauLapor(this, [this] {
+        const barang::KodeNama pemasok = barang::pemasokAwal(db_);
+        txtKdPemasok->setText(pemasok.kode);
+        txtPemasok->setText(pemasok.nama);
+    });
+    isiAkunUsulan();
     ui::jalankanAtauLapor(this, [this] { Text1->setText(barang::kodeTerakhir(db_)); });
     txtkode->setFocus();
     tercatat_.catat();
@@ -188,7 +194,7 @@ void Isibarang::simpan()
     if (!kendali::angkaTerbaca({txtbeli, txtjual, txtJualBig, txtstok, txtjumlah, konversi}))
         return;
     const barang::BarangBaru baru = dariLayar();
-    if (!konversiDiterima(baru.konversi, baru.nunit, baru.bunit))
+    if (!konversiDiterima(baru.konversi, baru.nunit, baru.bunit) || !akunTerisi())
         return;
     // The code is tested again here: a code typed and never left must not slip through.
     bool dipakai = false;
@@ -211,7 +217,6 @@ void Isibarang::simpan()
                                       "proses penyimpanan untuk etalase ?"),
                        QStringLiteral("Konfirmasi"))) {
         lanjutEtalase(baru);
-        chkChkKonsi->setChecked(false);
         clear();
         if (etalase_)
             etalase_->txtbarcode->setFocus();

@@ -26,7 +26,12 @@ using ui::kotak;
 using ui::label;
 using ui::tombol;
 
-enum Akun { Persediaan, Pendapatan, Hpp };
+// The three account rows, in the order of barang::AkunBarang.
+enum Akun {
+    Persediaan = static_cast<int>(barang::AkunBarang::Persediaan),
+    Pendapatan = static_cast<int>(barang::AkunBarang::Pendapatan),
+    Hpp = static_cast<int>(barang::AkunBarang::Hpp)
+};
 
 }  // namespace
 
@@ -63,6 +68,38 @@ void IsianBarang::buatAkun(QWidget* setelahHpp)
     connect(Command4, &QPushButton::clicked, this, [this] { pilihAkun(Hpp); });
     for (QPushButton* t : {Command2, Command3, Command4})
         kendali::pasangEnterMengklik(t);
+    // A number carried from the last item is replaced by what is typed, however the box is reached.
+    for (QLineEdit* k : {pbarang, ppendapatan, phpp})
+        ui::pasangPilihSemua(k);
+}
+
+void IsianBarang::isiAkunUsulan()
+{
+    const std::pair<QLineEdit*, QLineEdit*> kotak[] = {{pbarang, pb}, {ppendapatan, pp}, {phpp, ph}};
+    const barang::AkunBarang jenis[] = {barang::AkunBarang::Persediaan, barang::AkunBarang::Pendapatan,
+                                        barang::AkunBarang::Hpp};
+    ui::jalankanAtauLapor(this, [&] {
+        for (size_t i = 0; i < std::size(kotak); ++i) {
+            const barang::KodeNama a = barang::akunUsulan(db_, jenis[i]);
+            kotak[i].first->setText(a.kode);
+            kotak[i].second->setText(a.nama);
+        }
+    });
+}
+
+bool IsianBarang::akunTerisi()
+{
+    const std::pair<QLineEdit*, barang::AkunBarang> kotak[] = {{pbarang, barang::AkunBarang::Persediaan},
+                                                               {ppendapatan, barang::AkunBarang::Pendapatan},
+                                                               {phpp, barang::AkunBarang::Hpp}};
+    for (const auto& [k, jenis] : kotak) {
+        if (!k->text().trimmed().isEmpty())
+            continue;
+        ui::pesan(this, barang::pesanAkunKosong(jenis));
+        k->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void IsianBarang::buatSatuan(QGroupBox* satuan, QGroupBox* konv)
@@ -163,21 +200,27 @@ void IsianBarang::pilihAkun(int jenis, const QString& diketik)
     Dperkiraan_sok* p = Dperkiraan_sok::buka(this, saring[jenis], [diri, jenis](const ledger::Akun& a) {
         if (!diri)
             return;
+        // The next box is entered with its number selected, so that a number typed replaces it.
+        const auto masuki = [](QWidget* w) {
+            w->setFocus(Qt::TabFocusReason);
+            if (auto* baris = qobject_cast<QLineEdit*>(w))
+                baris->selectAll();
+        };
         switch (jenis) {
         case Persediaan:
             diri->pbarang->setText(a.perkiraan);
             diri->pb->setText(a.deskripsi);
-            diri->ppendapatan->setFocus();
+            masuki(diri->ppendapatan);
             break;
         case Pendapatan:
             diri->ppendapatan->setText(a.perkiraan);
             diri->pp->setText(a.deskripsi);
-            diri->phpp->setFocus();
+            masuki(diri->phpp);
             break;
         default:
             diri->phpp->setText(a.perkiraan);
             diri->ph->setText(a.deskripsi);
-            diri->setelahHpp_->setFocus();
+            masuki(diri->setelahHpp_);
             break;
         }
     }, db_);
@@ -185,11 +228,14 @@ void IsianBarang::pilihAkun(int jenis, const QString& diketik)
         p->ambilDiketik(diketik);
         return;
     }
-    // The inventory list starts with the cash, which one Enter would take: it opens on the item's
-    // account, or on the inventory account the items use most.
-    if (jenis != Persediaan || p->pindahKeAkun(pbarang->text()))
+    // A list may start with an account Enter must not take (the inventory list starts with the
+    // cash): it opens on the item's account, or on the one a new item would be given.
+    QLineEdit* const nomor[] = {pbarang, ppendapatan, phpp};
+    if (p->pindahKeAkun(nomor[jenis]->text()))
         return;
-    ui::jalankanAtauLapor(this, [&] { p->pindahKeAkun(barang::akunPersediaanUsulan(db_, p->nomorTerdaftar())); });
+    ui::jalankanAtauLapor(this, [&] {
+        p->pindahKeAkun(barang::akunUsulan(db_, static_cast<barang::AkunBarang>(jenis), p->nomorTerdaftar()));
+    });
 }
 
 }  // namespace selvantar

@@ -63,6 +63,10 @@ protected:
     // keys move between the two.
     void susunBkp(kendali::BarisIsian& isian);
     void pilihBkp(bool bkp);
+    // Fills the three accounts with those a new item is given (barang::akunUsulan).
+    void isiAkunUsulan();
+    // False after saying which account box is empty, with the focus on it.
+    bool akunTerisi();
 
     // The accounts and the supplier's code, into the fields of those names of a new item or an
     // item's edit.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QStringList>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -37,6 +39,59 @@ void aturKertas(Perangkat& p, const Dokumen& d)
 
 QString namaLaporan(const Dokumen& d) { return d.judul.isEmpty() ? d.nama : d.judul; }
 
+// The words of `teks` in lines no wider than `lebar`; a word wider than a line is broken where it
+// must be.
+QStringList bungkusKata(const QString& teks, double lebar, const QFontMetricsF& ukuran)
+{
+    QStringList baris;
+    QString kini;
+    for (const QString& kata : teks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString coba = kini.isEmpty() ? kata : kini + QLatin1Char(' ') + kata;
+        if (ukuran.horizontalAdvance(coba) <= lebar) {
+            kini = coba;
+            continue;
+        }
+        if (!kini.isEmpty())
+            baris << kini;
+        kini = kata;
+        while (kini.size() > 1 && ukuran.horizontalAdvance(kini) > lebar) {
+            qsizetype n = kini.size() - 1;
+            while (n > 1 && ukuran.horizontalAdvance(kini.left(n)) > lebar)
+                --n;
+            baris << kini.left(n);
+            kini = kini.mid(n);
+        }
+    }
+    if (!kini.isEmpty())
+        baris << kini;
+    return baris;
+}
+
+// A text in a box of two lines or more, wrapped at its words: at the layout's size when the lines
+// fit the box's height, else shrunk as far as the floor, and at the floor the last line that fits
+// cut with "…". Nothing when the box holds a single line at the layout's size.
+std::optional<TeksTercetak> bungkusDalamKotak(const TeksHalaman& t, QFont huruf, double lebar, double tinggi,
+                                              const QPaintDevice* perangkat)
+{
+    if (tinggi < 2 * QFontMetricsF(huruf, perangkat).lineSpacing())
+        return std::nullopt;
+    const double terkecil = ukuranTerkecil(t.huruf.ukuran);
+    for (double ukuran = t.huruf.ukuran;; ukuran = std::max(terkecil, ukuran - 0.25)) {
+        huruf.setPointSizeF(ukuran);
+        const QFontMetricsF m(huruf, perangkat);
+        const int muat = std::max(1, int(tinggi / m.lineSpacing()));
+        QStringList baris = bungkusKata(t.isi, lebar, m);
+        if (baris.size() <= muat)
+            return TeksTercetak{huruf, baris.join(QLatin1Char('\n'))};
+        if (ukuran <= terkecil) {
+            QString sisa = baris.mid(muat - 1).join(QLatin1Char(' '));
+            baris = baris.first(muat - 1);
+            baris << m.elidedText(sisa, Qt::ElideRight, lebar);
+            return TeksTercetak{huruf, baris.join(QLatin1Char('\n'))};
+        }
+    }
+}
+
 // Paints the pages one by one, each laid out just before; false when `lanjut` stopped it.
 bool lukisSemua(QPainter& painter, const SumberHalaman& sumber, double skala, const std::function<void()>& halamanBaru,
                 const LanjutCetak& lanjut)
@@ -62,7 +117,7 @@ bool angkaSaja(const QString& teks)
 
 double ukuranTerkecil(double ukuran) { return std::min(ukuran, std::max(7.0, ukuran * 0.75)); }
 
-TeksTercetak teksDalamKotak(const TeksHalaman& t, double lebar, const QPaintDevice* perangkat)
+TeksTercetak teksDalamKotak(const TeksHalaman& t, double lebar, const QPaintDevice* perangkat, double tinggi)
 {
     TeksTercetak hasil{QFont(t.huruf.nama), t.isi};
     QFont& f = hasil.huruf;
@@ -76,6 +131,11 @@ TeksTercetak teksDalamKotak(const TeksHalaman& t, double lebar, const QPaintDevi
     const double lebarTeks = QFontMetricsF(f, perangkat).horizontalAdvance(t.isi);
     if (lebar <= 0 || lebarTeks <= lebar)
         return hasil;
+    // Words (an amount in words on a receipt) in a box drawn for more than one line use its lines:
+    // cut on one line they could state another amount.
+    if (tinggi > 0 && !angkaSaja(t.isi))
+        if (std::optional<TeksTercetak> dibungkus = bungkusDalamKotak(t, f, lebar, tinggi, perangkat))
+            return *dibungkus;
     const double pas = t.huruf.ukuran * 0.98 * lebar / lebarTeks;
     const double terkecil = ukuranTerkecil(t.huruf.ukuran);
     if (pas >= terkecil) {
@@ -114,12 +174,17 @@ void lukisHalaman(QPainter& painter, const Halaman& halaman, double skala)
         if (t.isi.isEmpty())
             continue;
         const QRectF kotak = skalakan(t.kotak, skala);
-        const TeksTercetak tercetak = teksDalamKotak(t, kotak.width(), painter.device());
+        const TeksTercetak tercetak = teksDalamKotak(t, kotak.width(), painter.device(), kotak.height());
         painter.setFont(tercetak.huruf);
         const Qt::Alignment rata = t.rata == Rata::Kanan    ? Qt::AlignRight
                                    : t.rata == Rata::Tengah ? Qt::AlignHCenter
                                                             : Qt::AlignLeft;
-        painter.drawText(kotak, int(rata | Qt::AlignTop) | Qt::TextSingleLine | Qt::TextDontClip, tercetak.isi);
+        // Each line where the fitting rule measured it: one line's spacing below the one before.
+        const double jarak = QFontMetricsF(tercetak.huruf, painter.device()).lineSpacing();
+        const QStringList baris = tercetak.isi.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < baris.size(); ++i)
+            painter.drawText(kotak.translated(0, double(i) * jarak),
+                             int(rata | Qt::AlignTop) | Qt::TextSingleLine | Qt::TextDontClip, baris[i]);
     }
     painter.restore();
 }

@@ -27,11 +27,15 @@ bool angkaSaja(const QString& teks);
 // the layout's size when it fits; shrunk to fit, down to ukuranTerkecil(); and at that size, when
 // even so it is too wide, cut with "…", or for a figure (angkaSaja) a row of "#" no wider than the
 // box, as spreadsheets mark a figure too wide for its cell. Never wider than the box.
+// A text that is not a figure, too wide for one line of a box `tinggi` device units tall that
+// holds two lines or more at the layout's size, wraps at its words instead: `isi` then holds its
+// lines separated by "\n", shrunk (down to the floor) until they fit the box's height, and only
+// past that the last line is cut with "…". A `tinggi` of 0 measures one line.
 struct TeksTercetak {
     QFont huruf;
     QString isi;
 };
-TeksTercetak teksDalamKotak(const TeksHalaman& teks, double lebar, const QPaintDevice* perangkat);
+TeksTercetak teksDalamKotak(const TeksHalaman& teks, double lebar, const QPaintDevice* perangkat, double tinggi = 0);
 
 // Paints one page; `skala` is device units per twip. Fonts follow the device's resolution.
 void lukisHalaman(QPainter& painter, const Halaman& halaman, double skala);

@@ -261,8 +261,9 @@ pembelian::Dpp TPembelian::pisahBaris(int baris) const
         persen = pembelian::persenPpn(db_);
     } catch (const Galat&) {
     }
-    const bool barangPpn = brg && pembelian::barangKenaPpn(*brg);
-    return pembelian::pisahPpn(v.jumlah, v.harga, persen, inklusif, barangPpn);
+    if (!brg)
+        return pembelian::pisahPpn(v.jumlah, v.harga, persen, false, false);
+    return pembelian::pisahBaris(v.jumlah, v.harga, persen, ppn_baris::dariBarang(*brg, inklusif));
 }
 
 // Columns 7 and 8 of a purchase line show its split.

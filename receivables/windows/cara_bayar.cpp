@@ -19,7 +19,7 @@ CaraBayar::CaraBayar(const Susunan& susunan, QObject* induk)
 {
     connect(s_.Combo2, &QComboBox::activated, this, &CaraBayar::pilih);
     connect(s_.Command1, &QPushButton::clicked, this,
-            [this] { bank_->pilih(s_.jendela, s_.jenisBank, s_.db, s_.userId); });
+            [this] { bank_->pilih(s_.jendela, s_.jenisBank, s_.db, s_.sesi.userId); });
 }
 
 CaraBayar::~CaraBayar()
@@ -91,7 +91,7 @@ void CaraBayar::pilihBank()
     lepasGiro();
     if (manual_)
         manual_->pilihKasAtauBank();
-    Dbank* p = bank_->pilih(s_.jendela, s_.jenisBank, s_.db, s_.userId);
+    Dbank* p = bank_->pilih(s_.jendela, s_.jenisBank, s_.db, s_.sesi.userId);
     // Closed with no bank kept ("Keluar", Esc, or none in the file yet): the way of payment goes
     // back to cash, so "Cara Bayar" never reads "Bank" with no bank behind it.
     connect(p, &QObject::destroyed, this, [this] {
@@ -117,12 +117,8 @@ void CaraBayar::pilihGiro()
     }
     s_.Frame12->hide();
     lepasGiro();
-    // A page below 0 gives a credit back: the giro goes the other way, one of ours to a customer,
-    // the supplier's to us, for the amount given back.
     const bool kembali = jumlah < 0;
-    const PemanggilGiro jenis = !kembali                             ? s_.jenisGiro
-                                : s_.jenisGiro == PemanggilGiro::TerimaPiutang ? PemanggilGiro::PiutangManual
-                                                                         : PemanggilGiro::HutangManual;
+    const PemanggilGiro jenis = jenisGiro(jumlah);
     QPointer<CaraBayar> saya(this);
     QWidget* dialog = bukaGiro(s_.jendela, jenis, kembali ? -jumlah : jumlah,
              {[saya](const giro::BayarGiro& g) {
@@ -133,7 +129,7 @@ void CaraBayar::pilihGiro()
                   saya->s_.Text7->setText(g.nomorDiteruskan);
               },
               {}},
-             s_.db, s_.tanggal ? s_.tanggal->date() : QDate());
+             s_.db, s_.tanggal ? s_.tanggal->date() : QDate(), s_.sesi);
     // A giro received and given up in "Isi BG" ("Batal"): back to cash, as for a bank not picked.
     // Its "OK" hands the giro over and only hides the dialog. (A giro given goes through "BG"
     // first, which closes on the way to "Isi BG", so its closing says nothing.)
@@ -142,6 +138,29 @@ void CaraBayar::pilihGiro()
             if (!giro_ && s_.optbg->isChecked())
                 keKas();
         });
+}
+
+PemanggilGiro CaraBayar::jenisGiro(double jumlah) const
+{
+    // A page below 0 gives a credit back: the giro goes the other way, one of ours to a customer,
+    // the supplier's to us, for the amount given back.
+    if (angka::bulat2(jumlah) >= 0)
+        return s_.jenisGiro;
+    return s_.jenisGiro == PemanggilGiro::TerimaPiutang ? PemanggilGiro::PiutangManual : PemanggilGiro::HutangManual;
+}
+
+void CaraBayar::jumlahBerubah(double jumlah)
+{
+    // Nothing to pay says nothing of the way: the save refuses a giro that fits no amount.
+    if (!giro_ || !s_.optbg->isChecked() || angka::bulat2(jumlah) == 0.0)
+        return;
+    const QString pesan = giro::pesanArahBerubah(*giro_, arahGiro(jenisGiro(jumlah)));
+    if (pesan.isEmpty())
+        return;
+    // Dropped before the dialogs open again, which read the amount back through here.
+    lepasGiro();
+    ui::pesan(s_.jendela, pesan, QStringLiteral("Pesan"));
+    pilihGiro();
 }
 
 bool CaraBayar::adaPilihan() const

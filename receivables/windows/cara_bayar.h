@@ -47,7 +47,7 @@ public:
         QLineEdit* kodeMitra = nullptr;       // the partner's code: a giro needs the partner first
         QString pesanTanpaMitra;              // what asks for the partner
         QSqlDatabase db;
-        QString userId;  // the user logged in: the bank picker can add a bank under it
+        Sesi sesi;  // the user logged in: the bank picker can add a bank under it, "Pilih BG" asks its rights
     };
 
     CaraBayar(const Susunan& susunan, QObject* induk);
@@ -64,6 +64,11 @@ public:
     // Back to Kas on both pages.
     void keKas();
 
+    // The settlement page's amount is now `jumlah`. A giro kept for the other way (the page turned
+    // from money in to money out, or back, since it was filled in) is dropped, named, and the giro
+    // dialogs open again for the way the money goes now: one giro is never saved as both.
+    void jumlahBerubah(double jumlah);
+
     // Whether the settlement page has a way chosen, and the money of its save.
     bool adaPilihan() const;
     void isiUang(pelunasan::Uang& u) const;
@@ -73,6 +78,8 @@ private:
     void pilihBank();
     void pilihGiro();
     void lepasGiro();
+    // The giro dialogs' kind for the settlement page's amount `jumlah`.
+    PemanggilGiro jenisGiro(double jumlah) const;
 
     Susunan s_;
     HalamanManual* manual_ = nullptr;

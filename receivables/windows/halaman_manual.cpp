@@ -407,7 +407,7 @@ bool HalamanManual::pilihGiro()
                       saya->giro_ = g;
               },
               {}},
-             db_, tanggal->date());
+             db_, tanggal->date(), sesi_);
     return true;
 }
 

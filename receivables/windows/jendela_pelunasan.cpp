@@ -209,7 +209,7 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
                            .pesanTanpaMitra = sisi == Sisi::Piutang ? QStringLiteral("Pilih dulu kode pelanggan !")
                                                                     : QStringLiteral("Pilih dulu kode pemasok !"),
                            .db = db_,
-                           .userId = sesi_.userId},
+                           .sesi = sesi_},
                           this);
     halamanManual = new HalamanManual(sisi, db_, sesi_, cara_->bankDokumen(), this);
     halamanManual->hide();
@@ -446,6 +446,8 @@ void JendelaPelunasan::hitungTotal()
         jumlah += angka::baca(sel(r, KBayar));
     tbayar->setText(angka::standar(jumlah));
     tSisa_->setText(angka::standar(angka::baca(tJumlah_->text()) - jumlah));
+    if (cara_)
+        cara_->jumlahBerubah(jumlah);
 }
 
 void JendelaPelunasan::enterBayar()

@@ -24,7 +24,7 @@
 #include "core/database.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "masterdata/kode.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"

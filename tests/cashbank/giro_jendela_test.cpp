@@ -24,7 +24,7 @@
 #include "core/angka.h"
 #include "core/database.h"
 #include "core/simpan.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "masterdata/windows/Dpelanggan2.h"
 #include "tests/cashbank/giro_uji.h"

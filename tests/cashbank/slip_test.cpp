@@ -2,8 +2,15 @@
 // over entries stored in the books.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QImage>
+
 #include "cashbank/slip.h"
+#include "core/angka.h"
 #include "core/galat.h"
+#include "platform/report/lukis.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/gaya_uji.h"
 
@@ -200,4 +207,35 @@ TEST_F(Slip, NomorTidakTersimpanDitolak)
     EXPECT_THROW(kasbank::slipTandaTerima(d.db(), Buku::Kas, Arah::Masuk, k), GalatData);
     // A cash number is not looked up in the bank book.
     EXPECT_THROW(kasbank::slipValidasi(d.db(), Buku::Bank, Arah::Masuk, QStringLiteral("KM0326010001")), GalatData);
+}
+
+// The amount in words is what a receipt is signed for: a ten- or twelve-digit amount's words wrap
+// into the second line of their box and print whole, down to "RUPIAH", never cut with "…".
+TEST_F(Slip, TerbilangPanjangTercetakUtuhDalamDuaBaris)
+{
+    // One device pixel a twip, as the layouts measure.
+    QImage twip(1, 1, QImage::Format_RGB32);
+    twip.setDotsPerMeterX(int(1440 / 0.0254 + 0.5));
+    twip.setDotsPerMeterY(int(1440 / 0.0254 + 0.5));
+    for (const Buku buku : {Buku::Kas, Buku::Bank})
+        for (const char* total : {"7,777,777,777.00", "999,999,999,999.00"}) {
+            SCOPED_TRACE(total);
+            kasbank::KepalaSlip k;
+            k.nomor = buku == Buku::Kas ? QStringLiteral("KM0326010001") : QStringLiteral("BM0326010001");
+            k.total = QLatin1String(total);
+            const lp::Dokumen dok = kasbank::slipTandaTerima(d.db(), buku, Arah::Masuk, k).susun();
+            const QString kata = QStringLiteral("# ") + kasbank::terbilang(angka::baca(k.total)) + QStringLiteral(" #");
+            ASSERT_TRUE(kata.endsWith(QStringLiteral("RUPIAH #")));
+            const auto t = std::find_if(dok.halaman[0].teks.begin(), dok.halaman[0].teks.end(),
+                                        [](const lp::TeksHalaman& x) { return x.nama == QStringLiteral("Label29"); });
+            ASSERT_NE(t, dok.halaman[0].teks.end());
+            const lp::TeksTercetak c = lp::teksDalamKotak(*t, t->kotak.width(), &twip, t->kotak.height());
+            const QStringList baris = c.isi.split(QLatin1Char('\n'));
+            EXPECT_EQ(baris.join(QLatin1Char(' ')), kata);
+            EXPECT_GE(c.huruf.pointSizeF(), 7);
+            const QFontMetricsF m(c.huruf, &twip);
+            EXPECT_LE(double(baris.size()) * m.lineSpacing(), t->kotak.height());
+            for (const QString& b : baris)
+                EXPECT_LE(m.horizontalAdvance(b), t->kotak.width()) << b.toStdString();
+        }
 }

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QCoreApplication>
 #include <QMap>
 #include <QScopeGuard>
 #include <QSysInfo>
@@ -212,6 +214,14 @@ protected:
         const QByteArray sebelum = uji::isiFile(co);
         EXPECT_TRUE(uji::tulisFile(co + QStringLiteral("-journal"), jurnalS1));
         return sebelum;
+    }
+
+    // A backup of `path` in `lain`, named `nama`.
+    QString cadanganBernama(const QString& path, const QString& nama)
+    {
+        const QString cadangan = QDir(lain.path()).filePath(nama);
+        berkas_database::salin(path, cadangan);
+        return cadangan;
     }
 
     QStringList salinanDi(const QString& pola) const
@@ -848,6 +858,31 @@ TEST_F(FolderProgram, RekanBekerjaSelamaPemulihan)
     database::tutup(QStringLiteral("program_a"));
 }
 
+namespace {
+
+// Another program: `kerja` runs in a child process, which tells the test through `siap` once it
+// holds what it is to hold. Returns the child and what it told (0 when it told nothing).
+std::pair<pid_t, char> programLain(const std::function<void(const std::function<void(char)>& siap)>& kerja)
+{
+    int pipa[2];
+    if (::pipe(pipa) != 0)
+        return {-1, 0};
+    const pid_t anak = ::fork();
+    if (anak == 0) {
+        ::close(pipa[0]);
+        kerja([&](char c) { (void)!::write(pipa[1], &c, 1); });
+        ::_exit(0);
+    }
+    ::close(pipa[1]);
+    char siap = 0;
+    if (anak < 0 || ::read(pipa[0], &siap, 1) != 1)
+        siap = 0;
+    ::close(pipa[0]);
+    return {anak, siap};
+}
+
+}  // namespace
+
 // A save that meets another program's restore holding the file past the save's own busy wait
 // waits for the restore and lands in the file, instead of being refused after the first wait; a
 // holder that is no restore (a colleague's long save) is still refused after it.
@@ -858,14 +893,9 @@ TEST_F(FolderProgram, SimpananMenungguPemulihanProgramLain)
     ASSERT_TRUE(a.open());
     for (const bool pemulihan : {true, false}) {
         SCOPED_TRACE(pemulihan ? "restore" : "plain save");
-        int pipa[2];
-        ASSERT_EQ(::pipe(pipa), 0);
-        const pid_t anak = ::fork();
-        ASSERT_GE(anak, 0);
-        if (anak == 0) {
+        const auto [anak, siap] = programLain([&](const std::function<void(char)>& beritahu) {
             // Another program holds the file (as a restore writing its pages does) for many of the
             // save's busy waits, then lets it go.
-            ::close(pipa[0]);
             std::optional<tanda_pemulihan::Tanda> tanda;
             if (pemulihan)
                 tanda.emplace(path);
@@ -873,19 +903,15 @@ TEST_F(FolderProgram, SimpananMenungguPemulihanProgramLain)
             {
                 QSqlDatabase h = database::sambung(path, QStringLiteral("pemegang"), 0);
                 ok = h.open() && QSqlQuery(h).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-                const char siap = ok ? '1' : '0';
-                (void)!::write(pipa[1], &siap, 1);
+                beritahu(ok ? '1' : '0');
                 ::usleep(600 * 1000);
                 ok = ok && QSqlQuery(h).exec(QStringLiteral("COMMIT"));
                 h.close();
             }
             tanda.reset();
             ::_exit(ok ? 0 : 1);
-        }
-        ::close(pipa[1]);
-        char siap = 0;
-        ASSERT_EQ(::read(pipa[0], &siap, 1), 1);
-        ::close(pipa[0]);
+        });
+        ASSERT_GT(anak, 0);
         ASSERT_EQ(siap, '1');
         const QString alasan = pemulihan ? QStringLiteral("selama pemulihan") : QStringLiteral("selama simpanan");
         const std::optional<QString> hasil = simpanRekan(a, alasan);
@@ -1022,6 +1048,127 @@ TEST_F(FolderProgram, PemulihanYangTidakDapatDipasangMengatakanApaYangHarusDilak
     }
     EXPECT_TRUE(uji::isiFile(path) == rusak);
     EXPECT_EQ(salinanDi(QStringLiteral("*")), (QStringList{QStringLiteral("asal.db"), QStringLiteral("cadangan.db")}));
+}
+
+// "Pakai Cadangan" into a file that owes no check (damage no replay caused) gives the backup the
+// full check all the same: a backup whose index lacks a row of its table, which only that check
+// sees, is refused naming the index and what to do, and the file stays as it was; a sound backup
+// then goes in.
+TEST_F(FolderProgram, PakaiCadanganMemeriksaCadanganMenyeluruh)
+{
+    const QString path = fileBerpelanggan();
+    const QString baik = cadanganBernama(path, QStringLiteral("baik.db"));
+    const QString pagi = cadanganBernama(path, QStringLiteral("pagi.db"));
+    uji::barisTanpaIndeks(pagi);
+    ASSERT_FALSE(berkas_database::periksaUtuh(pagi).has_value()) << "the quick check does not see it";
+    uji::rusakkanHalaman(path, QStringLiteral("pelanggan"));
+    ASSERT_FALSE(database::perluPeriksa(path));
+    const QByteArray rusak = uji::isiFile(path);
+    try {
+        cadangan::pakai(pagi, path, cadangan::saksi(path), QStringLiteral("B"));
+        ADD_FAILURE() << "a backup with a broken index was installed";
+    } catch (const GalatDatabase& g) {
+        EXPECT_EQ(g.sebab(), SebabGagal::Rusak);
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("tidak utuh"))) << qPrintable(g.pesan());
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("indeks"))) << qPrintable(g.pesan());
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("Pakai cadangan lain"))) << qPrintable(g.pesan());
+    }
+    EXPECT_TRUE(uji::isiFile(path) == rusak);
+    EXPECT_EQ(salinanDi(QStringLiteral("*-rusak-*")), QStringList());
+
+    ASSERT_TRUE(cadangan::pakai(baik, path, cadangan::saksi(path), QStringLiteral("B")).dipasang);
+    EXPECT_FALSE(berkas_database::periksaUtuh(path, true).has_value());
+    EXPECT_FALSE(database::perluPeriksa(path));
+}
+
+namespace {
+
+// A restore's mark in the shape a restore cut off leaves it: this machine, a process id that is
+// alive now (given to another process since), another boot's id.
+void tandaTertinggal(const QString& path, qint64 pid)
+{
+    ASSERT_TRUE(uji::tulisFile(tanda_pemulihan::pathTanda(path),
+                               QStringLiteral("%1\nselvantar\n%2\n%3\nboot-lain\n")
+                                   .arg(pid)
+                                   .arg(QSysInfo::machineHostName(), QString::fromLatin1(QSysInfo::machineUniqueId()))
+                                   .toUtf8()));
+}
+
+}  // namespace
+
+// A restore's mark is live only while its restorer holds it. One left behind whose process id now
+// belongs to a live process is not named to a colleague whose save or start meets a busy file, and
+// the next start tidies it. A restorer that holds it is named; killed, it is neither named nor kept.
+TEST_F(FolderProgram, TandaPemulihanHidupHanyaSelamaDipegang)
+{
+    const QString path = fileBerpelanggan();
+    tandaTertinggal(path, QCoreApplication::applicationPid());
+    EXPECT_EQ(tanda_pemulihan::berjalan(path), std::nullopt);
+    EXPECT_FALSE(tanda_pemulihan::olehProgramLain(path));
+    {
+        QSqlDatabase penahan = database::sambung(path, QStringLiteral("penahan"), 0);
+        ASSERT_TRUE(penahan.open());
+        sql::jalankan(penahan, QStringLiteral("BEGIN EXCLUSIVE"));
+        const std::optional<database::GagalBuka> mulai = database::bukaFileRinci(path, QStringLiteral("mulai_rekan"), nullptr, 50);
+        ASSERT_TRUE(mulai.has_value());
+        EXPECT_EQ(mulai->sebab, SebabGagal::Sibuk);
+        EXPECT_FALSE(mulai->teks.contains(QStringLiteral("dipulihkan"))) << qPrintable(mulai->teks);
+        sql::jalankan(penahan, QStringLiteral("ROLLBACK"));
+    }
+    database::tutup(QStringLiteral("penahan"));
+    EXPECT_EQ(cadangan::rapikanTerputus(path), QStringList());
+    EXPECT_FALSE(QFile::exists(tanda_pemulihan::pathTanda(path)));
+
+    const auto [anak, siap] = programLain([&](const std::function<void(char)>& beritahu) {
+        // A restorer holding its mark until it is killed.
+        tanda_pemulihan::Tanda tanda(path);
+        beritahu('1');
+        for (;;)
+            ::pause();
+    });
+    ASSERT_GT(anak, 0);
+    ASSERT_EQ(siap, '1');
+    const std::optional<QString> teks = tanda_pemulihan::berjalan(path);
+    ASSERT_TRUE(teks.has_value());
+    EXPECT_TRUE(teks->contains(QSysInfo::machineHostName()));
+    EXPECT_TRUE(tanda_pemulihan::olehProgramLain(path));
+    cadangan::rapikanTerputus(path);
+    EXPECT_TRUE(QFile::exists(tanda_pemulihan::pathTanda(path))) << "a running restore's mark stays";
+    ::kill(anak, SIGKILL);
+    ASSERT_EQ(::waitpid(anak, nullptr, 0), anak);
+    EXPECT_EQ(tanda_pemulihan::berjalan(path), std::nullopt);
+    EXPECT_TRUE(tanda_pemulihan::terputus(path));
+    cadangan::rapikanTerputus(path);
+    EXPECT_FALSE(QFile::exists(tanda_pemulihan::pathTanda(path)));
+}
+
+// Everything a restore cut off early left beside the file goes at the next start: the mark, the
+// damaged file's copy (a name reserved for it, never filled) with its lock, and the journal the
+// engine ignores; a copy the file's record names stays.
+TEST_F(FolderProgram, SisaPemulihanTerputusDirapikan)
+{
+    const QString path = fileBerpelanggan();
+    const QString cadangan = cadanganBernama(path, QStringLiteral("cadangan.db"));
+    const cadangan::HasilPulih dulu = cadangan::pakai(cadangan, path, cadangan::saksi(path), QStringLiteral("A"));
+    ASSERT_TRUE(dulu.dipasang);
+    const QString dipesan = QDir(lain.path()).filePath(QStringLiteral("asal-rusak-20261218-060001.db"));
+    const pid_t anak = ::fork();
+    ASSERT_GE(anak, 0);
+    if (anak == 0) {
+        // A restore killed right after it reserved its copy's name: its lock names a gone process.
+        QLockFile kunci(dipesan + QStringLiteral(".kunci"));
+        ::_exit(kunci.tryLock(0) && uji::tulisFile(dipesan, {}) ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(anak, &status, 0), anak);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    tandaTertinggal(path, anak);
+    ASSERT_TRUE(uji::tulisFile(path + QStringLiteral("-journal.diabaikan"), QByteArray(4096, 'j')));
+
+    EXPECT_EQ(cadangan::rapikanTerputus(path), QStringList());
+    EXPECT_EQ(salinanDi(QStringLiteral("*")),
+              (QStringList{QFileInfo(dulu.pemulihan.salinanRusak).fileName(), QStringLiteral("asal.db"),
+                           QStringLiteral("cadangan.db")}));
 }
 
 namespace {
@@ -1330,8 +1477,8 @@ TEST_F(FolderProgram, SimpananTerhentiDibatalkanHanyaSalinanTerbaruDisimpan)
 }
 
 // A journal whose header was never written (a save cut off while it waited for the file), which
-// the engine neither replays nor removes: the opening copies nothing and checks nothing, and sets
-// the journal aside, so that later openings do not meet it again.
+// the engine neither replays nor removes: the opening copies nothing and checks nothing, and removes
+// the journal, so that later openings do not meet it again and nothing large stays beside the file.
 TEST_F(FolderProgram, JurnalTanpaKepalaDisisihkanTanpaSalinan)
 {
     const QString path = QDir(lain.path()).filePath(QStringLiteral("toko.db"));
@@ -1344,8 +1491,7 @@ TEST_F(FolderProgram, JurnalTanpaKepalaDisisihkanTanpaSalinan)
     EXPECT_FALSE(p.gagal.has_value());
     EXPECT_TRUE(p.diubahSaatDibuka.isEmpty());
     EXPECT_EQ(sela, 0);
-    EXPECT_EQ(salinanDi(QStringLiteral("*")), (QStringList{QStringLiteral("toko.db"), QStringLiteral("toko.db-journal.diabaikan")}));
-    EXPECT_TRUE(uji::isiFile(path + QStringLiteral("-journal.diabaikan")) == jurnal);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), QStringList{QStringLiteral("toko.db")}) << "the journal holds nothing the file needs";
 }
 
 TEST_F(FolderProgram, ContohYangRusakDianggapTidakAda)

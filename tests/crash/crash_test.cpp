@@ -402,7 +402,7 @@ TEST_F(Crash, PakaiCadanganDibunuhDiSetiapLangkah)
         EXPECT_EQ(baris(toko, QStringLiteral("A sesudah")), 1);
         EXPECT_EQ(baris(toko, QStringLiteral("sesudah cadangan")), dipulihkan ? 0 : 1);
         EXPECT_FALSE(berkas_database::periksaUtuh(toko).has_value());
-        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*.sementara*"), QStringLiteral("toko.db-journal")},
+        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*.sementara*"), QStringLiteral("toko.db-journal*")},
                                         QDir::Files | QDir::Hidden),
                   QStringList());
         EXPECT_EQ(QDir(share).entryList({QStringLiteral("*-rusak-*")}, QDir::Files).size(), dipulihkan ? 1 : 0);
@@ -457,6 +457,56 @@ TEST_F(Crash, PemulihanTerputusTidakMeninggalkanSalinanBesar)
                                           QStringLiteral("*-journal*"), QStringLiteral("*.sementara")},
                                          QDir::Files | QDir::Hidden),
               QStringList());
+}
+
+// Two colleagues met the damaged file and press "Pakai Cadangan" in the same second, in two programs
+// that reach the same step together (their copies of the damaged file named by then). One restores;
+// the other is told the file was restored first. Both name one copy of the damaged file, the one
+// the file's record names: it is there, after every start too, and holds what was saved after the
+// backup.
+TEST_F(Crash, DuaPemulihBersamaanTidakKehilanganSalinanRusak)
+{
+    const QString pagi = cadanganBesar(2000);
+    const QString program = dir.filePath(QStringLiteral("B"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(lokasi::tulis(program, path));
+    const QString tahan = QString::number(int(cadangan::LangkahPulih::MenyimpanRusak));
+    QProcess b, c;
+    for (QProcess* p : {&b, &c}) {
+        p->start(kPenggerak, {path, QStringLiteral("pulih"), pagi, QStringLiteral("-1"), QStringLiteral("1"), tahan});
+        ASSERT_TRUE(p->waitForStarted(60000));
+    }
+    for (QProcess* p : {&b, &c}) {
+        while (!p->canReadLine())
+            ASSERT_TRUE(p->waitForReadyRead(300000));
+        ASSERT_EQ(p->readLine().trimmed(), QByteArray("tahan"));
+    }
+    for (QProcess* p : {&b, &c}) {
+        p->write("\n");
+        p->closeWriteChannel();
+    }
+    QStringList pulih;
+    for (QProcess* p : {&b, &c}) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        const Jalan j = baca(*p);
+        ASSERT_EQ(j.kode, 0) << j.keluaran.join('\n').toStdString();
+        pulih << j.keluaran.value(0);
+    }
+    const QStringList kataB = pulih[0].split(QLatin1Char(' '));
+    const QStringList kataC = pulih[1].split(QLatin1Char(' '));
+    ASSERT_EQ(kataB.size(), 4) << pulih.join('\n').toStdString();
+    ASSERT_EQ(kataC.size(), 4) << pulih.join('\n').toStdString();
+    EXPECT_EQ(kataB[1].toInt() + kataC[1].toInt(), 1) << "one restored, the other was told";
+    EXPECT_EQ(kataB[2], kataC[2]) << "both name the one restore";
+    EXPECT_EQ(kataB[3], kataC[3]) << "both name the one copy";
+    const QString salinan = kataB[3];
+    ASSERT_TRUE(QFileInfo::exists(salinan)) << qPrintable(salinan);
+    EXPECT_EQ(baris(salinan, QStringLiteral("sesudah cadangan")), 1) << "the copy holds the save after the backup";
+    EXPECT_EQ(mulaiProgram(program), QFileInfo(path).canonicalFilePath());
+    EXPECT_EQ(baris(path, QStringLiteral("sesudah cadangan")), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*-rusak-*")}, QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(salinan).fileName()});
+    EXPECT_EQ(baris(salinan, QStringLiteral("sesudah cadangan")), 1);
 }
 
 // The same seed and kill point, run again on the same file, stop at the same statement after the

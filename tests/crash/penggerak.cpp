@@ -3,12 +3,15 @@
 // when a chosen statement of a save starts, so a seed replays the same kill every time.
 //
 //   penggerak <file> <user> <seed> [bunuh] [batas] [jeda] [jenis]
-//   penggerak <file> pulih <backup> [langkah] [kali]
+//   penggerak <file> pulih <backup> [langkah] [kali] [tahan]
 //     "Pakai Cadangan" of <file> from <backup> as the start window does it, the file looked at
-//     first; killed when step number <langkah> of the restore (0 the backup's copy made ready,
-//     1 the lock, 2 the damaged file's copy, 3 the backup written in, 4 the end) begins for the
-//     <kali>th time (default 1); -1 or none: never. Prints "pulih <1|0> <code>" (0: a colleague
-//     restored it first; the code of the restore the file holds).
+//     first, with the clock at the tests' business moment; killed when step number <langkah> of
+//     the restore (0 the backup's copy made ready, 1 the damaged file's copy, 2 the lock, 3 the
+//     backup written in, 4 the end) begins for the <kali>th time (default 1); -1 or none: never.
+//     With <tahan>, it prints "tahan" when that step first begins and goes on only once a line
+//     arrives on stdin (so that two restorers meet at one step). Prints "pulih <1|0> <code>
+//     <copy>" (0: a colleague restored it first; the code of the restore the file holds and the
+//     copy of the damaged file it names).
 //     user   the user who saves; "kasir" plays the cashier program instead: it only writes
 //            today's sales, one after another
 //     bunuh  0: never; N: when the Nth statement run inside a save starts; "sql:<text>": when the
@@ -28,6 +31,7 @@
 // and on stderr, just before a kill, "bunuh <statement count> <statement>".
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <sqlite3.h>
@@ -106,17 +110,28 @@ int pulih(const QStringList& arg)
 {
     const int bunuhDi = arg.size() > 4 ? arg[4].toInt() : -1;
     int sisa = arg.size() > 5 ? arg[5].toInt() : 1;
+    int tahanDi = arg.size() > 6 ? arg[6].toInt() : -1;
+    jam::setel(uji::kJamUsaha);
     try {
         const cadangan::Saksi saksi = cadangan::saksi(arg[1]);
         const cadangan::HasilPulih hasil =
             cadangan::pakai(arg[3], arg[1], saksi, QStringLiteral("penggerak"), [&](cadangan::LangkahPulih l) {
+                if (int(l) == tahanDi) {
+                    tahanDi = -1;
+                    cetak(QStringLiteral("tahan"));
+                    char baris[8];
+                    if (!std::fgets(baris, sizeof baris, stdin))
+                        std::exit(3);
+                }
                 if (int(l) == bunuhDi && --sisa == 0) {
                     std::fprintf(stderr, "bunuh langkah %d\n", bunuhDi);
                     std::fflush(stderr);
                     std::raise(SIGKILL);
                 }
             });
-        cetak(QStringLiteral("pulih %1 %2").arg(hasil.dipasang ? 1 : 0).arg(hasil.pemulihan.kode));
+        cetak(QStringLiteral("pulih %1 %2 %3")
+                  .arg(hasil.dipasang ? 1 : 0)
+                  .arg(hasil.pemulihan.kode, hasil.pemulihan.salinanRusak));
         return 0;
     } catch (const Galat& e) {
         cetak(QStringLiteral("gagal pulih %1").arg(e.pesan().simplified()));

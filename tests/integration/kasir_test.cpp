@@ -226,7 +226,7 @@ TEST_F(Kasir, CekBalanceHanyaHariItuTermasukYangSudahDiimpor)
 
     // Missing VAT switches: the VAT is not taken off.
     sql::jalankan(db(), QStringLiteral("DELETE FROM tambahan WHERE aplikasi IN ('statusppn', 'includeppn')"));
-    EXPECT_FALSE(kasir::ppnDikurangi(db()));
+    EXPECT_EQ(kasir::ppnKasir(db()), kasir::PpnKasir::DalamHarga);
 }
 
 // A line knows its sale by the code alone: a pending code that another pending sale of any day,

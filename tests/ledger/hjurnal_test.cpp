@@ -22,7 +22,7 @@
 #include "core/database.h"
 #include "core/hak.h"
 #include "core/jam.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "core/nomor_dokumen.h"
 #include "core/sesi.h"
 #include "core/simpan.h"

@@ -189,7 +189,8 @@ TEST_F(JendelaBarang, IsiBarangBaru)
     EXPECT_EQ(berubah.count(), 1);
     EXPECT_EQ(setup.count(), 0);
 
-    // Ready for the next item: the accounts, the supplier and "Konsinyasi" stay.
+    // Ready for the next item, which starts as a new item does whatever this one was: the shop's
+    // own stock from "CASH", on the accounts the items use.
     EXPECT_EQ(w.Text1->text(), QStringLiteral("B10"));
     EXPECT_TRUE(w.txtkode->text().isEmpty());
     EXPECT_EQ(w.big1->text(), QStringLiteral("PCS"));
@@ -197,8 +198,89 @@ TEST_F(JendelaBarang, IsiBarangBaru)
     EXPECT_EQ(w.txtbeli->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w.txtjumlah->text(), QStringLiteral("0"));
     EXPECT_EQ(w.pbarang->text(), QStringLiteral("01.131"));
-    EXPECT_EQ(w.txtKdPemasok->text(), QStringLiteral("P01"));
-    EXPECT_TRUE(w.chkChkKonsi->isChecked());
+    EXPECT_EQ(w.txtKdPemasok->text(), QStringLiteral("CASH"));
+    EXPECT_FALSE(w.chkChkKonsi->isChecked());
+}
+
+// A new item opens on the accounts "Koreksi Data Barang"'s pickers propose, so that it is never
+// stored without them; after a consignment item that is VAT-free, the next one typed with Enter
+// only is the shop's own taxable stock from "CASH", and each account box reached by Enter takes
+// the number typed over the one it shows.
+TEST_F(JendelaBarang, BarangBerikutDimulaiBaruDenganEnter)
+{
+    ui::PerekamPesan perekam;
+    Isibarang w(d.db(), sesi);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_EQ(w.pbarang->text() + w.pb->text(), QStringLiteral("01.131Persediaan Barang Dagang"));
+    EXPECT_EQ(w.ppendapatan->text() + w.pp->text(), QStringLiteral("04.111Penjualan Barang Dagang"));
+    EXPECT_EQ(w.phpp->text() + w.ph->text(), QStringLiteral("05.111Harga Pokok Penjualan"));
+    EXPECT_EQ(w.txtKdPemasok->text() + w.txtPemasok->text(), QStringLiteral("CASHCASH"));
+
+    w.txtkode->setText(QStringLiteral("KSG01"));
+    w.txtnama->setText(QStringLiteral("KERAMIK TITIPAN"));
+    w.txtKdPemasok->setText(QStringLiteral("P01"));
+    w.chkChkKonsi->setChecked(true);
+    w.OptionNONBKP->setChecked(true);
+    w.cmdsimpan->click();
+    ASSERT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
+    perekam.bersihkan();
+
+    w.txtkode->setFocus();
+    uji::ketikPerTombol(QStringLiteral("PKU05"));
+    w.txtnama->setFocus();
+    uji::ketikPerTombol(QStringLiteral("PAKU 5CM"));
+    w.txtjumlah->setFocus();
+    QTest::keyClick(w.txtjumlah, Qt::Key_Return);
+    for (QLineEdit* kotak : {w.pbarang, w.ppendapatan, w.phpp}) {
+        ASSERT_EQ(QApplication::focusWidget(), kotak);
+        const QString ketik = kotak->text();
+        uji::ketikPerTombol(ketik);
+        EXPECT_EQ(kotak->text(), ketik);
+        QTest::keyClick(kotak, Qt::Key_Return);
+        hapusYangDitutup();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+    }
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_TRUE(uji::enterSampai(w.chkChkKonsi, w.OptionBKP));
+    QTest::keyClick(w.OptionBKP, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdsimpan);
+    w.cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
+    EXPECT_EQ(nilai(QStringLiteral("SELECT konsinyasi || '|' || kd_pemasok || '|' || ppn || '|' || perkiraan_barang || "
+                                   "'|' || perkiraan_pendapatan || '|' || perkiraan_hpp FROM barang WHERE kode = 'PKU05'")),
+              QStringLiteral("n|CASH|y|01.131|04.111|05.111"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT konsinyasi || '|' || kd_pemasok || '|' || ppn FROM barang "
+                                   "WHERE kode = 'KSG01'")),
+              QStringLiteral("y|P01|n"));
+}
+
+// An account box emptied is refused at the save, naming it, and nothing is stored. A new company
+// holds no supplier "CASH": its new items name no supplier rather than one the file lacks.
+TEST_F(JendelaBarang, BarangBaruTanpaAkunDitolakPemasokYangAda)
+{
+    ui::PerekamPesan perekam;
+    d.jalankan(QStringLiteral("DELETE FROM pemasok WHERE kode = 'CASH'"));
+    Isibarang w(d.db(), sesi);
+    w.show();
+    EXPECT_TRUE(w.txtKdPemasok->text().isEmpty());
+    EXPECT_TRUE(w.txtPemasok->text().isEmpty());
+    w.txtkode->setText(QStringLiteral("B01"));
+    w.txtnama->setText(QStringLiteral("Beras Pandan 5 kg"));
+    w.phpp->clear();
+    w.ph->clear();
+    w.cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data harus dilengkapi ! Perkiraan HPP belum diisi."});
+    EXPECT_EQ(w.focusWidget(), w.phpp);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM barang WHERE kode = 'B01'")), QStringLiteral("0"));
+
+    perekam.bersihkan();
+    w.phpp->setText(QStringLiteral("05.111"));
+    w.cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
+    EXPECT_EQ(nilai(QStringLiteral("SELECT '[' || kd_pemasok || ']' FROM barang WHERE kode = 'B01'")),
+              QStringLiteral("[]"));
 }
 
 // By keyboard: Enter on the HPP account's "..." and Enter in its list take the account and leave

@@ -168,6 +168,9 @@ TEST_F(BarangDb, BarangBaru)
     baru.nama = QStringLiteral("Gula");
     baru.jumlah = 5;
     baru.hargaBeli = 2000;
+    baru.perkiraanBarang = QStringLiteral("01.131");
+    baru.perkiraanPendapatan = QStringLiteral("04.111");
+    baru.perkiraanHpp = QStringLiteral("05.111");
     {
         Simpanan s(d.db(), QStringLiteral("01"));
         barang::tambah(s, baru);
@@ -187,22 +190,33 @@ TEST_F(BarangDb, BarangBaru)
                   .toString(),
               QStringLiteral("UMUM"));
 
-    // A code already present in any letter case, and a bad conversion, are refused unsaved.
+    // A code already present in any letter case, a bad conversion, and an account left empty
+    // (which its first purchase or sale would meet) are refused unsaved, the empty box named.
     const struct {
         const char* kode;
         double konversi;
         const char* bunit;
+        const char* kosong;  // the account left empty
         QString pesan;
     } tolak[] = {
-        {"a1", 1, "PCS", barang::pesanKodeDipakai()},
-        {"A2", 0.5, "DUS", QStringLiteral("Konversi Minimal 1 ")},
-        {"A2", 12, "pcs", QStringLiteral("Satuan Normal Unit dan Big Unit tidak boleh sama ")},
+        {"a1", 1, "PCS", "", barang::pesanKodeDipakai()},
+        {"A2", 0.5, "DUS", "", QStringLiteral("Konversi Minimal 1 ")},
+        {"A2", 12, "pcs", "", QStringLiteral("Satuan Normal Unit dan Big Unit tidak boleh sama ")},
+        {"A2", 1, "PCS", "01.131", QStringLiteral("Data harus dilengkapi ! Perkiraan Persediaan belum diisi.")},
+        {"A2", 1, "PCS", "04.111", QStringLiteral("Data harus dilengkapi ! Perkiraan Pendapatan belum diisi.")},
+        {"A2", 1, "PCS", "05.111", QStringLiteral("Data harus dilengkapi ! Perkiraan HPP belum diisi.")},
     };
     for (const auto& t : tolak) {
         barang::BarangBaru b;
         b.kode = QString::fromLatin1(t.kode);
         b.konversi = t.konversi;
         b.bunit = QString::fromLatin1(t.bunit);
+        b.perkiraanBarang = baru.perkiraanBarang;
+        b.perkiraanPendapatan = baru.perkiraanPendapatan;
+        b.perkiraanHpp = baru.perkiraanHpp;
+        for (QString* akun : {&b.perkiraanBarang, &b.perkiraanPendapatan, &b.perkiraanHpp})
+            if (*akun == QLatin1String(t.kosong))
+                akun->clear();
         Simpanan s(d.db(), QStringLiteral("01"));
         try {
             barang::tambah(s, b);

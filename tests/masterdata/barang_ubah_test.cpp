@@ -90,6 +90,14 @@ protected:
         return k;
     }
 
+    // A new item's three accounts, as the item window proposes them.
+    static void denganAkun(barang::BarangBaru& b)
+    {
+        b.perkiraanBarang = QStringLiteral("01.131");
+        b.perkiraanPendapatan = QStringLiteral("04.111");
+        b.perkiraanHpp = QStringLiteral("05.111");
+    }
+
     uji::DatabaseUji d;
 };
 
@@ -102,6 +110,7 @@ TEST_F(UbahBarang, BarangBaruSatuSimpanan)
     baru.nama = QStringLiteral("Kopi");
     baru.jumlah = 10;
     baru.hargaBeli = 1500;
+    denganAkun(baru);
     simpan([&](Simpanan& s) { barang::simpanBaru(s, baru); });
 
     for (const char* k : {"jumlah_awal", "jumlah_akhir", "jumlah_beli"})
@@ -132,6 +141,7 @@ TEST_F(UbahBarang, BarangBaruGagalTidakMeninggalkanApaPun)
                               "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
     barang::BarangBaru baru;
     baru.kode = QStringLiteral("B11");
+    denganAkun(baru);
     EXPECT_THROW(simpan([&](Simpanan& s) { barang::simpanBaru(s, baru); }), GalatDatabase);
     EXPECT_FALSE(kolom(QStringLiteral("B11"), QStringLiteral("kode")).isValid());
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'barang'")).toString(),

@@ -150,6 +150,9 @@ TEST_F(BatasIsian, LayananMenolakJumlahDanTeksYangTerlewat)
     barang::BarangBaru b;
     b.kode = QStringLiteral("B9");
     b.nama = QStringLiteral("Emas");
+    b.perkiraanBarang = QStringLiteral("01.131");
+    b.perkiraanPendapatan = QStringLiteral("04.111");
+    b.perkiraanHpp = QStringLiteral("05.111");
     b.hargaBeli = 4111111111111111.0;
     ditolak([&](Simpanan& s) { barang::tambah(s, b); }, terlaluBesar);
     b.hargaBeli = 0;

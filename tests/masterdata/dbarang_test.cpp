@@ -27,7 +27,7 @@
 #include "core/sesi.h"
 #include "core/setup_awal.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "masterdata/daftar_barang.h"
 #include "masterdata/windows/Dbarang.h"
 #include "masterdata/windows/Dbarang3.h"

@@ -25,7 +25,7 @@
 #include "core/jam.h"
 #include "core/sesi.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/windows/daftar_mitra.h"
 #include "masterdata/windows/isi_mitra.h"

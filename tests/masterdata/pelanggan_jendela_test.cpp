@@ -27,7 +27,7 @@
 #include "core/sesi.h"
 #include "core/setup_awal.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "masterdata/kode.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/windows/Dpelanggan.h"

@@ -25,7 +25,7 @@
 #include "core/database.h"
 #include "core/hak.h"
 #include "core/jam.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "core/sesi.h"
 #include "core/sql.h"
 #include "ledger/windows/Dperkiraan_sok.h"

@@ -30,6 +30,17 @@ using namespace selvantar::platform::laporan;
 
 namespace {
 
+// A portrait A4 page holding only `t`, as a picture at `dpi`.
+QImage gambarSatuTeks(const TeksHalaman& t, double dpi)
+{
+    Dokumen dok;
+    dok.kertas = QSizeF(11906, 16838);
+    Halaman h;
+    h.teks = {t};
+    dok.halaman = {h};
+    return gambarHalaman(dok, 0, dpi);
+}
+
 class JendelaPratinjau : public ::testing::Test {
 protected:
     void SetUp() override
@@ -380,17 +391,12 @@ TEST(GambarHalaman, TeksLebarDikecilkanDalamKotaknya)
     const double dpi = 144;
     for (const char* isi : {"19.855.797.800,00", "124.099.481.210,00", "7,00"}) {
         SCOPED_TRACE(isi);
-        Dokumen dok;
-        dok.kertas = QSizeF(11906, 16838);
         TeksHalaman t;
         t.kotak = QRectF(6550, 1000, 1250, 240);
         t.isi = QString::fromLatin1(isi);
         t.huruf.tebal = true;
         t.rata = Rata::Kanan;
-        Halaman h;
-        h.teks = {t};
-        dok.halaman = {h};
-        const QImage g = gambarHalaman(dok, 0, dpi);
+        const QImage g = gambarSatuTeks(t, dpi);
         const auto tinta = [&](double dariTwip, double sampaiTwip) {
             int gelap = 0;
             for (int y = int(900 * dpi / 1440); y < int(1340 * dpi / 1440); ++y)
@@ -402,6 +408,65 @@ TEST(GambarHalaman, TeksLebarDikecilkanDalamKotaknya)
         EXPECT_EQ(tinta(0, 6530), 0);
         EXPECT_EQ(tinta(7820, 11906), 0);
     }
+}
+
+// Words in a box drawn for two lines or more (the amount in words on a receipt) wrap at their
+// words and print whole at their size; too many even at the floor, the last line that fits is cut
+// with "…"; in a box of one line they stay on one line as before. The painter draws each line
+// below the one before, inside the box.
+TEST(GambarHalaman, KataDibungkusDalamKotakBerbaris)
+{
+    QImage twip(1, 1, QImage::Format_RGB32);
+    twip.setDotsPerMeterX(int(1440 / 0.0254 + 0.5));
+    twip.setDotsPerMeterY(int(1440 / 0.0254 + 0.5));
+    const QString kata = QStringLiteral("TUJUH RATUS TUJUH PULUH TUJUH RIBU TUJUH RATUS TUJUH PULUH TUJUH RUPIAH");
+    const struct {
+        QString isi;
+        double tinggi;
+        int baris;  // 0: as many as fit at the floor
+        bool dipotong;
+    } kasus[] = {
+        {kata, 500, 2, false},
+        {kata + QLatin1Char(' ') + kata + QLatin1Char(' ') + kata, 500, 0, true},
+        {kata + QLatin1Char(' ') + kata, 240, 1, true},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.isi.toStdString() + " / " + std::to_string(k.tinggi));
+        TeksHalaman t;
+        t.kotak = QRectF(0, 0, 5000, k.tinggi);
+        t.isi = k.isi;
+        const TeksTercetak c = teksDalamKotak(t, t.kotak.width(), &twip, t.kotak.height());
+        const QStringList baris = c.isi.split(QLatin1Char('\n'));
+        const QFontMetricsF m(c.huruf, &twip);
+        EXPECT_EQ(baris.size(), k.baris ? k.baris : int(k.tinggi / m.lineSpacing())) << c.isi.toStdString();
+        EXPECT_LE(baris.size() * m.lineSpacing(), k.tinggi);
+        for (const QString& b : baris)
+            EXPECT_LE(m.horizontalAdvance(b), t.kotak.width()) << b.toStdString();
+        EXPECT_GE(c.huruf.pointSizeF(), 7);
+        if (k.dipotong) {
+            EXPECT_TRUE(c.isi.endsWith(QChar(0x2026))) << c.isi.toStdString();
+        } else {
+            EXPECT_EQ(baris.join(QLatin1Char(' ')), k.isi);
+            EXPECT_EQ(c.huruf.pointSizeF(), 8);
+        }
+    }
+
+    // Painted: ink in the box's second line, none below the box.
+    const double dpi = 144;
+    TeksHalaman t;
+    t.kotak = QRectF(1000, 1000, 5000, 500);
+    t.isi = kata;
+    const QImage g = gambarSatuTeks(t, dpi);
+    const auto tinta = [&](double dariTwip, double sampaiTwip) {
+        int n = 0;
+        for (int y = int(dariTwip * dpi / 1440); y < int(sampaiTwip * dpi / 1440); ++y)
+            for (int x = 0; x < g.width(); ++x)
+                n += qGray(g.pixel(x, y)) < 160;
+        return n;
+    };
+    EXPECT_GT(tinta(1000, 1200), 20);
+    EXPECT_GT(tinta(1220, 1500), 20);
+    EXPECT_EQ(tinta(1540, 2500), 0);
 }
 
 // A text far wider than its box (a period of two dates in a box sized for one) is shrunk only so
@@ -457,15 +522,10 @@ TEST(GambarHalaman, TeksTerlaluLebarTetapTerbacaLaluDipotong)
 
     // On the page: the period prints in type as tall as 7 points, not in a thin line of dots.
     const double dpi = 144;
-    Dokumen dok;
-    dok.kertas = QSizeF(11906, 16838);
     TeksHalaman t;
     t.kotak = QRectF(3484, 1000, 800, 240);
     t.isi = QStringLiteral("30-Nov-2022 dan 31-Okt-2022");
-    Halaman h;
-    h.teks = {t};
-    dok.halaman = {h};
-    const QImage g = gambarHalaman(dok, 0, dpi);
+    const QImage g = gambarSatuTeks(t, dpi);
     int atas = g.height(), bawah = -1;
     for (int y = 0; y < g.height(); ++y)
         for (int x = 0; x < g.width(); ++x)

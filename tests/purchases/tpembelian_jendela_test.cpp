@@ -965,6 +965,36 @@ TEST_F(JendelaPembelian, PpnDiusulkanAtasBarangKenaPpnSaja)
               QStringList{"4680000|184800|4864800"});
 }
 
+// At VAT-inclusive prices an item never flagged is "BKP", as the item window shows it: typed beside
+// a flagged one at the same price, both lines split alike, the VAT box is both lines' VAT, and the
+// save keeps each line's VAT inside its price.
+TEST_F(JendelaPembelian, BarangTanpaTandaDipisahSepertiBkp)
+{
+    d.jalankan(QStringLiteral("UPDATE tambahan SET aplikasi = '11' WHERE Status = 'p6';"
+                              "UPDATE tambahan SET Status = 'y' WHERE aplikasi = 'includeppnbeli';"
+                              "UPDATE barang SET harga_beli = 222000, ppn = 'y' WHERE kode = 'A1';"
+                              "UPDATE barang SET harga_beli = 222000, ppn = NULL WHERE kode = 'B1'"));
+    TPembelian& t = buka();
+    for (const QString& kode : {QStringLiteral("A1"), QStringLiteral("B1")}) {
+        ketikKode(t.tkode, kode);
+        t.txtjumlah->setText(QStringLiteral("1"));
+        enter(t.txtjumlah);
+        enter(t.beli);
+    }
+    for (int r : {1, 2}) {
+        EXPECT_EQ(t.sel(TPembelian::HBeli, r, 7), QStringLiteral("200,000.00")) << r;
+        EXPECT_EQ(t.sel(TPembelian::HBeli, r, 8), QStringLiteral("22,000.00")) << r;
+    }
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("400,000.00"));
+    EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("44,000.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("444,000.00"));
+    pilihPemasok(t);
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, bkp, ppn, ppn_terpisah FROM dpembelian ORDER BY id")),
+              (QStringList{"A1|y|22000|n", "B1|y|22000|n"}));
+}
+
 TEST_F(JendelaPembelian, SatuanBesarDanDaftarSatuan)
 {
     TPembelian& t = buka();

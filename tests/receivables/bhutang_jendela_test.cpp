@@ -22,15 +22,17 @@
 #include "cashbank/windows/databg.h"
 #include "cashbank/windows/pbg.h"
 #include "core/database.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
-#include "shell/Menu.h"
+#include "shell/windows/MDIForm1.h"
+#include "shell/windows/Menu.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "receivables/windows/bhutang.h"
 #include "tests/receivables/cetak_uji.h"
 #include "receivables/windows/daftar.h"
 #include "receivables/windows/halaman_manual.h"
+#include "tests/cashbank/dialog_giro_uji.h"
 #include "tests/cashbank/giro_uji.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
@@ -314,6 +316,59 @@ TEST_F(JendelaBhutang, GiroDiteruskan)
               (QStringList{"02.111 1000.0 0.0", kGiroMasuk + " 0.0 700.0", kBank + " 0.0 300.0"}));
     EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT nomor || ' ' || Status FROM bg")),
               QStringList{"GM0326019999 mp"});
+    harapHitungUlangTetap(d.db());
+}
+
+// "Ambil Dari Daftar" by a user who may not pass received giros on ("Melihat Daftar BG" or
+// "Mengisi Data BG" refused in the file since the login): told, nothing listed, the chooser left
+// for a new giro. Granted, the giro is picked; refused again before "Simpan", the save names the
+// right and the giro stays received and uncleared.
+TEST_F(JendelaBhutang, AmbilDariDaftarMenanyakanHakGiro)
+{
+    tambahGiro(d.db(), QStringLiteral("GM0326019999"), QStringLiteral("X-1"), QStringLiteral("mb"), 500);
+    d.jalankan(QStringLiteral("UPDATE bg SET Bank = 'Bank Jaya'"));
+    sesi.hak = QString(hak::jumlahPosisi, QLatin1Char('1'));
+    sesi.hakBerlaku = true;
+    sesi.koneksi = d.db().connectionName();
+    const auto tolak = [this](int posisi) {
+        QString flag(hak::jumlahPosisi, QLatin1Char('1'));
+        if (posisi > 0)
+            flag[posisi - 1] = QLatin1Char('0');
+        sql::jalankan(d.db(), QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = '01'"), {flag});
+    };
+    bhutang& b = buka();
+    pilihPemasok(b);
+    bayarDi(b, 1, QStringLiteral("500"));
+    b.Combo2->setCurrentIndex(2);
+    emit b.Combo2->activated(2);
+    pbg* pilih = pbg::aktif();
+    ASSERT_TRUE(pilih);
+    for (const int posisi : {hak::daftarGiro, hak::isiGiro}) {
+        SCOPED_TRACE(posisi);
+        tolak(posisi);
+        perekam.bersihkan();
+        pilih->Command5->click();
+        hapusTertunda();
+        EXPECT_EQ(perekam.teks(), QStringList{hak::pesanTanpaHak()});
+        EXPECT_FALSE(Dbg::aktif());
+        EXPECT_EQ(pbg::aktif(), pilih);
+    }
+
+    tolak(0);
+    ambilGiroPertama(pilih->Command5);
+    ASSERT_EQ(b.Text7->text(), QStringLiteral("GM0326019999"));
+
+    tolak(hak::isiGiro);
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), hak::pesanSimpanDitolak(hak::isiGiro));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT nomor || ' ' || Status FROM bg")), QStringList{"GM0326019999 mb"});
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bhutang")), QStringLiteral("0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM hjurnal")), QStringLiteral("0"));
+
+    tolak(0);
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT nomor || ' ' || Status FROM bg")), QStringList{"GM0326019999 mp"});
     harapHitungUlangTetap(d.db());
 }
 

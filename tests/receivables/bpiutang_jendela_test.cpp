@@ -28,14 +28,16 @@
 #include "core/database.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
-#include "shell/Menu.h"
+#include "shell/windows/MDIForm1.h"
+#include "shell/windows/Menu.h"
 #include "masterdata/windows/Dpelanggan2.h"
 #include "receivables/pelunasan.h"
 #include "receivables/windows/bhutang.h"
 #include "receivables/windows/bpiutang.h"
 #include "receivables/windows/daftar.h"
 #include "receivables/windows/halaman_manual.h"
+#include "tests/cashbank/dialog_giro_uji.h"
+#include "tests/cashbank/giro_uji.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/receivables/cetak_uji.h"
@@ -736,6 +738,131 @@ TEST_F(JendelaBpiutang, KreditDikembalikanDenganGiro)
     s.selesai();
     EXPECT_EQ(satu(QStringLiteral("SELECT Status FROM bg")), QStringLiteral("ks"));
     harapHitungUlangSama();
+}
+
+namespace {
+
+// C01 holding a credit of 200 (an order's unused down payment) beside its two receivables, and a
+// giro BG-A of 200 received earlier from another customer, not cashed yet: the window open and
+// active on C01, as a bookkeeper works it.
+class GiroHalaman : public JendelaBpiutang {
+protected:
+    void SetUp() override
+    {
+        JendelaBpiutang::SetUp();
+        d.jalankan(QStringLiteral(
+            "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, no_ref, kredit, sisa, "
+            "angs, angs_ke, status) VALUES ('RN0326010003', '2026-03-03', 'C01', 'Toko Sinar', 'Sisa uang muka "
+            "order SO1', 'SO1', 200, -200, 1, 0, 'b')"));
+        uji::tambahGiro(d.db(), QStringLiteral("GM0326019999"), QStringLiteral("BG-A"), QStringLiteral("mb"), 200);
+        d.jalankan(QStringLiteral("UPDATE bg SET Bank = 'Bank Lain'"));
+    }
+
+    bpiutang& bukaAktif()
+    {
+        bpiutang& b = buka();
+        pilihPelanggan(b);
+        b.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&b));
+        EXPECT_EQ(b.sel(3, bpiutang::KNomor), QStringLiteral("RN0326010003"));
+        return b;
+    }
+
+    // The amount cell of line `baris` clicked, `teks` typed key by key, Enter.
+    static void ketikBayar(bpiutang& b, int baris, const QString& teks)
+    {
+        QTest::mouseClick(b.flexgrid->viewport(), Qt::LeftButton, {},
+                          b.flexgrid->visualRect(b.flexgrid->model()->index(baris - 1, bpiutang::KBayar)).center());
+        QCoreApplication::processEvents();
+        b.bayar->selectAll();
+        uji::ketikPerTombol(teks);
+        enter(b.bayar);
+    }
+
+    // Every giro of the register: its number, state and who gave it.
+    QStringList register_() const
+    {
+        return kolom(d.db(), QStringLiteral("SELECT no_bg || ' ' || Status || ' ' || kode_pelanggan FROM bg ORDER BY "
+                                            "rowid"));
+    }
+};
+
+}  // namespace
+
+// A giro taken from the list for a credit given back, the line then turned into money received:
+// the giro is named and "Isi BG" asks for the giro received instead. Saved, the giro from the list
+// is still one row, uncleared, and a new received giro stands beside it.
+TEST_F(GiroHalaman, GiroDariDaftarTidakDiterimaLagi)
+{
+    bpiutang& b = bukaAktif();
+    ketikBayar(b, 3, QStringLiteral("-200"));
+    caraBayar(b, 2);
+    ASSERT_TRUE(pbg::aktif());
+    ambilGiroPertama(pbg::aktif()->Command6);
+    ASSERT_EQ(b.Text7->text(), QStringLiteral("GM0326019999"));
+
+    perekam.bersihkan();
+    b.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    ketikBayar(b, 3, QStringLiteral("200"));
+    EXPECT_EQ(b.tbayar->text(), QStringLiteral("200.00"));
+    EXPECT_EQ(perekam.teks(), QStringList{"BG No : BG-A diambil dari daftar BG untuk diberikan, tetapi jumlah bayar "
+                                          "sekarang menerima BG. Isi BG lagi !"});
+    EXPECT_FALSE(b.optbaru->isChecked());
+    EXPECT_TRUE(b.Text7->text().isEmpty());
+    EXPECT_FALSE(pbg::aktif());
+    databg* g = databg::aktif();
+    ASSERT_TRUE(g && g->isVisible());
+    EXPECT_EQ(g->Text3->text(), QStringLiteral("200.00"));
+
+    // Saved before the giro received is filled in: nothing is written.
+    b.cmdsimpan->click();
+    EXPECT_NE(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bpiutang")), QStringLiteral("0"));
+
+    g->txtnomor->setText(QStringLiteral("BG-N"));
+    g->txtbank->setText(QStringLiteral("Bank Jaya"));
+    g->Command1->click();
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(register_(), (QStringList{"BG-A mb C", "BG-N mb C01"}));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM djurnal ORDER BY "
+                                           "rowid")),
+              (QStringList{"01.122 200.0 0.0", "01.121 0.0 200.0"}));
+    harapHitungUlangSama();
+}
+
+// A customer's giro filled in for money received, the line then turned into a credit given back:
+// the giro is named and "BG" asks for the giro given; the customer's giro never becomes ours.
+TEST_F(GiroHalaman, GiroDiterimaTidakMenjadiGiroKita)
+{
+    bpiutang& b = bukaAktif();
+    ketikBayar(b, 3, QStringLiteral("100"));
+    caraBayar(b, 2);
+    databg* g = databg::aktif();
+    ASSERT_TRUE(g && g->isVisible());
+    EXPECT_FALSE(pbg::aktif());
+    g->txtnomor->setText(QStringLiteral("BGREV"));
+    g->txtbank->setText(QStringLiteral("BCA"));  // the customer's bank, a code our list holds too
+    g->Command1->click();
+
+    perekam.bersihkan();
+    b.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    ketikBayar(b, 3, QStringLiteral("-100"));
+    EXPECT_EQ(perekam.teks(), QStringList{"BG No : BGREV diisi sebagai BG yang diterima, tetapi jumlah bayar "
+                                          "sekarang memberikan BG. Isi BG lagi !"});
+    pbg* pilih = pbg::aktif();
+    ASSERT_TRUE(pilih);
+    EXPECT_TRUE(pilih->Command10->isVisibleTo(pilih));
+
+    // Closed without a choice: the save asks for the giro, nothing written.
+    pilih->close();
+    hapusTertunda();
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), giro::pesanDataKurang());
+    EXPECT_EQ(register_(), QStringList{"BG-A mb C"});
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM hjurnal")), QStringLiteral("0"));
 }
 
 TEST_F(JendelaBpiutang, DibukaDariMenuUtama)

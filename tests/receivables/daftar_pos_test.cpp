@@ -22,7 +22,7 @@
 #include "core/sesi.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "shell/Reminder.h"
+#include "shell/windows/Reminder.h"
 #include "platform/report/pratinjau.h"
 #include "receivables/windows/Bpiutang2.h"
 #include "receivables/windows/Htpiutang.h"

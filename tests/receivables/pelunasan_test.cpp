@@ -646,3 +646,71 @@ TEST_F(KreditPemasok, KreditDikembalikanTunai)
     EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM piutang WHERE status = 'b' AND sisa < 0")), QStringLiteral("0"));
     harapHitungUlangSama();
 }
+
+// A giro filled in for one way of the money, the page's total turned over since: the save refuses
+// it by name and writes nothing, so a giro from the list never comes back as a second received
+// row, nor a customer's giro as one of ours drawn on our bank. The way it was filled in for still
+// saves, one row per giro.
+TEST_F(KreditPemasok, GiroBerlawananArahDitolak)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, no_ref, kredit, sisa, "
+        "angs, angs_ke, status) VALUES ('RN0326010003', '2026-03-03', 'C01', 'Toko Sinar', 'Sisa uang muka order "
+        "SO1', 'SO1', 0, -400, 1, 0, 'b');"
+        "INSERT INTO bg (nomor, no_bg, Bank, kode_pelanggan, pelanggan, jumlah, Status) VALUES "
+        "('GM0326019999', 'BG-77', 'BCA', 'C02', 'Toko Lain', 400, 'mb')"));
+    const QString dariDaftar = QStringLiteral("GM0326019999");
+    const struct Kasus {
+        const char* nama;
+        Sisi sisi;
+        const char* item;    // the row the amount is typed on
+        double jumlah;       // the amount typed there now
+        giro::Jenis diisi;   // the way the giro was filled in for
+        bool diteruskan;     // taken from the list
+        giro::Jenis arah;    // the way the money goes now
+    } kasus[] = {
+        {"giro from the list, refund turned to a receipt", Sisi::Piutang, "RN0326010003", 400, giro::Jenis::Keluar,
+         true, giro::Jenis::Masuk},
+        {"our new giro, refund turned to a receipt", Sisi::Piutang, "RN0326010003", 400, giro::Jenis::Keluar, false,
+         giro::Jenis::Masuk},
+        {"customer's giro, receipt turned to a refund", Sisi::Piutang, "RN0326010003", -400, giro::Jenis::Masuk, false,
+         giro::Jenis::Keluar},
+        {"giro from the list, payment turned to the supplier's refund", Sisi::Hutang, "PN0326010003", -400,
+         giro::Jenis::Keluar, true, giro::Jenis::Masuk},
+        {"supplier's giro, refund turned to a payment", Sisi::Hutang, "PN0326010001", 400, giro::Jenis::Masuk, false,
+         giro::Jenis::Keluar},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        pelunasan::Pelunasan p = k.sisi == Sisi::Piutang ? halaman(0) : bayar(0, 0);
+        p.baris = {{QString::fromLatin1(k.item), QStringLiteral("-"), QStringLiteral("-"), k.jumlah}};
+        p.caraBayar = CaraBayar::BG;
+        p.giro = giro(400, 400);
+        p.giro->bank = QStringLiteral("BCA");  // a bank of our list: the drawer's bank as typed, or ours
+        p.giro->arah = k.diisi;
+        if (k.diteruskan)
+            p.giro->nomorDiteruskan = dariDaftar;
+        const auto sebelum = uji::sidikBerkas(d.db());
+        try {
+            Simpanan s(d.db(), kUser);
+            pelunasan::simpan(s, k.sisi, p);
+            s.selesai();
+            ADD_FAILURE() << "saved";
+        } catch (const GalatData& g) {
+            EXPECT_EQ(g.pesan(), giro::pesanArahBerubah(*p.giro, k.arah));
+            EXPECT_TRUE(g.pesan().startsWith(QStringLiteral("BG No : BG-77 "))) << g.pesan().toStdString();
+        }
+        EXPECT_TRUE(uji::sidikBerkas(d.db()) == sebelum);
+    }
+
+    // The giro from the list pays the bill it was taken for: passed on, still one row.
+    pelunasan::Pelunasan p = bayar(400, 0);
+    p.caraBayar = CaraBayar::BG;
+    p.giro = giro(400, 400);
+    p.giro->arah = giro::Jenis::Keluar;
+    p.giro->nomorDiteruskan = dariDaftar;
+    simpanBayar(p);
+    EXPECT_EQ(baris(QStringLiteral("SELECT nomor || ' ' || no_bg || ' ' || Status FROM bg")),
+              QStringList{"GM0326019999 BG-77 mp"});
+    harapHitungUlangSama();
+}

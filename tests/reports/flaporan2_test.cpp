@@ -18,7 +18,7 @@
 #include "core/database.h"
 #include "core/jam.h"
 #include "core/simpan.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "masterdata/windows/Dpelanggan2.h"
 #include "masterdata/windows/Dsales.h"

@@ -18,7 +18,7 @@
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "ledger/posting.h"
 #include "ledger/saldo.h"
 #include "ledger/windows/Dperkiraan_sok.h"

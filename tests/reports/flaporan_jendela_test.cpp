@@ -17,7 +17,7 @@
 
 #include "core/database.h"
 #include "core/jam.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "platform/report/pratinjau.h"
 #include "reports/windows/FLaporan9.h"
 #include "reports/windows/Flaporan.h"

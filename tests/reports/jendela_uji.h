@@ -9,7 +9,7 @@
 #include <QMdiSubWindow>
 #include <QStringList>
 
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "platform/report/lukis.h"
 #include "platform/report/pratinjau.h"
 #include "reports/windows/Laporan.h"

@@ -13,7 +13,7 @@
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "reports/bingkai.h"
 #include "reports/laporan_beli.h"
 #include "reports/windows/Flaporan2.h"

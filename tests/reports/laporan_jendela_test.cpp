@@ -19,7 +19,7 @@
 #include "core/database.h"
 #include "core/jam.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "reports/daftar_laporan.h"
 #include "reports/windows/Laporan.h"
 #include "reports/windows/daftar.h"

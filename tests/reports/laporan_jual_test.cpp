@@ -11,7 +11,7 @@
 #include "core/angka.h"
 #include "core/simpan.h"
 #include "core/database.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "platform/report/pratinjau.h"
 #include "reports/bingkai.h"
 #include "reports/laporan_jual.h"

@@ -4,7 +4,7 @@
 
 #include "core/database.h"
 #include "core/jam.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "reports/bingkai.h"
 #include "reports/laporan_order.h"
 #include "reports/windows/daftar.h"

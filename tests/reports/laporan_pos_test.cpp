@@ -16,7 +16,7 @@
 #include "core/database.h"
 #include "core/jam.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "reports/bingkai.h"
 #include "reports/laporan_pos.h"
 #include "reports/windows/Flaporan2.h"

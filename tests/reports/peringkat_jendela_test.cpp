@@ -14,7 +14,7 @@
 
 #include "core/database.h"
 #include "core/jam.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "reports/windows/Flaporan2.h"
 #include "reports/windows/Laporan.h"
 #include "reports/windows/daftar.h"

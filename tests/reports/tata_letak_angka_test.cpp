@@ -1,7 +1,11 @@
 // Every layout of the program against the largest figures and the longest names it accepts: an
 // amount prints every digit, its sign and its cents, and a partner's or an item's name prints
-// whole or beside its code, as the PDF and the printer fit a text to its box.
+// whole or beside its code, as the PDF and the printer fit a text to its box; a seven-digit count
+// or stock prints whole, every caption prints whole, and nothing reaches into the right margin.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -44,6 +48,20 @@ QString tercetak(const lp::Elemen& e, const QString& isi, const QImage& twip)
     t.isi = isi;
     t.huruf = e.huruf;
     return lp::teksDalamKotak(t, e.kotak.width(), &twip).isi;
+}
+
+// `isi` in the element's box, when the fitting rule does not print it whole: "layout element
+// (width, needed): what prints"; nothing when it prints whole.
+std::optional<QString> tidakUtuh(const QString& layout, const lp::Elemen& e, const QString& isi, const QImage& twip)
+{
+    const QString c = tercetak(e, isi, twip);
+    if (c == isi)
+        return std::nullopt;
+    return QStringLiteral("%1 %2 (%3 twip, perlu %4): \"%5\"")
+        .arg(layout, e.nama)
+        .arg(e.kotak.width())
+        .arg(lebarPerlu(e, isi, twip))
+        .arg(c);
 }
 
 bool sebaris(const lp::Elemen& a, const lp::Elemen& b)
@@ -135,13 +153,8 @@ TEST(TataLetakCetak, JumlahTerbesarTercetakUtuh)
                                               ? lp::Format(QStringLiteral("#,##0.00"))
                                               : e.format;
                 const QString isi = format.terapkan(-angka::batasJumlah);
-                const QString c = tercetak(e, isi, twip);
-                if (c != isi)
-                    terpotong << QStringLiteral("%1 %2 (%3 twip, perlu %4): \"%5\"")
-                                     .arg(n, e.nama)
-                                     .arg(e.kotak.width())
-                                     .arg(lebarPerlu(e, isi, twip))
-                                     .arg(c);
+                if (const auto uraian = tidakUtuh(n, e, isi, twip))
+                    terpotong << *uraian;
             }
     }
     EXPECT_GT(diperiksa, 400);
@@ -188,19 +201,69 @@ TEST(TataLetakCetak, NamaUtuhAtauBersamaKodenya)
             for (const lp::Elemen& e : b.isi) {
                 if (e.jenis != lp::JenisElemen::Field || !namaDi(e))
                     continue;
-                const QString c = tercetak(e, nama, twip);
-                if (c == nama)
+                const auto uraian = tidakUtuh(n, e, nama, twip);
+                if (!uraian)
                     continue;
                 const bool adaKode = std::any_of(b.isi.begin(), b.isi.end(), [&](const lp::Elemen& k) {
                     return k.jenis == lp::JenisElemen::Field && k.tampil && sebaris(k, e) && kodeDi(k);
                 });
                 if (!adaKode)
-                    terpotong << QStringLiteral("%1 %2 (%3 twip, perlu %4): \"%5\"")
-                                     .arg(n, e.nama)
-                                     .arg(e.kotak.width())
-                                     .arg(lebarPerlu(e, nama, twip))
-                                     .arg(c);
+                    terpotong << *uraian;
             }
     }
     EXPECT_TRUE(terpotong.isEmpty()) << terpotong.join(QLatin1Char('\n')).toStdString();
+}
+
+// A count or a stock of seven digits, negative as an oversold stock is, in every number box the
+// amounts' test leaves out (quantities with cents, "#,##0" counts, plain numbers): printed whole,
+// as the item card and the stock list print it, never as a row of "#".
+TEST(TataLetakCetak, HitunganTujuhDigitTercetakUtuh)
+{
+    const QImage twip = perangkatTwip();
+    QStringList terpotong;
+    int diperiksa = 0;
+    for (const QString& n : lp::TataLetak::semuaNama()) {
+        const lp::TataLetak t = lp::TataLetak::muat(n);
+        for (const lp::Bagian& b : t.bagian)
+            for (const lp::Elemen& e : b.isi) {
+                const bool angka = e.jenis == lp::JenisElemen::Hitung ||
+                                   ((e.jenis == lp::JenisElemen::Field || e.jenis == lp::JenisElemen::Jumlah) &&
+                                    (e.format.pola().contains(QLatin1Char('0')) ||
+                                     e.format.pola() == QLatin1String("General Number")));
+                if (!angka || kolomUang(t, e))
+                    continue;
+                ++diperiksa;
+                const QString isi = e.format.terapkan(-9999999.0);
+                if (const auto uraian = tidakUtuh(n, e, isi, twip))
+                    terpotong << *uraian;
+            }
+    }
+    EXPECT_GT(diperiksa, 100);
+    EXPECT_TRUE(terpotong.isEmpty()) << terpotong.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every caption a layout prints as it stands prints whole (shrunk at most), and no box or line
+// reaches past the page's printable width into its right margin.
+TEST(TataLetakCetak, KeteranganUtuhDanDalamMargin)
+{
+    const QImage twip = perangkatTwip();
+    // Page numbers, the print date and time: filled in as the page is printed.
+    static const QRegularExpression isian(QStringLiteral("%[pPdt]"));
+    QStringList salah;
+    for (const QString& n : lp::TataLetak::semuaNama()) {
+        const lp::TataLetak t = lp::TataLetak::muat(n);
+        const double lebarCetak = t.ukuranHalaman().width() - t.margin.left() - t.margin.right();
+        for (const lp::Bagian& b : t.bagian)
+            for (const lp::Elemen& e : b.isi) {
+                const double kanan = e.jenis == lp::JenisElemen::Garis ? std::max(e.garis.x1(), e.garis.x2())
+                                                                       : e.kotak.right();
+                if (kanan > lebarCetak)
+                    salah << QStringLiteral("%1 %2 sampai %3 twip, lebar cetak %4").arg(n, e.nama).arg(kanan).arg(lebarCetak);
+                if (e.jenis != lp::JenisElemen::Label || e.teks.trimmed().isEmpty() || e.teks.contains(isian))
+                    continue;
+                if (const auto uraian = tidakUtuh(n, e, e.teks, twip))
+                    salah << *uraian;
+            }
+    }
+    EXPECT_TRUE(salah.isEmpty()) << salah.join(QLatin1Char('\n')).toStdString();
 }

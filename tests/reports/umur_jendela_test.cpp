@@ -20,7 +20,7 @@
 #include "core/database.h"
 #include "core/jam.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "platform/report/pratinjau.h"
 #include "reports/windows/FLaporan10.h"
 #include "reports/windows/Flaporan4.h"

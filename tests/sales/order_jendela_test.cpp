@@ -28,7 +28,7 @@
 #include "core/galat.h"
 #include "core/hak.h"
 #include "core/sql.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "sales/order_jual.h"
 #include "sales/windows/Hopenjualan.h"
 #include "sales/windows/Htpenjualan.h"

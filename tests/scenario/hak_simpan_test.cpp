@@ -40,6 +40,7 @@
 #include "masterdata/kartu_barang.h"
 #include "purchases/harga_beli.h"
 #include "receivables/daftar_pos.h"
+#include "receivables/pelunasan.h"
 #include "receivables/posting_lunas.h"
 #include "reports/isi_sales.h"
 #include "sales/konfirmasi_harga.h"
@@ -491,22 +492,57 @@ TEST_F(HakSimpan, HapusDanDataIndukMenanyakanHak)
 
 namespace {
 
-// A giro given to supplier S1, not cashed yet: the register may still set its bank.
-QString giroKeluar(const QSqlDatabase& db)
+// A giro of 1,000 not cashed yet: given to supplier S1 (CEK-1, the register may still set its
+// bank), or received from customer C1 (CEK-M, which the payment below passes on).
+QString giroBelumCair(const QSqlDatabase& db, giro::Jenis jenis)
 {
-    const auto ada = sql::satuNilai(db, QStringLiteral("SELECT nomor FROM bg WHERE kode_pemasok = 'S1' LIMIT 1"));
-    if (ada)
+    const bool masuk = jenis == giro::Jenis::Masuk;
+    const QString noBg = masuk ? QStringLiteral("CEK-M") : QStringLiteral("CEK-1");
+    if (const auto ada = sql::satuNilai(db, QStringLiteral("SELECT nomor FROM bg WHERE no_bg = ? AND Status = ?"),
+                                        {noBg, masuk ? QStringLiteral("mb") : QStringLiteral("kb")}))
         return ada->toString();
     giro::GiroBaru g;
-    g.noBg = QStringLiteral("CEK-1");
-    g.kodePemasok = QStringLiteral("S1");
-    g.pemasok = QStringLiteral("PT Gula Manis");
+    g.noBg = noBg;
+    if (masuk) {
+        g.kodePelanggan = QStringLiteral("C1");
+        g.pelanggan = QStringLiteral("Toko Sumber");
+    } else {
+        g.kodePemasok = QStringLiteral("S1");
+        g.pemasok = QStringLiteral("PT Gula Manis");
+    }
     g.tglTerima = g.tglCair = uji::kHariUsaha;
     g.jumlah = 1000;
     g.noRef = QStringLiteral("-");
     QString nomor;
-    simpanDengan(db, kAdmin, [&](Simpanan& s) { nomor = giro::catat(s, giro::Jenis::Keluar, g); });
+    simpanDengan(db, kAdmin, [&](Simpanan& s) { nomor = giro::catat(s, jenis, g); });
     return nomor;
+}
+QString giroKeluar(const QSqlDatabase& db) { return giroBelumCair(db, giro::Jenis::Keluar); }
+QString giroMasuk(const QSqlDatabase& db) { return giroBelumCair(db, giro::Jenis::Masuk); }
+
+// 1,000 of S1's oldest bill paid with that giro, taken from the list ("Ambil Dari Daftar").
+void bayarDenganGiroMasuk(const QSqlDatabase& db, const QString& userId)
+{
+    const auto bon = pelunasan::bacaTerbuka(db, pos_terbuka::Sisi::Hutang, QStringLiteral("S1"));
+    ASSERT_FALSE(bon.isEmpty());
+    pelunasan::Pelunasan p;
+    // The number on screen keeps only its month: the save numbers it from the counter.
+    p.nomorDiLayar = nomor::bangun(QStringLiteral("PY"), uji::kHariUsaha, userId, 1);
+    p.tanggal = uji::kHariUsaha;
+    p.kodeMitra = QStringLiteral("S1");
+    p.namaMitra = QStringLiteral("PT Gula Manis");
+    p.keterangan = QStringLiteral("Bayar dengan BG");
+    p.baris = {{bon[0].nomor, bon[0].nomor, QStringLiteral("-"), 1000, bon[0].sisa}};
+    p.caraBayar = uang::CaraBayar::BG;
+    giro::BayarGiro g;
+    g.noBg = QStringLiteral("CEK-M");
+    g.bank = QStringLiteral("Bank Pelanggan");
+    g.tglCair = uji::kHariUsaha;
+    g.nilai = g.jumlahBayar = 1000;
+    g.arah = giro::Jenis::Keluar;
+    g.nomorDiteruskan = giroMasuk(db);
+    p.giro = g;
+    simpanDengan(db, userId, [&](Simpanan& s) { pelunasan::simpan(s, pos_terbuka::Sisi::Hutang, p); });
 }
 
 // The number of the first open item of a side.
@@ -638,6 +674,8 @@ TEST_F(HakSimpan, PerintahLainMenanyakanHakJendelanya)
              simpanDengan(d, u, [&](Simpanan& s) { giro::setelBank(s, nomor, b); });
          },
          [](const QSqlDatabase& d, const QString&) { giroKeluar(d); }},
+        {"giro diteruskan", {hak::isiGiro, hak::daftarGiro}, bayarDenganGiroMasuk,
+         [](const QSqlDatabase& d, const QString&) { giroMasuk(d); }},
         {"pelanggan baru", {hak::penjualan},
          [](const QSqlDatabase& d, const QString& u) { tambahMitra(d, u, mitra::Jenis::Pelanggan, QStringLiteral("C7")); }},
         {"pemasok baru", {hak::pembelian},
@@ -672,5 +710,6 @@ TEST_F(HakSimpan, PerintahLainMenanyakanHakJendelanya)
     EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT nomor FROM hrassembling WHERE nomor = 'PPTETAP'")).isEmpty());
     EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT kode FROM pelanggan WHERE kode = 'C7'")), QStringList{"C7"});
     EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT Bank FROM bg WHERE kode_pemasok = 'S1'")), QStringList{"BCA"});
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT Status FROM bg WHERE no_bg = 'CEK-M'")), QStringList{"mp"});
     EXPECT_EQ(uji::baris(db, QStringLiteral("SELECT kode FROM penyesuaian WHERE user_id = ?"), {kKasir}), QStringList{"A"});
 }

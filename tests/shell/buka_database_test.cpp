@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <unistd.h>
 
 #include "core/berkas_database.h"
@@ -18,8 +20,8 @@
 #include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/sql.h"
-#include "shell/buka_database.h"
-#include "shell/kabar_pemulihan.h"
+#include "shell/windows/buka_database.h"
+#include "shell/windows/kabar_pemulihan.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 
@@ -85,26 +87,7 @@ protected:
     // it that the opening replays: only the full check finds it damaged.
     static void indeksTakSesuai(const QString& path)
     {
-        const QString lain = path + QStringLiteral(".lain");
-        ASSERT_TRUE(QFile::copy(path, lain));
-        int halaman = 0;
-        int besar = 0;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rusakkan"));
-            db.setDatabaseName(lain);
-            ASSERT_TRUE(db.open());
-            sql::jalankan(db, QStringLiteral("INSERT INTO pelanggan (kode, nama) VALUES ('C999', 'Pelanggan Baru')"));
-            halaman = sql::satuNilai(db, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'pelanggan'"))->toInt();
-            besar = sql::satuNilai(db, QStringLiteral("PRAGMA page_size"))->toInt();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("rusakkan"));
-        QFile dari(lain);
-        QFile ke(path);
-        ASSERT_TRUE(dari.open(QIODevice::ReadOnly) && ke.open(QIODevice::ReadWrite));
-        dari.seek(qint64(halaman - 1) * besar);
-        ke.seek(qint64(halaman - 1) * besar);
-        ke.write(dari.read(besar));
+        uji::barisTanpaIndeks(path);
         QFile jurnal(path + QStringLiteral("-journal"));
         ASSERT_TRUE(jurnal.open(QIODevice::WriteOnly));
         jurnal.write(QByteArray(512, '\x01'));
@@ -488,4 +471,59 @@ TEST_F(MulaiProgram, FileBelumLulusPemeriksaanTidakMenjadiCadangan)
     EXPECT_EQ(rekam.teks(), QStringList());
     EXPECT_EQ(kemajuan.teks, QStringList()) << "the file passed its check with the restore";
     EXPECT_FALSE(berkas_database::periksaUtuh(path, true).has_value());
+}
+
+// A page of the file is damaged under the running program (no replayed journal, nothing marked).
+// Whatever statement meets it, a save's or a report's read, tells the user to close the program and
+// start again; the next start checks the file, finds it damaged and offers the remembered backup,
+// which "Pakai Cadangan" puts in, and the file then opens and reads.
+TEST_F(MulaiProgram, KerusakanSaatBerjalanMembawaKeCadangan)
+{
+    const QString path = buatToko();
+    {
+        QSqlDatabase db = database::sambung(path, QStringLiteral("isi"));
+        ASSERT_TRUE(db.open());
+        sql::jalankan(db, QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('A', 'sebelum cadangan')"));
+    }
+    database::tutup(QStringLiteral("isi"));
+    const QString cadangan = QDir(data.path()).filePath(QStringLiteral("cadangan.db"));
+    berkas_database::salin(path, cadangan);
+    cadangan::catat(program.path(), path, cadangan);
+    ASSERT_TRUE(buka_database());
+    uji::rusakkanHalaman(path, QStringLiteral("reset_log"));
+
+    const QString baca = QStringLiteral("SELECT MAX(alasan) FROM reset_log");
+    const std::pair<const char*, std::function<void()>> perintah[] = {
+        {"a save's statement",
+         [] { sql::jalankan(database::koneksi(), QStringLiteral("UPDATE reset_log SET alasan = 'x' WHERE oleh = 'A'")); }},
+        {"a report's read on the engine", [&] { sql::Pernyataan(database::koneksi(), baca, {}).langkah(); }},
+    };
+    for (const auto& [apa, jalankan] : perintah) {
+        SCOPED_TRACE(apa);
+        QFile::remove(path + QStringLiteral(".perlu-diperiksa"));
+        try {
+            jalankan();
+            ADD_FAILURE() << "the damage went unseen";
+        } catch (const GalatDatabase& g) {
+            EXPECT_EQ(g.sebab(), SebabGagal::Rusak);
+            EXPECT_TRUE(g.pesan().contains(QStringLiteral("Tutup program ini lalu buka lagi"))) << qPrintable(g.pesan());
+        }
+        EXPECT_TRUE(database::perluPeriksa(path));
+    }
+    database::tutup({});
+
+    JendelaKemajuan kemajuan;
+    rekam.pilihBerikut(0);  // "Pakai Cadangan"
+    ASSERT_TRUE(buka_database());
+    ASSERT_EQ(kemajuan.teks.size(), 2) << qPrintable(kemajuan.teks.join('\n'));
+    EXPECT_TRUE(kemajuan.teks[0].startsWith(QStringLiteral("Memeriksa keutuhan file database")));
+    EXPECT_TRUE(kemajuan.teks[1].contains(QStringLiteral("Memeriksa keutuhan cadangan (pemeriksaan menyeluruh")))
+        << qPrintable(kemajuan.teks[1]);
+    ASSERT_EQ(rekam.semua().size(), 2);
+    EXPECT_TRUE(rekam.semua().first().teks.startsWith(QStringLiteral("File database rusak"))) << qPrintable(rekam.semua().first().teks);
+    EXPECT_TRUE(rekam.semua().first().teks.contains(QDir::toNativeSeparators(cadangan)));
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("Cadangan dipasang ke dalam file database"))) << qPrintable(rekam.terakhir());
+    EXPECT_EQ(database::koneksi().databaseName(), path);
+    EXPECT_EQ(sql::satuNilai(database::koneksi(), baca)->toString(), QStringLiteral("sebelum cadangan"));
+    EXPECT_FALSE(database::perluPeriksa(path));
 }

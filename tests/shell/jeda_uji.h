@@ -9,7 +9,7 @@
 #include <QList>
 
 #include "core/jam.h"
-#include "shell/jeda_sandi.h"
+#include "shell/windows/jeda_sandi.h"
 
 namespace selvantar::uji {
 

@@ -10,7 +10,7 @@
 #include "core/jam.h"
 #include "core/sesi.h"
 #include "core/sql.h"
-#include "shell/multiuser.h"
+#include "shell/windows/multiuser.h"
 #include "tests/support/database_uji.h"
 
 using namespace selvantar;

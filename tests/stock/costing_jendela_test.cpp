@@ -21,7 +21,7 @@
 #include "core/pengaturan.h"
 #include "core/sesi.h"
 #include "core/simpan.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "ledger/daftar_akun.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/windows/model_daftar.h"

@@ -20,7 +20,7 @@
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "ledger/daftar_akun.h"
-#include "shell/MDIForm1.h"
+#include "shell/windows/MDIForm1.h"
 #include "platform/report/pratinjau.h"
 #include "stock/windows/Penyesuaian.h"
 #include "stock/windows/Penyesuaian2.h"

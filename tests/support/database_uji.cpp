@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryFile>
+#include <QtEndian>
+#include <gtest/gtest.h>
 
 #include "core/database.h"
 #include "core/galat.h"
@@ -133,6 +135,70 @@ bool tulisFile(const QString& path, const QByteArray& isi)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(isi) == isi.size();
+}
+
+namespace {
+
+// The page size and `tabel`'s root page of the file at `path`.
+std::pair<int, int> halamanAkar(const QString& path, const QString& tabel)
+{
+    const QString nama = QStringLiteral("halaman_akar");
+    std::pair<int, int> hasil;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA page_size")) && q.next());
+        hasil.first = q.value(0).toInt();
+        EXPECT_TRUE(q.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?")));
+        q.addBindValue(tabel);
+        EXPECT_TRUE(q.exec() && q.next());
+        hasil.second = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(nama);
+    return hasil;
+}
+
+}  // namespace
+
+void rusakkanHalaman(const QString& path, const QString& tabel)
+{
+    const auto [besar, akar] = halamanAkar(path, tabel);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    // No b-tree page is of that kind.
+    f.seek(qint64(akar - 1) * besar);
+    f.write(QByteArray(1, '\xff'));
+    f.seek(24);
+    const quint32 penghitung = qFromBigEndian<quint32>(f.read(4).constData());
+    QByteArray baru(4, '\0');
+    qToBigEndian<quint32>(penghitung + 1, baru.data());
+    f.seek(24);
+    f.write(baru);
+}
+
+void barisTanpaIndeks(const QString& path)
+{
+    const QString lain = path + QStringLiteral(".lain");
+    ASSERT_TRUE(QFile::copy(path, lain));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("baris_tanpa_indeks"));
+        db.setDatabaseName(lain);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("INSERT INTO pelanggan (kode, nama) VALUES ('C999', 'Pelanggan Baru')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("baris_tanpa_indeks"));
+    const auto [besar, akar] = halamanAkar(path, QStringLiteral("pelanggan"));
+    QFile dari(lain);
+    QFile ke(path);
+    ASSERT_TRUE(dari.open(QIODevice::ReadOnly) && ke.open(QIODevice::ReadWrite));
+    dari.seek(qint64(akar - 1) * besar);
+    ke.seek(qint64(akar - 1) * besar);
+    ke.write(dari.read(besar));
+    dari.close();
+    QFile::remove(lain);
 }
 
 int modeFile(const QString& path)

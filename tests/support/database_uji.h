@@ -63,6 +63,15 @@ private:
 QByteArray isiFile(const QString& path);
 bool tulisFile(const QString& path, const QByteArray& isi);
 
+// Damage the quick check sees, as a bad sector leaves it: `tabel`'s root page is of no kind the
+// engine knows, so every read of that table meets SQLITE_CORRUPT. The
+// file's change counter moves too, so that a program holding the file reads the page again.
+void rusakkanHalaman(const QString& path, const QString& tabel);
+
+// Damage only the full check sees: the customers' table gains a row that its indexes lack (its
+// root page taken from a copy that saved one more customer), so a look-up by name answers wrongly.
+void barisTanpaIndeks(const QString& path);
+
 // A file's permission bits (0644, say); -1 when it is not there.
 int modeFile(const QString& path);
 
