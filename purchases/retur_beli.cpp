@@ -208,13 +208,18 @@ public:
     // up to the line's VAT, the part that empties it takes what it has left), which comes out of
     // its value where the line's price held its VAT and on top of it where it did not, as the
     // purchase was saved. None for a line with no purchase line to come from.
-    std::optional<Dpp> pisahBagian(const BarisRetur& retur)
+    struct Bagian {
+        Dpp dpp;
+        bool dalamHarga = false;
+    };
+    std::optional<Bagian> pisahBagian(const BarisRetur& retur)
     {
         const Asal* a = nomorBeli_.isEmpty() ? nullptr : ambilBaris(retur.kode);
         if (!a)
             return std::nullopt;
         const double ppn = angka::nol(retur.total) ? 0.0 : retur_baris::ppnBagianBaris(a->ppn, retur.total);
-        return Dpp{a->ppn.dalamHarga ? angka::bulat2(retur.total - ppn) : angka::bulat2(retur.total), ppn};
+        const bool dalam = a->ppn.dalamHarga;
+        return Bagian{{dalam ? angka::bulat2(retur.total - ppn) : angka::bulat2(retur.total), ppn}, dalam};
     }
 
 private:
@@ -406,12 +411,20 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, cons
     }
     const double persen = inklusif ? persenPpn(db) : 0;
     double ppn = 0;
-    BarisRetur* terakhirKenaPpn = nullptr;
+    // The line a difference to what the purchase has left lands on: the last carrying VAT, else
+    // the last with goods; and whether its price held its VAT.
+    BarisRetur* terakhir = nullptr;
+    bool terakhirDalam = inklusif;
+    bool terakhirKena = false;
     BarisAsal asal(db, dariPembelian);
     for (BarisRetur& b : baris) {
         std::optional<Dpp> d;
+        bool dalam = inklusif;
         if (dariBeli) {
-            d = asal.pisahBagian(b);
+            if (const auto bagian = asal.pisahBagian(b)) {
+                d = bagian->dpp;
+                dalam = bagian->dalamHarga;
+            }
         } else if (const std::optional<barang::Barang> brg = barang::baca(db, b.kode)) {
             d = pisahBaris(1, b.total, persen, ppn_baris::dariBarang(*brg, true));
         }
@@ -419,22 +432,26 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, cons
         b.dpp = isi.dpp;
         b.ppn = isi.ppn;
         ppn += isi.ppn;
-        if (!angka::nol(isi.ppn))
-            terakhirKenaPpn = &b;
+        const bool kena = !angka::nol(isi.ppn);
+        if (kena || (!terakhirKena && !angka::nol(b.total))) {
+            terakhir = &b;
+            terakhirDalam = dalam;
+            terakhirKena = kena;
+        }
     }
     ppn = angka::bulat2(ppn);
     // Returned from a purchase, the lines' VAT is held to what the purchase has left of its own,
-    // and the last goods take exactly that rest. The lines' parts already add up to it; a cent
-    // they miss (parts returned by an older program, a correction that took part of a line) lands
-    // on the last line that carries VAT, and out of its DPP where its price held its VAT.
+    // and the last goods take exactly that rest. The lines' parts already add up to it; what they
+    // miss (parts returned by an older program, a correction that took part of a line, lines that
+    // kept no VAT of their own) lands on the last line carrying VAT, else the last with goods, and
+    // out of its DPP where its price held its VAT.
     if (dariBeli) {
         const BebanRetur beban = bebanRetur(db, dariPembelian, kembaliRetur(db, dariPembelian, baris));
-        if (beban.adaDokumen && terakhirKenaPpn && !angka::sama(beban.ppn, ppn)) {
+        if (beban.adaDokumen && terakhir && !angka::sama(beban.ppn, ppn)) {
             const double selisih = angka::bulat2(beban.ppn - ppn);
-            const bool dalam = !angka::sama(*terakhirKenaPpn->dpp, terakhirKenaPpn->total);
-            *terakhirKenaPpn->ppn = angka::bulat2(*terakhirKenaPpn->ppn + selisih);
-            if (dalam)
-                *terakhirKenaPpn->dpp = angka::bulat2(*terakhirKenaPpn->dpp - selisih);
+            *terakhir->ppn = angka::bulat2(*terakhir->ppn + selisih);
+            if (terakhirDalam)
+                *terakhir->dpp = angka::bulat2(*terakhir->dpp - selisih);
             ppn = beban.ppn;
         }
     }
@@ -458,8 +475,8 @@ retur_baris::Kembali kembaliRetur(const QSqlDatabase& db, const QString& nomorBe
     BarisAsal asal(db, nomorBeli);
     double ppn = 0;
     for (const BarisRetur& b : baris)
-        if (const std::optional<Dpp> d = asal.pisahBagian(b))
-            ppn += d->ppn;
+        if (const auto d = asal.pisahBagian(b))
+            ppn += d->dpp.ppn;
     return {nilaiBarangRetur(baris), angka::bulat2(ppn)};
 }
 

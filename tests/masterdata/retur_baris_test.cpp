@@ -107,9 +107,9 @@ TEST(ReturBaris, BagiBebanSampaiHabis)
     // Nothing left, nothing more; a line's own VAT is held to what is left.
     EXPECT_DOUBLE_EQ(retur_baris::bagiBeban(d, 100).biayaKirim, 0);
     d = {true, 0, 1.49, 15, 5, 0, 1.00};
-    EXPECT_DOUBLE_EQ(retur_baris::bagiBeban(d, 5, 0.50).ppn, 0.49);
+    EXPECT_DOUBLE_EQ(retur_baris::bagiBeban(d, {5, 0.50}).ppn, 0.49);
     d.sisaBarang = 10;
-    EXPECT_DOUBLE_EQ(retur_baris::bagiBeban(d, 5, 0.50).ppn, 0.49);
+    EXPECT_DOUBLE_EQ(retur_baris::bagiBeban(d, {5, 0.50}).ppn, 0.49);
     EXPECT_FALSE(retur_baris::bagiBeban(retur_baris::Dokumen{}, 5).adaDokumen);
 }
 

@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         uji::mulaiHariUji(sesi);
-        d.jalankan(QStringLiteral(
+        // Invoice lines as an earlier version stored them (VAT on top, no mark of their own).
+        uji::tulisBarisLama(d.db(), QStringLiteral(
             "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi, alamat, npwp) VALUES "
             "('C01', 'Toko Sinar', '01.121', 'Piutang Dagang', 'Jl. Melati', '01'),"
             "('C02', 'BUDI', '01.121', 'Piutang Dagang', 'Jl. Mawar, 5', '02');"
@@ -40,8 +41,8 @@ protected:
             "(1, 'ST3', '2026-03-04', 'C01', 'Toko Sinar', 1000, 100, 0, 'Kas', '-'),"
             "(2, 'ST1', '2026-03-01', 'C02', 'BUDI', 2500, 0, 2500, 'Kredit', '-'),"
             "(3, 'ST2', '2026-03-04', 'C02', 'BUDI', 300.5, 0, 0, 'Kas', '-');"
-            "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total) VALUES "
-            "(1, 'ST3', 'A1', 'Gula', 1, 1000, 1000), (2, 'ST1', 'A1', 'Gula', 2, 1250, 2500)"));
+            "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total, ppn_terpisah) VALUES "
+            "(1, 'ST3', 'A1', 'Gula', 1, 1000, 1000, 'y'), (2, 'ST1', 'A1', 'Gula', 2, 1250, 2500, 'y')"));
         w = new postingppnkeluaran(d.db(), sesi.userId);
         w->show();
     }

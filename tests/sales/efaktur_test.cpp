@@ -37,7 +37,7 @@ protected:
         // VAT of 1,000 on the header only.
         // ST2: a customer with a comma in the address, Disc and a line VAT from the cashier import.
         // ST3: its customer row is gone.
-        d.jalankan(QStringLiteral(
+        uji::tulisBarisLama(d.db(), QStringLiteral(
             "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi, alamat, npwp) VALUES "
             "('C01', 'Toko Sinar', '01.121', 'Piutang Dagang', 'Jl. Melati 1', '01.234.567.8-901.000'),"
             "('C02', 'BUDI', '01.121', 'Piutang Dagang', 'Jl. Mawar, 5', '02.000.000.0-000.000');"
@@ -109,7 +109,7 @@ TEST_F(EFaktur, BarisFakturDanBarangnya)
 // quantity and price as they are, and a line's own discount in DISKON with the price before it.
 TEST_F(EFaktur, BentukFormatImpor)
 {
-    d.jalankan(QStringLiteral(
+    uji::tulisBarisLama(d.db(), QStringLiteral(
         "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi, alamat, npwp) VALUES "
         "('C10', 'Warung', '01.121', 'Piutang Dagang', 'Jl. A', '-'),"
         "('C11', 'Toko', '01.121', 'Piutang Dagang', 'Jl. B', '01.234.567.8-423.000'),"
@@ -153,7 +153,7 @@ TEST_F(EFaktur, PpnFakturDibagiKeBarisnyaMenurutDpp)
 {
     // Three lines of 1/3 each and a VAT of 100 that does not split evenly: each line its share to
     // the cent, and the rows add up.
-    d.jalankan(QStringLiteral(
+    uji::tulisBarisLama(d.db(), QStringLiteral(
         "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, totals, ppn) VALUES "
         "(4, 'ST4', '2024-03-01', 'C01', 'Toko Sinar', 1100, 100);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total) VALUES "
@@ -168,7 +168,7 @@ TEST_F(EFaktur, PpnFakturDibagiKeBarisnyaMenurutDpp)
 
     // The same invoice whose lines keep their VAT share on top of their totals, as the sales
     // window now stores them: the same rows.
-    d.jalankan(QStringLiteral("UPDATE dpenjualan SET ppn_terpisah = 'y', ppn = CASE ID WHEN 7 THEN 33.34 ELSE 33.33 END "
+    uji::tulisBarisLama(d.db(), QStringLiteral("UPDATE dpenjualan SET ppn_terpisah = 'y', ppn = CASE ID WHEN 7 THEN 33.34 ELSE 33.33 END "
                               "WHERE nomor = 'ST4'"));
     EXPECT_EQ(baris(efaktur::susun(d.db(), daftar({{"ST4", true}}), 1)), b);
 }
@@ -195,7 +195,7 @@ TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
         {"diskon baris", 0, 564.35, 0, {{3, 1710, 0}, {1, 0.45, 0}}, 5130},
         {"biaya kirim", 1000, 1100, 0, {{10, 1000, 0}}, 10000},
         {"biaya kirim dan sen", 2500, 373.95, 0, {{1, 1133.33, 0}, {2, 1133.33, 0}, {0.5, 0.01, 0}}, 3400},
-        {"kasir", 0, 227.5, 100, {{1, 1100.5, 109.1}, {2.5, 555.5, 118.4}, {1, 0.5, 0}}, 2162},
+        {"kasir", 0, 227.55, 100, {{1, 1100.5, 109.1}, {2.5, 555.5, 118.4}, {1, 0.55, 0.05}}, 2162},
         // A discount on the whole sale, the VAT on what is left of the goods.
         {"diskon kasir", 0, 9900, 10000, {{10, 10000, 0}}, 90000},
         {"diskon kasir dan sen", 0, 111.08, 9.99, {{3, 0.5, 0}, {1, 1000.33, 0}, {2, 0.01, 0}}, 991},
@@ -221,7 +221,7 @@ TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
         // The sales window's grand total holds goods, freight and VAT; the cashier's lines hold
         // their VAT already and its header adds the discount back.
         const double totals = barang + c.biayaKirim + c.ppn - ppnBaris - c.disc;
-        d.jalankan(QStringLiteral("INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, "
+        uji::tulisBarisLama(d.db(), QStringLiteral("INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, "
                                   "biaya_kirim, ppn, totals, Disc) VALUES (%1, '%2', '2024-04-01', 'C01', 'Toko Sinar', "
                                   "%3, %4, %5, %6, %7)")
                        .arg(100 + k)
@@ -262,7 +262,7 @@ TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
 // discount goes to DISKON and the DPP is what was charged, on the FK row and on the OF row.
 TEST_F(EFaktur, DiskonPenjualanMasukDiskonDanDppSetelahnya)
 {
-    d.jalankan(QStringLiteral(
+    uji::tulisBarisLama(d.db(), QStringLiteral(
         "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, Disc, ppn, totals) VALUES "
         "(9, 'SK1', '2024-03-01', 'C01', 'Toko Sinar', 100000, 10000, 9900, 99900);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total, ppn) VALUES "
@@ -278,7 +278,7 @@ TEST_F(EFaktur, DiskonPenjualanMasukDiskonDanDppSetelahnya)
 // VAT-free rice alone is no tax invoice; beside taxable tea, the rice stays off the FK row.
 TEST_F(EFaktur, BarisKasirMenurutTandaBarangnya)
 {
-    d.jalankan(QStringLiteral(
+    uji::tulisBarisLama(d.db(), QStringLiteral(
         "INSERT INTO barang (kode, nama, ppn) VALUES ('R1', 'Beras', 'n'), ('T1', 'Teh', 'y');"
         "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, ppn, totals) VALUES "
         "(20, 'K1', '2024-03-02', 'C01', 'Toko Sinar', 50000, 0, 50000),"
@@ -298,7 +298,7 @@ TEST_F(EFaktur, BarisKasirMenurutTandaBarangnya)
 
 TEST_F(EFaktur, FakturTanpaPelangganTetapMemakaiNomorSerinya)
 {
-    d.jalankan(QStringLiteral("DELETE FROM dpenjualan WHERE nomor = 'ST1';"
+    uji::tulisBarisLama(d.db(), QStringLiteral("DELETE FROM dpenjualan WHERE nomor = 'ST1';"
                               "DELETE FROM hpenjualan WHERE nomor = 'ST1'"));
     const efaktur::Ekspor e =
         efaktur::susun(d.db(), daftar({{"ST3", true}, {"ST1", true}, {"ST2", true}}), 7);
@@ -334,7 +334,7 @@ TEST_F(EFaktur, NomorSeri)
 
 TEST_F(EFaktur, BerkasCrLfDelapanBitDanMenggantiYangLama)
 {
-    d.jalankan(QStringLiteral("UPDATE pelanggan SET alamat = 'Jl. Cempaka' || char(13, 10) || 'No. 2' "
+    uji::tulisBarisLama(d.db(), QStringLiteral("UPDATE pelanggan SET alamat = 'Jl. Cempaka' || char(13, 10) || 'No. 2' "
                               "WHERE kode = 'C01';"
                               "UPDATE hpenjualan SET pelanggan = 'Café Ümmü' WHERE nomor = 'ST1'"));
     const efaktur::Ekspor e = efaktur::susun(d.db(), daftar({{"ST1", true}}), 1);
@@ -400,7 +400,7 @@ QList<QStringList> bacaCsv(const QByteArray& isi)
 
 TEST_F(EFaktur, KutipDanHurufDiLuarLatin1TidakMerusakBarisDanDisebut)
 {
-    d.jalankan(QStringLiteral("UPDATE hpenjualan SET pelanggan = '\"Toko Kutip' WHERE nomor = 'ST1';"
+    uji::tulisBarisLama(d.db(), QStringLiteral("UPDATE hpenjualan SET pelanggan = '\"Toko Kutip' WHERE nomor = 'ST1';"
                               "UPDATE dpenjualan SET nama = '\"Kutip, koma\"' WHERE ID = 1;"
                               "UPDATE hpenjualan SET pelanggan = '+62 812-€-Łódź 😀' WHERE nomor = 'ST2'"));
     const efaktur::Ekspor e = efaktur::susun(d.db(), daftar({{"ST1", true}, {"ST2", true}}), 1);
@@ -418,7 +418,7 @@ TEST_F(EFaktur, KutipDanHurufDiLuarLatin1TidakMerusakBarisDanDisebut)
 
 TEST_F(EFaktur, DaftarPerUserDanRentangTanggal)
 {
-    d.jalankan(
+    uji::tulisBarisLama(d.db(), 
         QStringLiteral("INSERT INTO temp_report (user_id, t1) VALUES ('02', 'milik user lain'), ('01', 'lama')"));
     EXPECT_EQ(efaktur::isiDaftar(d.db(), QStringLiteral("01"), std::nullopt), 3);
     EXPECT_EQ(uji::baris(d.db(), efaktur::perintahDaftar(), {QStringLiteral("01")}).size(), 3);
@@ -475,7 +475,7 @@ TEST_F(EFaktur, SimpanSeriMenanyakanHak)
 // exactly these columns, separators, encoding and line ends.
 TEST_F(EFaktur, BerkasPersisSampaiByteTerakhir)
 {
-    d.jalankan(QStringLiteral(
+    uji::tulisBarisLama(d.db(), QStringLiteral(
         "UPDATE pelanggan SET alamat = '', npwp = NULL WHERE kode = 'C01';"
         "UPDATE hpenjualan SET pelanggan = 'Caf\u00e9 \"Sinar\" \u20ac' WHERE nomor = 'ST1';"
         "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi, alamat, npwp) VALUES "

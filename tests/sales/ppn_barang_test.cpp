@@ -156,7 +156,10 @@ TEST_F(PpnBarang, FakturLamaTetapMenurutBarisnya)
 {
     penjualan::Faktur f = campuran();
     penjualan::simpan(d.db(), kUser, f, kJam);
-    d.jalankan(QStringLiteral("UPDATE dpenjualan SET bkp = NULL"));
+    // Its lines as that version left them, opened by this one.
+    d.jalankan(QStringLiteral("UPDATE dpenjualan SET bkp = NULL, ppn = 0, hpp = 0;"
+                              "DELETE FROM migrasi_terpasang WHERE nama = '20261217-ppn-hpp-baris-jual.sql'"));
+    uji::tulisBarisLama(d.db(), QString());
     EXPECT_DOUBLE_EQ(returObh(QStringLiteral("SR1226010001"), 2).ppn, 2156.08);
 }
 

@@ -987,7 +987,8 @@ TEST_F(JendelaRetur, BarisPilihanTetapHargaJualnya)
         "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, biaya_kirim, ppn, totals) "
         "VALUES (1, 'ST0226010008', '2026-02-20', 'C01', 'Toko Sinar', 900, 400, 99, 1399);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
-        "sisa) VALUES (1, 'ST0226010008', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 225, 900, 0, 4)"));
+        "sisa, ppn, ppn_terpisah, bkp) VALUES (1, 'ST0226010008', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 225, 900, 0, 4, "
+        "99, 'y', 'y')"));
     Tpenjualan& t = buka();
     pilihHalaman(t, 2);
     t.Check1->setChecked(true);

@@ -250,10 +250,10 @@ TEST_F(JendelaTransfer, TerimaMengisiPembelian)
     const QStringList baris1 = {"A1", "Apel", "2", "DUS", "5,000.00", "10,000.00", "9,090.91", "909.09"};
     for (int k = 0; k < baris1.size(); ++k)
         EXPECT_EQ(t.sel(TPembelian::HBeli, 1, k + 1), baris1[k]) << k;
-    // X9 carries no VAT mark here: all of its line is DPP.
-    EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 7), QStringLiteral("2,000.00"));
-    EXPECT_EQ(t.txttotal->text(), QStringLiteral("11,090.91"));
-    EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("909.09"));
+    // X9 carries no VAT mark here: it counts as "BKP", as the item window shows it, and is split too.
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 7), QStringLiteral("1,818.18"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("10,909.09"));
+    EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("1,090.91"));
     EXPECT_EQ(t.totals->text(), QStringLiteral("12,000.00"));
     EXPECT_EQ(t.txtsisa->text(), QStringLiteral("12,000.00"));
 

@@ -277,6 +277,13 @@ QStringList tulisBerkasLama(const QSqlDatabase& db, const QString& skrip)
     return aturan;
 }
 
+void tulisBarisLama(const QSqlDatabase& db, const QString& skrip)
+{
+    skema::jalankanSkrip(db, skrip);
+    sql::jalankan(db, QStringLiteral("DELETE FROM migrasi_terpasang WHERE nama LIKE '20261218-ppn-%'"));
+    skema::terapkan(db);
+}
+
 QSqlDatabase DatabaseUji::sambungan(const QString& nama, int busyTimeoutMs) const
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama_ + nama);

@@ -98,6 +98,11 @@ QStringList baris(const QSqlDatabase& db, const QString& perintah, const QVarian
 // puts them. Returns the names of the rules, in name order.
 QStringList tulisBerkasLama(const QSqlDatabase& db, const QString& skrip);
 
+// Writes `skrip` as lines an earlier version saved, before each line kept its VAT facts, and
+// opens the file as this version does: the lines take them from their documents once (the VAT
+// migrations run again over the lines that have none).
+void tulisBarisLama(const QSqlDatabase& db, const QString& skrip);
+
 // Runs the *.sql of data/<sub> against the database: each "<nn>-<folder>.sql" whose folder's
 // schema is linked into the test.
 void isiSeed(const QSqlDatabase& db, const QString& sub);
