@@ -190,13 +190,12 @@ set(SELVANTAR_SERVICE_LIBS "" CACHE INTERNAL "")
 set(SELVANTAR_WINDOW_LIBS "" CACHE INTERNAL "")
 set(SELVANTAR_REGISTRARS "" CACHE INTERNAL "")
 
-# selvantar_services(<name> SOURCES ... [SCHEMA file] [LAMA file] [LIBS ...])
+# selvantar_services(<name> SOURCES ... [SCHEMA file] [LIBS ...])
 # A services library links QtCore and QtSql only. Its schema.sql is compiled in under
 # :/skema/<order>-<name>.sql, where <order> follows the folder order, so the schema
-# applier finds every linked folder's tables in dependency order. LAMA names what earlier
-# versions made in its tables that the schema no longer makes (:/skema-lama/<order>-<name>.sql).
+# applier finds every linked folder's tables in dependency order.
 function(selvantar_services name)
-  cmake_parse_arguments(A "" "SCHEMA;ORDER;LAMA" "SOURCES;LIBS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(A "" "SCHEMA;ORDER" "SOURCES;LIBS;RESOURCES" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql ${A_LIBS})
@@ -206,10 +205,6 @@ function(selvantar_services name)
     set(alias "${A_ORDER}-${name}.sql")
     set_source_files_properties(${A_SCHEMA} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     qt_add_resources(${name} "${name}_skema" PREFIX "/skema" FILES ${A_SCHEMA})
-  endif()
-  if(A_LAMA)
-    set_source_files_properties(${A_LAMA} PROPERTIES QT_RESOURCE_ALIAS "${A_ORDER}-${name}.sql")
-    qt_add_resources(${name} "${name}_skema_lama" PREFIX "/skema-lama" FILES ${A_LAMA})
   endif()
   if(A_RESOURCES)
     qt_add_resources(${name} "${name}_data" PREFIX "/${name}" FILES ${A_RESOURCES})

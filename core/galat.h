@@ -56,6 +56,13 @@ public:
     FileDipakai();
     // Held by something the text names (a colleague's restore).
     explicit FileDipakai(const QString& pesan) : KunciTerpakai(pesan) {}
+    // Held by a colleague's restore of the file at `pathFile`, which the text names.
+    FileDipakai(const QString& pesan, const QString& pathFile) : KunciTerpakai(pesan), pathPemulihan_(pathFile) {}
+    // The file a colleague's restore held; empty when the holder was anything else.
+    const QString& pathPemulihan() const { return pathPemulihan_; }
+
+private:
+    QString pathPemulihan_;
 };
 
 // A step of a document that later work brings (a payment way, an order's steps). Refused inside

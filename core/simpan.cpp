@@ -45,10 +45,14 @@ double selisihJurnal(const QSqlDatabase& db, const QString& nomor)
         .toDouble();
 }
 
+// The callers on this thread that wait for a restore themselves, the newest first.
+thread_local PemulihanDitungguPemanggil* penantiBerjalan = nullptr;
+
 // Begins the write transaction. A colleague's restore holds the file for the seconds it writes its
 // pages, longer than the busy wait at a save: while its mark says it runs, the save goes on waiting
 // (one busy wait at a time, up to the restore's limit) and lands in the restored file, instead of
-// being refused after the first wait. Any other holder is a colleague's save: refused as before.
+// being refused after the first wait; unless its caller waits for the restore itself. Any other
+// holder is a colleague's save: refused as before.
 void mulaiTulis(const QSqlDatabase& db)
 {
     const QDeadlineTimer batas(tanda_pemulihan::tungguMaksMs);
@@ -57,7 +61,7 @@ void mulaiTulis(const QSqlDatabase& db)
             sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
             return;
         } catch (const FileDipakai&) {
-            if (batas.hasExpired() || !tanda_pemulihan::olehProgramLain(db.databaseName()))
+            if (penantiBerjalan || batas.hasExpired() || !tanda_pemulihan::olehProgramLain(db.databaseName()))
                 throw;
             // The engine may give up at once (this connection still reading): no spinning.
             QThread::msleep(50);
@@ -66,6 +70,16 @@ void mulaiTulis(const QSqlDatabase& db)
 }
 
 }  // namespace
+
+void catatTersimpan()
+{
+    for (PemulihanDitungguPemanggil* p = penantiBerjalan; p; p = p->sebelumnya_)
+        p->disimpan_ = true;
+}
+
+PemulihanDitungguPemanggil::PemulihanDitungguPemanggil() : sebelumnya_(penantiBerjalan) { penantiBerjalan = this; }
+
+PemulihanDitungguPemanggil::~PemulihanDitungguPemanggil() { penantiBerjalan = sebelumnya_; }
 
 QString pesanDitolakFile(const QString& aturan)
 {
@@ -202,6 +216,7 @@ void Simpanan::selesai()
         if (kunciDiambil_)
             sql::jalankan(db_, QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
         sql::jalankan(db_, QStringLiteral("COMMIT"));
+        catatTersimpan();
         terbuka_ = false;
         lepasDariRantai();
     } catch (...) {
@@ -226,6 +241,7 @@ void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja)
     try {
         kerja();
         sql::jalankan(db, QStringLiteral("COMMIT"));
+        catatTersimpan();
     } catch (...) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;

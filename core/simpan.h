@@ -84,6 +84,28 @@ private:
     Simpanan* sebelumnya_ = nullptr;
 };
 
+// While one lives on this thread, a save (`Simpanan`, `dalamTransaksi`) that meets another
+// program's restore of its file gives up after its first busy wait (FileDipakai naming the restore)
+// instead of waiting on here: its caller waits for the restore where the user sees it, and runs the
+// whole save again, its reads before the transaction included, when nothing of it was stored
+// (ui::jalankanSimpan). Without one a save waits for the restore here, as a service or a worker
+// thread does.
+class PemulihanDitungguPemanggil {
+public:
+    PemulihanDitungguPemanggil();
+    ~PemulihanDitungguPemanggil();
+    PemulihanDitungguPemanggil(const PemulihanDitungguPemanggil&) = delete;
+    PemulihanDitungguPemanggil& operator=(const PemulihanDitungguPemanggil&) = delete;
+
+    // A save on this thread committed since this began.
+    bool adaYangDisimpan() const { return disimpan_; }
+
+private:
+    friend void catatTersimpan();
+    PemulihanDitungguPemanggil* sebelumnya_;
+    bool disimpan_ = false;
+};
+
 // Names what a save writes for the length of a scope (one item's stock line, say), then gives
 // the save back the subject it had.
 class SubjekSementara {

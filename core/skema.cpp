@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -618,21 +619,13 @@ bool triggerSesuai(const QSqlDatabase& db)
            triggerBerubah(db).isEmpty();
 }
 
-// What earlier versions of the program made in the file and this one no longer makes: the
-// statements of every linked folder's catalog (:/skema-lama), never run.
-QStringList perintahLama()
-{
-    QStringList hasil;
-    for (const QString& path : isiFolder(QStringLiteral(":/skema-lama")))
-        hasil << pecahPerintah(bacaResource(path));
-    return hasil;
-}
-
-// The tables, indexes and triggers an opened file may hold: what this program's schema and code
-// make, and what earlier versions made. Triggers of earlier versions only with the text they made.
+// The tables, indexes and triggers an opened file may hold: what every folder's schema and this
+// program's code make, and what earlier versions made (each folder's lama.sql), whichever folders
+// this program links. Triggers of earlier versions only with the text they made.
 struct ObjekDikenal {
     QSet<QString> tabel;
     QSet<QString> indeks;
+    QSet<QString> trigger;
     QHash<QString, QString> triggerLama;
 };
 
@@ -643,17 +636,21 @@ const ObjekDikenal& objekDikenal()
             QStringLiteral(R"(^CREATE\s+(?:UNIQUE\s+)?(TABLE|INDEX)\s+(?:IF\s+NOT\s+EXISTS\s+)?["`\[]?(\w+))"),
             QRegularExpression::CaseInsensitiveOption);
         ObjekDikenal hasil;
-        QStringList perintah;
-        for (const QString& path : berkas())
-            perintah << pecahPerintah(bacaResource(path));
-        const QStringList lama = perintahLama();
-        for (const QString& p : perintah + lama)
-            if (const auto m = re.match(p); m.hasMatch())
-                (m.captured(1).compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0 ? hasil.tabel : hasil.indeks)
-                    .insert(m.captured(2).toLower());
-        for (const QString& p : lama)
-            if (const auto m = reTriggerAturan().match(p); m.hasMatch())
-                hasil.triggerLama.insert(m.captured(2).toLower(), teksTrigger(p));
+        for (QDirIterator it(QStringLiteral(":/skema-semua"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString path = it.next();
+            const bool lama = QFileInfo(path).fileName() == QLatin1String("lama.sql");
+            for (const QString& p : pecahPerintah(bacaResource(path))) {
+                if (const auto m = re.match(p); m.hasMatch())
+                    (m.captured(1).compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0 ? hasil.tabel : hasil.indeks)
+                        .insert(m.captured(2).toLower());
+                else if (const auto t = reTriggerAturan().match(p); t.hasMatch() && lama)
+                    hasil.triggerLama.insert(t.captured(2).toLower(), teksTrigger(p));
+                else if (t.hasMatch())
+                    hasil.trigger.insert(t.captured(2).toLower());
+            }
+        }
+        for (const TriggerTanda& t : triggerTandaTanggal())
+            hasil.trigger.insert(t.nama.toLower());
         return hasil;
     }();
     return dikenal;
@@ -673,7 +670,7 @@ bool objekDikenalProgram(const QString& jenis, const QString& nama, const QVaria
     if (jenis == QLatin1String("index"))
         return dikenal.indeks.contains(kecil) || (perintah.isNull() && kecil.startsWith(QLatin1String("sqlite_autoindex_")));
     if (jenis == QLatin1String("trigger"))
-        return triggerProgram().contains(kecil) ||
+        return dikenal.trigger.contains(kecil) ||
                (dikenal.triggerLama.contains(kecil) && dikenal.triggerLama.value(kecil) == teksTrigger(teks));
     return false;
 }

@@ -35,7 +35,8 @@ QStringList terapkan(const QSqlDatabase& db);
 bool terkini(const QSqlDatabase& db);
 
 // The objects of a file that neither this program nor an earlier version of it made ("trigger
-// zz_tanam", "view v_laba"): a trigger, view, index or table another program put in. A trigger runs
+// zz_tanam", "view v_laba"): a trigger, view, index or table another program put in. What any
+// folder's schema makes counts as the program's, whichever folders this program links. A trigger runs
 // inside whichever save writes its table, with that user's authority, so a file holding any is
 // neither opened nor installed as a backup; this is asked before anything writes to it. Triggers of
 // the program's own names are its own whatever their text: `terapkan` replaces one that differs

@@ -139,7 +139,7 @@ void gagal(const QSqlError& galat, const QString& pathFile)
     if (sebab == SebabGagal::Sibuk) {
         // A colleague's restore holds the file: the user waits for it, not for a save.
         if (const std::optional<QString> pemulihan = pathFile.isEmpty() ? std::nullopt : tanda_pemulihan::berjalan(pathFile))
-            throw FileDipakai(*pemulihan);
+            throw FileDipakai(*pemulihan, pathFile);
         throw FileDipakai();
     }
     throw GalatDatabase(pesanGagal(sebab), sebab);

@@ -117,15 +117,23 @@ Tanda::~Tanda()
     ::close(fd_);
 }
 
-std::optional<QString> berjalan(const QString& pathDatabase)
+std::optional<QString> pemulih(const QString& pathDatabase)
 {
     const std::optional<Pemegang> p = pemegang(pathDatabase);
     if (!p)
         return std::nullopt;
-    return QStringLiteral("File database sedang dipulihkan dari cadangan (\"Pakai Cadangan\") oleh program di komputer "
-                          "%1. Tunggu sampai pemulihan selesai, lalu coba lagi: sesudahnya file berisi data cadangan, dan "
-                          "yang disimpan sesudah cadangan itu dibuat perlu dimasukkan lagi.")
-        .arg(p->mesin.isEmpty() ? QStringLiteral("lain") : p->mesin);
+    return QStringLiteral("program di komputer %1").arg(p->mesin.isEmpty() ? QStringLiteral("lain") : p->mesin);
+}
+
+std::optional<QString> berjalan(const QString& pathDatabase)
+{
+    const std::optional<QString> oleh = pemulih(pathDatabase);
+    if (!oleh)
+        return std::nullopt;
+    return QStringLiteral("File database sedang dipulihkan dari cadangan (\"Pakai Cadangan\") oleh %1. Tunggu sampai "
+                          "pemulihan selesai, lalu coba lagi: sesudahnya file berisi data cadangan, dan yang disimpan "
+                          "sesudah cadangan itu dibuat perlu dimasukkan lagi.")
+        .arg(*oleh);
 }
 
 bool olehProgramLain(const QString& pathDatabase)

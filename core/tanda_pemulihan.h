@@ -37,6 +37,10 @@ private:
 // What a colleague is told while a restore of the file runs; nothing when none runs.
 std::optional<QString> berjalan(const QString& pathDatabase);
 
+// Who runs the restore of the file, as a colleague is told ("program di komputer KASIR-2"); nothing
+// when none runs.
+std::optional<QString> pemulih(const QString& pathDatabase);
+
 // A restore of the file runs in another program (another process here, or another machine): a
 // save of this one can wait for it. One of this very program never ends while its saves wait.
 bool olehProgramLain(const QString& pathDatabase);

@@ -17,7 +17,12 @@ namespace selvantar::ui {
 inline QString teksSudahDisimpan() { return QStringLiteral("Data sudah disimpan !"); }
 
 // Both save helpers first refuse a shown numeric box of `induk` that does not read as a number
-// (periksaKotakAngka), before `aksi` runs.
+// (periksaKotakAngka), before `aksi` runs. Both run it through another program's restore of the
+// company file ("Pakai Cadangan"): while one runs, a box names it, who runs it and the seconds
+// waited, with the event loop turning and other windows' input held back; then `aksi` runs, and
+// runs again from its start, its reads included, when it met the restore before anything of it was
+// stored. "Batal" in that box gives the save up (false, nothing said); past the restore's limit the
+// save is refused naming the restore.
 
 // Runs `aksi` (which uses a Simpanan); true when it completed. On KunciTerpakai shows the
 // four-line warning (title "Pesan"); on a refusal or failure shows its reason, prefixed by

@@ -1253,8 +1253,11 @@ TEST_F(FolderProgram, FileVersiLamaDibukaDanTriggerBernamaProgramDiganti)
 {
     const QString path = fileBerpelanggan();
     QString lama;
-    for (const QString& nama : QDir(QStringLiteral(":/skema-lama")).entryList(QDir::Files))
-        lama += QString::fromUtf8(uji::isiFile(QStringLiteral(":/skema-lama/") + nama)) + QLatin1Char('\n');
+    // What earlier versions made in the tables of the folders this test links (":/skema/<order>-<folder>.sql").
+    for (const QString& nama : QDir(QStringLiteral(":/skema")).entryList(QDir::Files)) {
+        const QString folder = QFileInfo(nama).completeBaseName().section(QLatin1Char('-'), 1);
+        lama += QString::fromUtf8(uji::isiFile(QStringLiteral(":/skema-semua/%1/lama.sql").arg(folder))) + QLatin1Char('\n');
+    }
     ASSERT_TRUE(lama.contains(QLatin1String("tolak_sisa_dpenjualan_tambah")));
     tanam(path, lama + kBudiTanpaHak +
                     QStringLiteral("DROP TRIGGER tandai_tanggal_hjurnal_tambah;") +

@@ -257,6 +257,8 @@ TEST(DaftarLaporanMigrasi, FileBerhitungLamaMenjalankanSisanyaSaja)
 // report: the first report shown says so once, over its preview; once a name is stored, nothing.
 TEST_F(Bingkai, PengingatDataPerusahaanSekaliSaatBelumDiisi)
 {
+    // The layouts' scratch table is none of the program's: a file holding it is not opened.
+    d.jalankan(QStringLiteral("DROP TABLE uji"));
     ASSERT_FALSE(database::bukaFile(d.path()).has_value());
     const auto tampilkanDua = [&] {
         ui::PerekamPesan rekam;

@@ -79,9 +79,12 @@ protected:
         transfer::kirim(toko.db(), user, lain.db(), nomor);
     }
 
-    int ambil()
+    // `sesudahDibuka` runs on the file's connection once it is open (a fault planted there).
+    int ambil(const std::function<void(const QSqlDatabase&)>& sesudahDibuka = {})
     {
         transfer::DatabaseLain lain(gudang.db(), file.path());
+        if (sesudahDibuka)
+            sesudahDibuka(lain.db());
         return transfer::ambil(gudang.db(), user, lain.db());
     }
 
@@ -216,9 +219,12 @@ TEST_F(Transfer, AmbilGagalTidakMenghilangkanPenjualan)
     EXPECT_EQ(kunci(file), QStringLiteral("y"));
 
     gudang.jalankan(QStringLiteral("DROP TRIGGER gagal"));
-    ASSERT_TRUE(QSqlQuery(file.db()).exec(
-        QStringLiteral("CREATE TRIGGER gagal BEFORE DELETE ON barangmulti BEGIN SELECT RAISE(ABORT, 'x'); END")));
-    EXPECT_THROW(ambil(), GalatDatabase);
+    // On the opened file's own connection: a file holding a trigger of another program is not opened.
+    EXPECT_THROW(ambil([](const QSqlDatabase& lain) {
+                     ASSERT_TRUE(QSqlQuery(lain).exec(QStringLiteral(
+                         "CREATE TEMP TRIGGER gagal BEFORE DELETE ON main.barangmulti BEGIN SELECT RAISE(ABORT, 'x'); END")));
+                 }),
+                 GalatDatabase);
     EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan2")), QStringLiteral("2"));
     EXPECT_EQ(nilai(file.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan2")), QStringLiteral("2"));
     EXPECT_EQ(kunci(file), QStringLiteral("y"));
