@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QMouseEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -180,12 +181,22 @@ TEST(EditorBaris, SelDiklikLagiKetikanUtuhEscMembatalkan)
 // click places the cursor as usual.
 TEST(EditorBaris, SelAngkaMenerimaKetikanUtuhBagaimanaPunDicapai)
 {
+    ui::PerekamPesan rekam;  // an amount misread is said in a box; here it is recorded
     const auto klik = [](QLineEdit* k) {
         QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(3, k->height() / 2));
         QCoreApplication::processEvents();
     };
+    // A person's double click: the first click, the box settling (it selects what it shows on
+    // entry), then the second click, which the box takes as a double click.
     const auto dobelDiDesimal = [](QLineEdit* k) {
-        QTest::mouseDClick(k, Qt::LeftButton, {}, QPoint(k->width() - 4, k->height() / 2));
+        const QPoint titik(k->width() - 4, k->height() / 2);
+        QTest::mouseClick(k, Qt::LeftButton, {}, titik);
+        QCoreApplication::processEvents();
+        QTest::mousePress(k, Qt::LeftButton, {}, titik);
+        QMouseEvent dobel(QEvent::MouseButtonDblClick, QPointF(titik), QPointF(k->mapToGlobal(titik)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(k, &dobel);
+        QTest::mouseRelease(k, Qt::LeftButton, {}, titik);
         QCoreApplication::processEvents();
     };
     const struct {
