@@ -85,11 +85,10 @@ bool tungguPemulihan(QWidget* induk, const QString& path, const QDeadlineTimer& 
     return !batal;
 }
 
-// Runs `aksi`, a save, through another program's restore of the company file: while one runs it
-// waits for it first, and a save that met one once it had begun runs again from its start when the
-// restore is over, if nothing of it was stored: its checks read the file as it was before the
-// restore. Only past the restore's limit is the save refused, naming the restore. False when the
-// user gave the wait up.
+}  // namespace
+
+// A save that met a restore once it had begun runs again from its start when the restore is over,
+// if nothing of it was stored: its checks read the file as it was before the restore.
 bool simpanMelewatiPemulihan(QWidget* induk, const std::function<void()>& aksi)
 {
     const QDeadlineTimer batas(tanda_pemulihan::tungguMaksMs);
@@ -112,8 +111,6 @@ bool simpanMelewatiPemulihan(QWidget* induk, const std::function<void()>& aksi)
         }
     }
 }
-
-}  // namespace
 
 bool jalankanSimpan(QWidget* induk, const std::function<void()>& aksi, const QString& pesanSukses,
                     const QString& pesanGagal, const QString& judulGagal)

@@ -44,6 +44,12 @@ bool jalankanSimpan(QWidget* induk, const QSqlDatabase& db, const QString& userI
 // name. Nothing is said on success.
 bool jalankanSimpanAtau(QWidget* induk, const std::function<void()>& aksi, const QString& pesanGagal);
 
+// Runs `aksi`, a save (or the check a window makes before asking to save), through another
+// program's restore of the company file as the helpers above do, for a window that tells the user
+// itself what the save ended in: true when it completed, false when the user gave the wait up
+// ("Batal"); anything else it throws, a refusal past the restore's limit included, passes on.
+bool simpanMelewatiPemulihan(QWidget* induk, const std::function<void()>& aksi);
+
 // Runs `aksi` (a read, say); when it throws a Galat shows its text (title "Pesan") and returns
 // false. Stopped by the user (Dibatalkan), it returns false and says nothing.
 bool jalankanAtauLapor(QWidget* induk, const std::function<void()>& aksi);

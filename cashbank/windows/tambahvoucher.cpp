@@ -17,6 +17,7 @@
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/simpan_ui.h"
 
 namespace selvantar {
 
@@ -76,9 +77,11 @@ void tambahvoucher::tambah()
     }
     const QString judul = ui::judulBawaan();
     const voucher::TambahVoucher t{Text1->text(), Text2->text(), jumlah, DTPicker1->date()};
-    // An amount the save would refuse is said before the question.
+    // An amount the save would refuse is said before the question; a colleague's restore met
+    // here is waited for as the save waits for it.
     try {
-        voucher::periksaTambah(db_, t);
+        if (!ui::simpanMelewatiPemulihan(this, [&] { voucher::periksaTambah(db_, t); }))
+            return;
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan(), judul);
         Text4->setFocus();
@@ -89,9 +92,13 @@ void tambahvoucher::tambah()
         return;
     voucher::HasilTambah h;
     try {
-        Simpanan s(db_, userId_);
-        h = voucher::tambah(s, t);
-        s.selesai();
+        const bool selesai = ui::simpanMelewatiPemulihan(this, [&] {
+            Simpanan s(db_, userId_);
+            h = voucher::tambah(s, t);
+            s.selesai();
+        });
+        if (!selesai)
+            return;
     } catch (const KunciTerpakai& k) {
         ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
         return;

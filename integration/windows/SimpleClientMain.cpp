@@ -347,9 +347,13 @@ void SimpleClientMain::imporJurnal()
     }
     bukuonline::HasilImporEntri hasil;
     try {
-        Simpanan s(db_, sesi_.userId);
-        hasil = bukuonline::imporEntri(s, entri);
-        s.selesai();
+        const bool selesai = ui::simpanMelewatiPemulihan(this, [&] {
+            Simpanan s(db_, sesi_.userId);
+            hasil = bukuonline::imporEntri(s, entri);
+            s.selesai();
+        });
+        if (!selesai)
+            return;
     } catch (const KunciTerpakai& k) {
         ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
         return;

@@ -24,6 +24,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
+#include "ui/simpan_ui.h"
 
 namespace selvantar {
 
@@ -273,9 +274,13 @@ void bpiutang::simpanJangka()
     }
     double nilai = 0;
     try {
-        Simpanan s(db_, sesi_.userId);
-        nilai = transaksi_manual::ubahJangka(s, lblNoJK->text(), angs);
-        s.selesai();
+        const bool selesai = ui::simpanMelewatiPemulihan(this, [&] {
+            Simpanan s(db_, sesi_.userId);
+            nilai = transaksi_manual::ubahJangka(s, lblNoJK->text(), angs);
+            s.selesai();
+        });
+        if (!selesai)
+            return;
     } catch (const KunciTerpakai& k) {
         ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
         return;

@@ -25,6 +25,7 @@
 #include "tests/cashbank/voucher_uji.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
+#include "tests/support/pemulihan_lain.h"
 #include "ui/daftar_centang.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -128,6 +129,35 @@ TEST_F(JendelaVoucher, TombolTambahMembawaLogin)
         uji::hapusTertunda();
     }
     database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection));
+}
+
+// A colleague's restore of the file, running at the click or begun while the question is read:
+// the top-up waits for it in the box naming it, the window answering, then lands once, with the
+// usual messages only.
+TEST_F(JendelaVoucher, TambahMenungguPemulihanRekan)
+{
+    uji::tambahPelangganVoucher(d.db(), QStringLiteral("C01"), QStringLiteral("Toko Sinar"), 200000);
+    Isipelanggan isi(d.db(), sesi);
+    // The program's busy wait, short here.
+    sql::jalankan(d.db(), QStringLiteral("PRAGMA busy_timeout = 50"));
+    for (const bool saatDitanya : {false, true}) {
+        SCOPED_TRACE(saatDitanya ? "restore begins at the question" : "restore runs at the click");
+        const QVariantMap dari{{"kode", "C01"}, {"nama", "Toko Sinar"}, {"voucher", 200000.0}};
+        auto* w = new tambahvoucher(d.db(), sesi.userId, dari, &isi);
+        w->show();
+        w->Text4->setText(QStringLiteral("1000"));
+        perekam.bersihkan();
+        const QString kotak =
+            uji::klikSaatPemulihan(d.path(), [&] { w->Command1->click(); }, saatDitanya ? &perekam : nullptr);
+        EXPECT_TRUE(kotak.startsWith(QStringLiteral("Menunggu pemulihan file database"))) << kotak.toStdString();
+        EXPECT_EQ(perekam.teks(), (QStringList{QStringLiteral("Apakah Anda akan menambahkan nilai ini kedalam Voucher "
+                                                              "pelanggan ini?"),
+                                               QStringLiteral(" Voucher berhasil di tambahkan")}));
+        EXPECT_FALSE(w->isVisible());
+        uji::hapusTertunda();
+    }
+    EXPECT_DOUBLE_EQ(uji::saldoVoucher(d.db(), QStringLiteral("C01")), 202000);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM voucher")), QStringLiteral("2"));
 }
 
 TEST_F(JendelaVoucher, KartuVoucherDanCetakannya)

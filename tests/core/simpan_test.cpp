@@ -4,15 +4,8 @@
 #include <optional>
 #include <thread>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <QApplication>
 #include <QDir>
-#include <QProgressDialog>
-#include <QSqlQuery>
 #include <QSysInfo>
-#include <QTimer>
 
 #include "core/database.h"
 #include "core/galat.h"
@@ -21,10 +14,10 @@
 #include "core/bergiliran.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "core/tanda_pemulihan.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "tests/support/jam_potongan_uji.h"
+#include "tests/support/pemulihan_lain.h"
 #include "tests/support/penyimpan_lain.h"
 #include "tests/support/waktu_uji.h"
 #include "ui/pesan.h"
@@ -427,82 +420,6 @@ TEST_F(Simpan, PerintahPanjangBerhentiDiAntaraPotongan)
     EXPECT_TRUE(kunciBebas(d.db()));
 }
 
-namespace {
-
-// Another program on this machine that restores the company file when told: it takes the restore's
-// mark and the file ('a'), says so ('r'), and lets both go when told ('l').
-class PemulihanProgramLain {
-public:
-    explicit PemulihanProgramLain(const QString& path)
-    {
-        int perintah[2];
-        int jawaban[2];
-        if (::pipe(perintah) != 0 || ::pipe(jawaban) != 0)
-            return;
-        anak_ = ::fork();
-        if (anak_ == 0) {
-            ::close(perintah[1]);
-            ::close(jawaban[0]);
-            char c = 0;
-            bool ok = ::read(perintah[0], &c, 1) == 1 && c == 'a';
-            std::optional<tanda_pemulihan::Tanda> tanda(std::in_place, path);
-            {
-                QSqlDatabase h = database::sambung(path, QStringLiteral("pemulih_lain"), 0);
-                ok = ok && h.open() && QSqlQuery(h).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-                const char siap = ok ? 'r' : 'x';
-                (void)!::write(jawaban[1], &siap, 1);
-                ok = ok && ::read(perintah[0], &c, 1) == 1 && c == 'l';
-                ok = QSqlQuery(h).exec(QStringLiteral("COMMIT")) && ok;
-                h.close();
-            }
-            tanda.reset();
-            ::_exit(ok ? 0 : 1);
-        }
-        ::close(perintah[0]);
-        ::close(jawaban[1]);
-        perintah_ = perintah[1];
-        jawaban_ = jawaban[0];
-    }
-    ~PemulihanProgramLain()
-    {
-        lepas();
-        if (anak_ > 0)
-            ::waitpid(anak_, nullptr, 0);
-        ::close(perintah_);
-        ::close(jawaban_);
-    }
-
-    // Takes the file; true once it holds it.
-    bool ambil()
-    {
-        char c = 'a';
-        return ::write(perintah_, &c, 1) == 1 && ::read(jawaban_, &c, 1) == 1 && c == 'r';
-    }
-    void lepas()
-    {
-        const char c = 'l';
-        if (!dilepas_)
-            dilepas_ = ::write(perintah_, &c, 1) == 1;
-    }
-    // The program ended well (it held the file and let it go).
-    bool selesai()
-    {
-        lepas();
-        int status = -1;
-        const bool ok = anak_ > 0 && ::waitpid(anak_, &status, 0) == anak_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        anak_ = -1;
-        return ok;
-    }
-
-private:
-    pid_t anak_ = -1;
-    int perintah_ = -1;
-    int jawaban_ = -1;
-    bool dilepas_ = false;
-};
-
-}  // namespace
-
 // A save clicked while another program restores the company file, and one whose check before its
 // transaction meets a restore that began after the click: each waits for the restore with a box
 // that names it, who runs it and the seconds so far, while the event loop keeps turning (a timer
@@ -518,25 +435,14 @@ TEST(SimpanSaatPemulihan, MenungguDenganKotakLaluMendarat)
         const QSqlDatabase db = database::koneksi();
         // The program's busy wait, short here.
         sql::jalankan(db, QStringLiteral("PRAGMA busy_timeout = 50"));
-        PemulihanProgramLain pemulih(d.path());
+        uji::PemulihanProgramLain pemulih(d.path());
         if (!diTengah)
             ASSERT_TRUE(pemulih.ambil());
 
         ui::PerekamPesan perekam;
         int kali = 0;
         // The window's timer: it fires only while an event loop turns, and it alone ends the restore.
-        QString teksKotak;
-        QTimer lihat;
-        lihat.setInterval(20);
-        QObject::connect(&lihat, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* kotak = qobject_cast<QProgressDialog*>(w);
-                    kotak && kotak->objectName() == QLatin1String("menungguPemulihan") && kotak->isVisible()) {
-                    teksKotak = kotak->labelText();
-                    pemulih.lepas();
-                }
-        });
-        lihat.start();
+        std::optional<uji::LepasSaatKotakTampil> lepas(std::in_place, pemulih);
         const bool disimpan = ui::jalankanSimpan(nullptr, [&] {
             if (++kali == 1 && diTengah)
                 ASSERT_TRUE(pemulih.ambil());
@@ -546,7 +452,8 @@ TEST(SimpanSaatPemulihan, MenungguDenganKotakLaluMendarat)
             sql::jalankan(db, QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('01', 'selama pemulihan')"));
             s.selesai();
         });
-        lihat.stop();
+        const QString teksKotak = lepas->teksKotak();
+        lepas.reset();
         EXPECT_TRUE(pemulih.selesai());
         EXPECT_TRUE(disimpan);
         EXPECT_EQ(perekam.teks(), QStringList{ui::teksSudahDisimpan()});

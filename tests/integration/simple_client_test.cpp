@@ -28,6 +28,7 @@
 #include "integration/windows/model_kasir.h"
 #include "tests/integration/server_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/pemulihan_lain.h"
 
 using namespace selvantar;
 using namespace selvantar::uji;
@@ -532,6 +533,22 @@ TEST_F(ImporOnline, AnEntryWithoutAnIdIsNotBooked)
         EXPECT_TRUE(w->isVisible());
     }
     EXPECT_EQ(baris(d.db(), "SELECT COUNT(*) FROM hjurnal"), QStringList{"0"});
+}
+
+// A colleague's restore of the file running at the click: the import waits for it in the box
+// naming it, the window answering, then books the entry once.
+TEST_F(ImporOnline, ARestoreIsWaitedForInABoxThenTheEntryLands)
+{
+    auto w = siap();
+    // The program's busy wait, short here.
+    sql::jalankan(d.db(), QStringLiteral("PRAGMA busy_timeout = 50"));
+    perekam.bersihkan();
+    const QString kotak = klikSaatPemulihan(d.path(), [&] { w->Command2->click(); });
+    EXPECT_TRUE(kotak.startsWith(QStringLiteral("Menunggu pemulihan file database"))) << kotak.toStdString();
+    EXPECT_EQ(perekam.teks(), QStringList{"Import Success !"});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(isiBuku(), QStringList{"1 2 42"});
+    EXPECT_EQ(baris(d.db(), "SELECT COUNT(*) FROM piutang"), QStringList{"2"});
 }
 
 TEST_F(ImporOnline, ALockTakenWritesNothing)

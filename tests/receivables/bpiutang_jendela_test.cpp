@@ -44,6 +44,7 @@
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "tests/support/fokus_uji.h"
+#include "tests/support/pemulihan_lain.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -1073,6 +1074,26 @@ TEST_F(JendelaBpiutang, UbahJangkaWaktu)
     EXPECT_EQ(b.lblNoJK->text(), QStringLiteral("RN0326010002"));
     b.ComKeluar->click();
     EXPECT_FALSE(b.FrameEditJK->isVisible());
+}
+
+// A colleague's restore of the file running at the click: the instalment change waits for it in
+// the box naming it, the window answering, then lands and is shown.
+TEST_F(JendelaBpiutang, UbahJangkaMenungguPemulihanRekan)
+{
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    emit b.flexgrid->cellDoubleClicked(0, bpiutang::KKet);
+    b.txtJk->setText(QStringLiteral("4"));
+    // The program's busy wait, short here.
+    sql::jalankan(d.db(), QStringLiteral("PRAGMA busy_timeout = 50"));
+    perekam.bersihkan();
+    const QString kotak = klikSaatPemulihan(d.path(), [&] { b.cmdUpdateJK->click(); });
+    EXPECT_TRUE(kotak.startsWith(QStringLiteral("Menunggu pemulihan file database"))) << kotak.toStdString();
+    EXPECT_EQ(perekam.teks(), QStringList{});
+    EXPECT_FALSE(b.FrameEditJK->isVisible());
+    EXPECT_EQ(satu(QStringLiteral("SELECT angs || ' ' || nilai_pot FROM piutang WHERE nomor = 'RN0326010001'")),
+              QStringLiteral("4 250.0"));
+    EXPECT_EQ(b.sel(1, bpiutang::KWaktu), QStringLiteral("4"));
 }
 
 // The receipt saved with its lines loaded by "Refresh", printed as stored; "Transaksi Baru"
