@@ -155,6 +155,18 @@ const AkunBarang& barangDari(const DataImpor& data, const BarisImpor& b)
     return *it;
 }
 
+// The account of `jenis` a line's item books on; an item left without it refuses the sale, named
+// with the box to fill, instead of a journal line on no account.
+const Akun& akunBarang(const DataImpor& data, const BarisImpor& b, barang::AkunBarang jenis)
+{
+    const AkunBarang& item = barangDari(data, b);
+    const Akun& akun = jenis == barang::AkunBarang::Pendapatan ? item.pendapatan
+                       : jenis == barang::AkunBarang::Hpp      ? item.hpp
+                                                               : item.persediaan;
+    barang::periksaAkunTerisi(item.kode, item.nama, jenis, akun.perkiraan);
+    return akun;
+}
+
 // A customer or supplier with its account; `jenis` names which in the refusal.
 const Mitra& mitraDari(const QHash<QString, Mitra>& daftar, const QString& kode, const QString& jenis)
 {
@@ -305,17 +317,16 @@ void pasPendapatan(const DataImpor& data, const JualImpor& j, ledger::BarisPerAk
     for (const BarisImpor& b : baris) {
         if (konsinyasi(b))
             continue;
-        const AkunBarang& akun = barangDari(data, b);
+        const Akun& akun = akunBarang(data, b, barang::AkunBarang::Pendapatan);
         if (!qFuzzyIsNull(b.jumlah))
-            pendapatan.tambah(akun.pendapatan.perkiraan, akun.pendapatan.deskripsi, 0, pendapatanBaris(data, b));
+            pendapatan.tambah(akun.perkiraan, akun.deskripsi, 0, pendapatanBaris(data, b));
     }
     for (const BarisImpor& b : baris) {
         if (!konsinyasi(b))
             continue;
-        const AkunBarang& akun = barangDari(data, b);
+        const Akun& akun = akunBarang(data, b, barang::AkunBarang::Pendapatan);
         if (!qFuzzyIsNull(b.jumlah))
-            pendapatan.tambah(akun.pendapatan.perkiraan, akun.pendapatan.deskripsi, 0,
-                             pendapatanBaris(data, b) - b.hpp);
+            pendapatan.tambah(akun.perkiraan, akun.deskripsi, 0, pendapatanBaris(data, b) - b.hpp);
     }
     for (const BarisImpor& b : baris) {
         if (!konsinyasi(b))
@@ -475,11 +486,12 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
                 });
     bacaPerKode(db,
                 QStringLiteral("SELECT kode, perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, "
-                               "perkiraan_barang, deskripsi_barang FROM barang WHERE kode IN (%1) ORDER BY rowid")
+                               "perkiraan_barang, deskripsi_barang, nama FROM barang WHERE kode IN (%1) ORDER BY rowid")
                     .arg(kodeBaris.arg(QStringLiteral("kode"))),
                 rentang, [&](const QString& kode, const QSqlQuery& q) {
                     if (!data.barang.contains(kode))
-                        data.barang.insert(kode, AkunBarang{akunDari(q, 1), akunDari(q, 3), akunDari(q, 5)});
+                        data.barang.insert(kode, AkunBarang{akunDari(q, 1), akunDari(q, 3), akunDari(q, 5),
+                                                             q.value(0).toString(), q.value(7).toString()});
                 });
     bacaPerKode(db,
                 QStringLiteral("SELECT kode, perkiraan, deskripsi, nama FROM pemasok WHERE kode IN (%1) ORDER BY rowid")
@@ -783,24 +795,23 @@ ledger::Jurnal susunJurnalHpp(const DataImpor& data, const QString& keterangan, 
     const int n = static_cast<int>(data.penjualan.size());
     // Two passes as the progress shows them: the cost side, then the inventory side. Consignment
     // lines carry no cost of the company's own.
-    const auto pas = [&](const QString& fase, int langkahAwal, const auto& tambah) {
+    const auto pas = [&](const QString& fase, int langkahAwal, barang::AkunBarang jenis, const auto& tambah) {
         for (int i = 0; i < n; ++i) {
             const JualImpor& j = data.penjualan[i];
             if (kemajuan)
                 kemajuan(fase, j.kdTransaksi, langkahAwal + i + 1, 4 * n);
             for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
                 if (!konsinyasi(b))
-                    tambah(barangDari(data, b), b.pokok);
+                    tambah(akunBarang(data, b, jenis), b.pokok);
         }
     };
     ledger::BarisPerAkun hpp;
     ledger::BarisPerAkun persediaan;
-    pas(QStringLiteral(" Detail Jurnal HPP ... "), 2 * n, [&](const AkunBarang& akun, double nilai) {
-        hpp.tambah(akun.hpp.perkiraan, akun.hpp.deskripsi, nilai, 0);
+    pas(QStringLiteral(" Detail Jurnal HPP ... "), 2 * n, barang::AkunBarang::Hpp, [&](const Akun& akun, double nilai) {
+        hpp.tambah(akun.perkiraan, akun.deskripsi, nilai, 0);
     });
-    pas(QStringLiteral(" Detail Jurnal Persediaan ... "), 3 * n, [&](const AkunBarang& akun, double nilai) {
-        persediaan.tambah(akun.persediaan.perkiraan, akun.persediaan.deskripsi, 0, nilai);
-    });
+    pas(QStringLiteral(" Detail Jurnal Persediaan ... "), 3 * n, barang::AkunBarang::Persediaan,
+        [&](const Akun& akun, double nilai) { persediaan.tambah(akun.perkiraan, akun.deskripsi, 0, nilai); });
     tambahBerisi(jurnal.baris, hpp.baris());
     tambahBerisi(jurnal.baris, persediaan.baris());
     return jurnal;

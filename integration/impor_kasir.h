@@ -88,6 +88,7 @@ struct AkunBarang {
     Akun pendapatan;
     Akun hpp;
     Akun persediaan;
+    QString kode, nama;  // as on file, to name an item left without an account
 };
 
 // What the stages read, once per run. Codes are keyed folded to upper case.

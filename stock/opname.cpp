@@ -353,6 +353,7 @@ std::optional<HasilPosting> postingSelisih(Simpanan& s, const PostingSelisih& p,
     double jumlah = 0;
     barang::PokokKeluar pokok;
     for (const BarisPosting& b : rekap) {
+        barang::periksaAkunTerisi(b.kode, b.nama, barang::AkunBarang::Persediaan, b.perkiraan);
         const double nilai = -pokok.keluar(b.barang, -b.selisih);
         if (b.selisih > 0) {
             susun.persediaan(b.perkiraan, b.deskripsi, true, nilai);

@@ -28,6 +28,14 @@ void periksaAkun(const QSqlDatabase& db, const QString& perkiraan, const QString
         throw GalatData(QStringLiteral("Perkiraan %1 \"%2\" tidak ada dalam daftar perkiraan.").arg(peran, perkiraan));
 }
 
+// The finished goods enter on their item's inventory account: one left empty is named with the
+// item and the box to fill.
+void periksaAkunBarangJadi(const QSqlDatabase& db, const barang::Barang& b)
+{
+    barang::periksaAkunTerisi(b.kode, b.nama, barang::AkunBarang::Persediaan, b.perkiraanBarang);
+    periksaAkun(db, b.perkiraanBarang, QStringLiteral("persediaan barang"));
+}
+
 // Refused when the finish is dated before the job's own work.
 void periksaTanggal(const QSqlDatabase& db, const job::Job& j, const QDate& tanggal)
 {
@@ -85,7 +93,7 @@ void periksa(const QSqlDatabase& db, const Selesai& s)
         throw GalatData(QStringLiteral(" Penyelesaian menghasilkan barang jadi dengan jumlah akhir = 0, silahkan "
                                        "ulangi... "));
     periksaTanggal(db, *j, s.tanggal);
-    periksaAkun(db, b.perkiraanBarang, QStringLiteral("persediaan barang"));
+    periksaAkunBarangJadi(db, b);
     periksaAkun(db, j->kdperkiraan, QStringLiteral("barang dalam proses"));
 }
 
@@ -112,6 +120,8 @@ Hasil selesaikan(Simpanan& simpanan, const Selesai& s)
     // A cost charged since the window opened may lie after the date typed.
     periksaTanggal(db, j, s.tanggal);
     const barang::Barang b = barang::bacaWajib(db, s.kodeBarang);
+    // The item's accounts may have been emptied since the check before the lock.
+    periksaAkunBarangJadi(db, b);
     Hasil h;
     h.total = nilai;
     h.harga = hargaSatuan(h.total, s.jumlah);

@@ -118,6 +118,18 @@ private:
 template <typename T>
 using Deret = std::vector<T, RuangKolom<T>>;
 
+// Two values summed as SQL's SUM sums them: empty values left out, whole numbers stay whole.
+QVariant tambahJumlah(const QVariant& x, const QVariant& y)
+{
+    if (y.isNull())
+        return x;
+    if (x.isNull())
+        return y;
+    if (x.typeId() == QMetaType::LongLong && y.typeId() == QMetaType::LongLong)
+        return QVariant(x.toLongLong() + y.toLongLong());
+    return QVariant(x.toDouble() + y.toDouble());
+}
+
 }  // namespace
 
 // One column's values. A column takes the type of its first value that is not empty; its empty
@@ -712,37 +724,88 @@ void DataLaporan::urutkan(const QList<KunciUrut>& kunci)
     std::vector<int> urutan(static_cast<size_t>(jumlah_));
     for (int r = 0; r < jumlah_; ++r)
         urutan[size_t(r)] = r;
-    std::stable_sort(urutan.begin(), urutan.end(), [&](int a, int b) { return bandingkan(siap, a, b) < 0; });
+    const bool semuaTeks =
+        std::all_of(siap.begin(), siap.end(), [](const KunciSiap& s) { return s.k->jenis == Kolom::Jenis::Teks; });
+    if (semuaTeks) {
+        // Keys of texts only (codes and names): ordered by their places, one counting pass per key
+        // from the last to the first, each keeping the order of the pass before. A report of years
+        // gives hundreds of thousands of rows to order; this takes a fraction of comparing them.
+        std::vector<int> lain(urutan.size());
+        for (auto s = siap.rbegin(); s != siap.rend(); ++s) {
+            const Kolom& k = *s->k;
+            // An empty value orders first, then each text by its place.
+            const auto tempat = [&](int r) {
+                return k.kosongDi(r) ? size_t(0) : size_t(s->peringkat[k.teks[size_t(r)]]) + 1;
+            };
+            std::vector<int> mulai(s->peringkat.size() + 2, 0);
+            for (const int r : urutan)
+                ++mulai[tempat(r) + 1];
+            for (size_t i = 1; i < mulai.size(); ++i)
+                mulai[i] += mulai[i - 1];
+            for (const int r : urutan)
+                lain[size_t(mulai[tempat(r)]++)] = r;
+            urutan.swap(lain);
+        }
+    } else {
+        std::stable_sort(urutan.begin(), urutan.end(), [&](int a, int b) { return bandingkan(siap, a, b) < 0; });
+    }
     for (size_t k = 0; k < isi_.size(); ++k)
         ubah(int(k)).susunUlang(urutan);
 }
 
 void DataLaporan::lipatJumlah(const QList<KunciUrut>& kunci, const QList<int>& jumlah)
 {
+    // The first row of each run of equal keys; the run ends where the next begins.
     const std::vector<KunciSiap> siap = siapkanKunci(kunci);
-    DataLaporan hasil(kolom_);
-    hasil.berubah_ = berubah_;
-    const auto tambahkan = [](const QVariant& x, const QVariant& y) {
-        if (y.isNull())
-            return x;
-        if (x.isNull())
-            return y;
-        if (x.typeId() == QMetaType::LongLong && y.typeId() == QMetaType::LongLong)
-            return QVariant(x.toLongLong() + y.toLongLong());
-        return QVariant(x.toDouble() + y.toDouble());
+    std::vector<int> awal;
+    for (int r = 0; r < jumlah_; ++r)
+        if (awal.empty() || bandingkan(siap, awal.back(), r) != 0)
+            awal.push_back(r);
+    // Each longer run's sums, added in row order from its columns as read: a column of whole
+    // numbers or of fractions without building a value per cell (the stretches of a long report
+    // give thousands of rows to fold), any other as values.
+    struct Jumlah {
+        int baris, kolom;
+        QVariant nilai;
     };
-    for (int r = 0; r < jumlah_;) {
-        QVariantList baris;
-        for (int k = 0; k < kolom_.size(); ++k)
-            baris << nilai(r, k);
-        int s = r + 1;
-        for (; s < jumlah_ && bandingkan(siap, r, s) == 0; ++s)
-            for (const int k : jumlah)
-                baris[k] = tambahkan(baris[k], nilai(s, k));
-        hasil.tambah(std::move(baris));
-        r = s;
+    std::vector<Jumlah> hasil;
+    for (const int k : jumlah) {
+        const Kolom& c = *isi_[size_t(k)];
+        for (size_t g = 0; g < awal.size(); ++g) {
+            const int dari = awal[g];
+            const int sampai = g + 1 < awal.size() ? awal[g + 1] : jumlah_;
+            if (sampai - dari < 2 || c.jenis == Kolom::Jenis::Kosong)
+                continue;
+            QVariant x;
+            if (c.jenis == Kolom::Jenis::Bulat || c.jenis == Kolom::Jenis::Pecahan) {
+                bool ada = false;
+                qint64 b = 0;
+                double p = 0.0;
+                for (int r = dari; r < sampai; ++r) {
+                    if (c.kosongDi(r))
+                        continue;
+                    if (c.jenis == Kolom::Jenis::Bulat)
+                        b = ada ? b + c.bulat[size_t(r)] : c.bulat[size_t(r)];
+                    else
+                        p = ada ? p + c.pecahan[size_t(r)] : c.pecahan[size_t(r)];
+                    ada = true;
+                }
+                if (!ada)
+                    continue;
+                x = c.jenis == Kolom::Jenis::Bulat ? QVariant(qlonglong(b)) : QVariant(p);
+            } else {
+                x = c.nilai(dari);
+                for (int r = dari + 1; r < sampai; ++r)
+                    x = tambahJumlah(x, c.nilai(r));
+            }
+            hasil.push_back({int(g), k, std::move(x)});
+        }
     }
-    *this = std::move(hasil);
+    for (size_t k = 0; k < isi_.size(); ++k)
+        ubah(int(k)).susunUlang(awal);
+    jumlah_ = int(awal.size());
+    for (const Jumlah& j : hasil)
+        setNilai(j.baris, j.kolom, j.nilai);
 }
 
 DataLaporan DataLaporan::dariPeta(const QList<QVariantMap>& baris, const QStringList& kolom)

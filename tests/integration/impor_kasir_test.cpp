@@ -1011,7 +1011,27 @@ TEST_F(ImporHari, CekDataNamesEverySaleTheImportWouldRefuse)
         std::function<void()> jual;
         QString alasan;
     };
+    // A line of `kode` whose item's `kolom` account was left empty.
+    const auto barisTanpaAkun = [&](const char* kode, const char* kolom, const char* konsinyasi = "n") {
+        d->jalankan(QStringLiteral("UPDATE barang SET %1 = '' WHERE kode = '%2'").arg(QLatin1String(kolom), QLatin1String(kode)));
+        jualKas("T1", 100);
+        tambahBaris(db(), {.jual = "T1", .kode = kode, .harga = 100, .hpp = 60, .konsinyasi = konsinyasi,
+                           .pemasok = "S01"});
+    };
+    const auto tanpaAkun = [](const QString& barang, const QString& kotak) {
+        return QStringLiteral("Barang %1 belum mempunyai perkiraan %2.\nIsi perkiraan %2 di Koreksi Data Barang "
+                              "(Persediaan Barang, Edit), lalu simpan transaksi ini lagi. Data belum disimpan.")
+            .arg(barang, kotak);
+    };
     const Kasus kasus[] = {
+        // An item stored without one of its accounts is named with the box to fill.
+        {"item without a revenue account", [&] { barisTanpaAkun("B", "perkiraan_pendapatan"); },
+         tanpaAkun("B Bola", "Pendapatan")},
+        {"item without a cost account", [&] { barisTanpaAkun("B", "perkiraan_hpp"); }, tanpaAkun("B Bola", "HPP")},
+        {"item without an inventory account", [&] { barisTanpaAkun("B", "perkiraan_barang"); },
+         tanpaAkun("B Bola", "Persediaan")},
+        {"consignment item without a revenue account", [&] { barisTanpaAkun("K", "perkiraan_pendapatan", "y"); },
+         tanpaAkun("K Kopi titipan", "Pendapatan")},
         {"change that does not match the money handed over",
          [&] {
              tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 100, .kdPelanggan = "C01",

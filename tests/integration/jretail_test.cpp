@@ -43,8 +43,10 @@ protected:
         sesi.namaUser = QStringLiteral("ADMIN");
         sesi.userId = QStringLiteral("01");
         d.jalankan(QStringLiteral(
-            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, keluar) VALUES "
-            "('B1', 'Gula', 'PCS', 'DUS', 12, 100, 0), ('B2', 'Teh', 'PCS', 'PCS', 1, 50, 0)"));
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, keluar, perkiraan_pendapatan, "
+            "perkiraan_hpp, perkiraan_barang) VALUES "
+            "('B1', 'Gula', 'PCS', 'DUS', 12, 100, 0, '04.111', '05.111', '01.131'), "
+            "('B2', 'Teh', 'PCS', 'PCS', 1, 50, 0, '04.111', '05.111', '01.131')"));
     }
     ~JendelaKasir() override { jam::setel({}); }
 

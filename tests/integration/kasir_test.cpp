@@ -258,7 +258,8 @@ TEST_F(Kasir, KodeDoubleDiHariManapunDanYangSudahDiimpor)
 TEST_F(Kasir, CekDataMenyebutKodeDanPenjualanTanpaDetail)
 {
     // Sales the import would take but for the findings: paid exactly for their lines of an item on file.
-    d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi) VALUES ('A', 'Apel', 'PCS', 'PCS', 1)"));
+    d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, perkiraan_pendapatan, perkiraan_hpp, "
+                              "perkiraan_barang) VALUES ('A', 'Apel', 'PCS', 'PCS', 1, '04.111', '05.111', '01.131')"));
     tambahJual(db(), {.kode = "T1", .total = 100.0, .pembayaran = 100.0, .dibayar = 100.0});
     tambahJual(db(), {.kode = "T2", .total = 10.0, .pembayaran = 10.0, .dibayar = 10.0});
     tambahJual(db(), {.kode = "T3", .total = 50.0, .pembayaran = 50.0, .dibayar = 50.0});

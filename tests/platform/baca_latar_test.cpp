@@ -381,6 +381,25 @@ TEST_F(BacaDiLatar, UrutDanLipatSepertiMesin)
     }
 }
 
+// Fractions, empty values and a column mixing whole numbers and fractions fold as SUM does:
+// a run of empty values stays empty, a whole number added to a fraction gives a fraction.
+TEST_F(BacaDiLatar, LipatPecahanKosongCampur)
+{
+    sql::jalankan(d.db(), QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+        "INSERT INTO temp_report (user_id, t1, n1) SELECT '07', 'K' || (i % 7), i FROM n"));
+    const QString kolom = QStringLiteral(
+        "t1, %1(CASE WHEN t1 = 'K3' OR n1 % 5 = 0 THEN NULL ELSE n1 * 0.25 END) AS p, "
+        "%1(CASE WHEN n1 % 3 = 0 THEN CAST(n1 AS INTEGER) ELSE n1 + 0.5 END) AS c "
+        "FROM temp_report WHERE user_id = '07'");
+    DataLaporan data = DataLaporan::dariPerintah(
+        d.db(), QStringLiteral("SELECT ") + kolom.arg(QString()) + QStringLiteral(" ORDER BY n1 DESC"));
+    data.urutkan({{0, false}});
+    data.lipatJumlah({{0, false}}, {1, 2});
+    harapSama(data, DataLaporan::dariPerintah(d.db(), QStringLiteral("SELECT ") + kolom.arg(QStringLiteral("SUM")) +
+                                                          QStringLiteral(" GROUP BY t1 ORDER BY t1")));
+}
+
 // A column of texts that seldom come again (document numbers) is held without its lookup table
 // once that stops paying: a text met again later is then held twice, and still compares, orders
 // and groups as one text.

@@ -292,7 +292,9 @@ TEST_F(JobSelesai, DitolakSebelumMenulisDanGagalDiTengahTidakMeninggalkanApaPun)
         {"stok akhir nol", selesai(QStringLiteral("N"), 2), {},
          QStringLiteral(" Penyelesaian menghasilkan barang jadi dengan jumlah akhir = 0, silahkan ulangi... ")},
         {"akun persediaan kosong", selesai(QStringLiteral("T"), 1), {},
-         QStringLiteral("Perkiraan persediaan barang \"\" tidak ada dalam daftar perkiraan.")},
+         QStringLiteral("Barang T Tanpa Akun belum mempunyai perkiraan Persediaan.\nIsi perkiraan Persediaan di "
+                        "Koreksi Data Barang (Persediaan Barang, Edit), lalu simpan transaksi ini lagi. Data belum "
+                        "disimpan.")},
         {"akun proses hilang", selesai(QStringLiteral("F"), 1),
          [&] { d.jalankan(QStringLiteral("UPDATE job SET kdperkiraan = '09.999'")); },
          QStringLiteral("Perkiraan barang dalam proses \"09.999\" tidak ada dalam daftar perkiraan.")},
