@@ -39,6 +39,7 @@
 #include "core/sql.h"
 #include "shell/windows/Form1.h"
 #include "shell/windows/MDIForm1.h"
+#include "shell/windows/Menu.h"
 #include "shell/windows/Optimasi.h"
 #include "shell/windows/Optimasi2.h"
 #include "shell/windows/daftar.h"
