@@ -1013,7 +1013,8 @@ TEST_F(ImporHari, CekDataNamesEverySaleTheImportWouldRefuse)
     };
     // A line of `kode` whose item's `kolom` account was left empty.
     const auto barisTanpaAkun = [&](const char* kode, const char* kolom, const char* konsinyasi = "n") {
-        d->jalankan(QStringLiteral("UPDATE barang SET %1 = '' WHERE kode = '%2'").arg(QLatin1String(kolom), QLatin1String(kode)));
+        sql::jalankan(db(), QStringLiteral("UPDATE barang SET %1 = '' WHERE kode = ?").arg(QLatin1String(kolom)),
+                      {QString::fromLatin1(kode)});
         jualKas("T1", 100);
         tambahBaris(db(), {.jual = "T1", .kode = kode, .harga = 100, .hpp = 60, .konsinyasi = konsinyasi,
                            .pemasok = "S01"});
