@@ -498,22 +498,28 @@ ledger::SaringAkun saringAkun(AkunBarang jenis)
 
 }  // namespace
 
+namespace {
+
+// The account of column `kolom` (a fixed name below) that the active items use most, among `calon`.
+QString akunTerbanyak(const QSqlDatabase& db, const QLatin1String kolom, const QStringList& calon)
+{
+    return ledger::akunUsulanDari(db,
+                                  QStringLiteral("SELECT %1 FROM barang WHERE Status = 'Aktif' "
+                                                 "GROUP BY %1 ORDER BY COUNT(*) DESC, %1")
+                                      .arg(kolom),
+                                  calon);
+}
+
+}  // namespace
+
 QString akunUsulan(const QSqlDatabase& db, AkunBarang jenis, const QStringList& calon)
 {
     switch (jenis) {
     case AkunBarang::Persediaan: return akunPersediaanUsulan(db, calon);
-    case AkunBarang::Pendapatan:
-        return ledger::akunUsulanDari(db,
-                                      QStringLiteral("SELECT perkiraan_pendapatan FROM barang WHERE Status = 'Aktif' "
-                                                     "GROUP BY perkiraan_pendapatan ORDER BY COUNT(*) DESC, "
-                                                     "perkiraan_pendapatan"),
-                                      calon);
+    case AkunBarang::Pendapatan: return akunTerbanyak(db, QLatin1String("perkiraan_pendapatan"), calon);
     case AkunBarang::Hpp: break;
     }
-    return ledger::akunUsulanDari(db,
-                                  QStringLiteral("SELECT perkiraan_hpp FROM barang WHERE Status = 'Aktif' "
-                                                 "GROUP BY perkiraan_hpp ORDER BY COUNT(*) DESC, perkiraan_hpp"),
-                                  calon);
+    return akunTerbanyak(db, QLatin1String("perkiraan_hpp"), calon);
 }
 
 KodeNama akunUsulan(const QSqlDatabase& db, AkunBarang jenis)
