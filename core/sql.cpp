@@ -301,10 +301,20 @@ void jalankan(QSqlQuery& q, const QVariantList& nilai)
         gagal(q);
 }
 
+bool lanjut(QSqlQuery& q)
+{
+    if (q.next())
+        return true;
+    // QtSql ends the rows the same way at their end and on a failed step; only the error tells.
+    if (q.lastError().isValid())
+        gagal(q);
+    return false;
+}
+
 std::optional<QVariant> satuNilai(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
 {
     return jalankanTersimpan(db, perintah, nilai, [](QSqlQuery& q) {
-        std::optional<QVariant> v = q.next() ? std::optional<QVariant>(q.value(0)) : std::nullopt;
+        std::optional<QVariant> v = lanjut(q) ? std::optional<QVariant>(q.value(0)) : std::nullopt;
         q.finish();
         return std::pair<std::optional<QVariant>, bool>(std::move(v), true);
     });

@@ -56,6 +56,11 @@ bool fileSibuk(const QSqlError& galat);
 // Prepares and runs one statement with positional "?" parameters; throws on failure.
 QSqlQuery jalankan(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {});
 
+// The next row of a statement's rows: true for a row, false at their real end. A step that failed
+// (damage in a table's later pages, a busy or vanished file) throws as `gagal` does, so a list
+// never passes for whole when it stopped short. Every walk over a query's rows goes through it.
+bool lanjut(QSqlQuery& q);
+
 // A statement prepared once, to be run many times with `jalankan` below; throws when it does not
 // prepare.
 QSqlQuery siapkan(const QSqlDatabase& db, const QString& perintah);

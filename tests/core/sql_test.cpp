@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
 #include <sqlite3.h>
 
 #include "core/galat.h"
@@ -96,4 +102,47 @@ TEST_F(SqlTersimpan, SkemaBerubahDanKoneksiDitutup)
     ASSERT_TRUE(db.open());
     EXPECT_EQ(sql::satuNilai(db, baca, {7})->toString(), "baru");
     EXPECT_EQ(sql::jumlahBerubah(db, QStringLiteral("UPDATE t SET b = ? WHERE a = ?"), {QStringLiteral("y"), 7}), 1);
+}
+
+// Every walk over a query's rows in the program's code goes through sql::lanjut: QSqlQuery's own
+// next() answers false alike at the end of the rows and on a step that failed, so a loop over it
+// takes damage past the first rows for the end of a list. The only other next() calls are on
+// iterators named here.
+TEST(SqlLanjut, TidakAdaLangkahBarisDiLuarLanjut)
+{
+    const QDir akar(QStringLiteral(SELVANTAR_DATA_DIR "/.."));
+    const QStringList bukanKode{QStringLiteral("build"), QStringLiteral("tests"), QStringLiteral("bench"),
+                                QStringLiteral("docs"), QStringLiteral("data"), QStringLiteral("documents")};
+    const QSet<QString> iterator{QStringLiteral("it"), QStringLiteral("cocok")};
+    static const QRegularExpression langkah(QStringLiteral(R"((\w*)\s*(?:\.|->)\s*next\s*\(\s*\))"));
+    QStringList lolos;
+    int dibaca = 0;
+    int diLanjut = 0;
+    for (const QString& folder : akar.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (bukanKode.contains(folder) || folder.startsWith(QLatin1String("build")) || folder.startsWith(QLatin1Char('.')))
+            continue;
+        QDirIterator it(akar.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+            ++dibaca;
+            int nomor = 0;
+            for (const QByteArray& baris : f.readAll().split('\n')) {
+                ++nomor;
+                for (auto m = langkah.globalMatch(QString::fromUtf8(baris)); m.hasNext();) {
+                    const auto c = m.next();
+                    const QString tempat = akar.relativeFilePath(path);
+                    if (tempat == QLatin1String("core/sql.cpp") && c.captured(0) == QLatin1String("q.next()"))
+                        ++diLanjut;  // the helper itself
+                    else if (!iterator.contains(c.captured(1)))
+                        lolos << QStringLiteral("%1:%2: %3").arg(tempat).arg(nomor).arg(c.captured(0));
+                }
+            }
+        }
+    }
+    EXPECT_GT(dibaca, 100) << "the program's sources were not found";
+    EXPECT_EQ(diLanjut, 1);
+    EXPECT_EQ(lolos, QStringList()) << "walk rows with sql::lanjut(q); name any other iterator above";
 }
