@@ -111,8 +111,8 @@ TEST_F(SqlTersimpan, SkemaBerubahDanKoneksiDitutup)
 TEST(SqlLanjut, TidakAdaLangkahBarisDiLuarLanjut)
 {
     const QDir akar(QStringLiteral(SELVANTAR_DATA_DIR "/.."));
-    const QStringList bukanKode{QStringLiteral("build"), QStringLiteral("tests"), QStringLiteral("bench"),
-                                QStringLiteral("docs"), QStringLiteral("data"), QStringLiteral("documents")};
+    // The tests and benchmarks read rows of their own making; a build folder holds generated code.
+    const QStringList bukanKode{QStringLiteral("tests"), QStringLiteral("bench")};
     const QSet<QString> iterator{QStringLiteral("it"), QStringLiteral("cocok")};
     static const QRegularExpression langkah(QStringLiteral(R"((\w*)\s*(?:\.|->)\s*next\s*\(\s*\))"));
     QStringList lolos;
