@@ -209,9 +209,6 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
                 else
                     hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
             }
-            // A read that failed half way chooses only part of the range.
-            if (q.lastError().isValid())
-                sql::gagal(q);
         };
         ukuran.mulai();
         bool selesai = true;
