@@ -688,6 +688,7 @@ QStringList bagianAsing(const QString& tabel, const QString& perintah)
 {
     const QSet<QString>& dikenal = objekDikenal().bagianTabel.value(tabel.toLower());
     QStringList hasil;
+    // Nothing after the closing parenthesis makes a plain table, which refuses no row.
     for (const auto& [banding, tertulis] : bagianTabel(perintah))
         if (!dikenal.contains(banding) && banding != QLatin1String(")"))
             hasil << tertulis;

@@ -30,7 +30,8 @@ std::optional<QString> aturanFile(const QSqlError& galat);
 // dokumen::Ditolak with the rule's text, naming what the save was at (`pesanDitolakFile`).
 // Otherwise the engine's own text goes to the log, never to the user: a file another
 // connection kept busy past the busy timeout (at BEGIN, at a write or at COMMIT) throws
-// FileDipakai; anything else GalatDatabase with `pesanGagal` of its cause.
+// FileDipakai; a CHECK another program wrote into the file, GalatDatabase naming it and what to
+// do; anything else GalatDatabase with `pesanGagal` of its cause.
 [[noreturn]] void gagal(const QSqlError& galat);
 // The same for a statement on the file at `pathFile`: a busy file that a colleague's restore holds
 // (tanda_pemulihan) is refused naming the restore.

@@ -104,6 +104,24 @@ TEST_F(SqlTersimpan, SkemaBerubahDanKoneksiDitutup)
     EXPECT_EQ(sql::jumlahBerubah(db, QStringLiteral("UPDATE t SET b = ? WHERE a = ?"), {QStringLiteral("y"), 7}), 1);
 }
 
+// A CHECK that another program wrote into a table (the program's schema declares none) refuses a
+// save naming the rule and what to do, not with the engine's text in the log alone.
+TEST(SqlGagal, AturanCheckAsingDisebut)
+{
+    uji::DatabaseUji d{uji::DatabaseUji::Isi::Kosong};
+    d.jalankan(QStringLiteral("CREATE TABLE catatan_toko (nomor TEXT, total REAL DEFAULT 0, CHECK (total < 1))"));
+    try {
+        sql::jalankan(d.db(), QStringLiteral("INSERT INTO catatan_toko (nomor, total) VALUES (?, ?)"),
+                      {QStringLiteral("FJ1226010001"), 16000.0});
+        ADD_FAILURE() << "saved against the rule";
+    } catch (const GalatDatabase& g) {
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("aturan yang tidak dibuat oleh program ini (CHECK constraint failed: total < 1)")))
+            << qPrintable(g.pesan());
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("pakai cadangan yang baik atau hubungi tim support"))) << qPrintable(g.pesan());
+    }
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM catatan_toko"))->toInt(), 0);
+}
+
 // Every walk over a query's rows in the program's code goes through sql::lanjut: QSqlQuery's own
 // next() answers false alike at the end of the rows and on a step that failed, so a loop over it
 // takes damage past the first rows for the end of a list. The only other next() calls are on
