@@ -1715,8 +1715,13 @@ TEST_F(ImporHari, AConsignmentLineOfBeforeIsChargedToTheSupplierItsSalesPayables
             ledger::hapusLangkah(s, ledger::LangkahKompresi::HistoriKasir, QDate(2025, 3, 31));
             s.selesai();
         }
-        if (k.dibukaDulu)
+        if (k.dibukaDulu) {
+            const QStringList buku = bukuTerbuka();
             bukaLagi();
+            EXPECT_EQ(bukuTerbuka(), buku);
+            EXPECT_EQ(kolom(db(), "SELECT kode || ' ' || kd_pemasok FROM dpenjualan ORDER BY ID"),
+                      (QStringList{"K S01", "L S02"}));
+        }
         d->jalankan(QString::fromLatin1(k.berkas));
 
         const std::optional<penjualan::PenjualanRetur> p = penjualan::bacaPenjualanRetur(db(), QStringLiteral("T1"));
@@ -1741,8 +1746,13 @@ TEST_F(ImporHari, AConsignmentLineOfBeforeIsChargedToTheSupplierItsSalesPayables
             penjualan::simpanRetur(db(), QStringLiteral("01"), r, QDateTime(r.tanggal, QTime(9, 0)));
         });
         EXPECT_EQ(ditolak, k.tolak ? tolakan.arg(QLatin1String(k.kode)) : QStringLiteral("(no refusal)"));
-        if (k.tolak)
+        if (k.tolak) {
             EXPECT_EQ(isiBuku(), sebelum);
+            // The next opening names the sale.
+            bukaLagi();
+            EXPECT_EQ(kolom(db(), "SELECT jenis || ' ' || nomor || ' ' || fakta FROM fakta_belum_pasti"),
+                      QStringList{"penjualan T1 pemasok"});
+        }
         EXPECT_EQ(baris(db(), "SELECT kode_pemasok, round(TOTAL(sisa), 2) FROM hutang GROUP BY kode_pemasok "
                               "ORDER BY kode_pemasok"),
                   k.hutang);
