@@ -8,11 +8,11 @@
 -- - a waiting line of own goods counts the box its cost as the till wrote it gives at the average
 --   noted with it (the till costs it at its quantity × the box × the average, to the cent): the
 --   item's box when that gives the cost, else a box of whole small units that does (the box an
---   earlier version let be changed under the line). A cost that gives a part of a small unit (a
---   box of 10.5, say) is no box the item ever had, and a line that noted no average, a consignment
+--   earlier version let be changed under the line). A line that noted no average, a consignment
 --   line (its cost is the supplier's share) or a line written at 0 tells none.
--- What stays undecided is listed by sale in fakta_belum_pasti; the stock card update, "Cek Data"
--- and the import hold such a sale and name it.
+-- Either way a box is the item's, or a whole number of its small units: a part of one is no box
+-- the item ever had. What stays undecided is listed by sale in fakta_belum_pasti; the stock card
+-- update, "Cek Data" and the import hold such a sale and name it.
 DROP TABLE IF EXISTS temp.konversi_baris_kasir;
 CREATE TEMP TABLE konversi_baris_kasir (ID INTEGER PRIMARY KEY, kd TEXT COLLATE NOCASE, kode TEXT COLLATE NOCASE,
                                         satuan TEXT, waktu, jumlah REAL, dikartu INTEGER, konversi REAL);
@@ -53,6 +53,11 @@ SET konversi = (SELECT km.keluar / konversi_baris_kasir.jumlah
                                  AND km.waktu IS l.waktu AND km.urut = l.urut AND km.banyak = l.banyak
                 WHERE l.ID = konversi_baris_kasir.ID)
 WHERE dikartu AND jumlah > 0;
+-- Whichever told it, a box is the item's or a whole number of its small units.
+UPDATE temp.konversi_baris_kasir
+SET konversi = NULL
+WHERE konversi IS NOT NULL AND NOT (konversi >= 1 AND konversi = round(konversi))
+  AND round(konversi, 6) <> (SELECT round(b.konversi, 6) FROM barang b WHERE b.kode = konversi_baris_kasir.kode);
 INSERT INTO hpp_baris_kasir (ID, konversi)
     SELECT ID, konversi FROM temp.konversi_baris_kasir WHERE konversi > 0
     ON CONFLICT (ID) DO UPDATE SET konversi = excluded.konversi;

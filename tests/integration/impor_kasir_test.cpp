@@ -1521,6 +1521,34 @@ TEST_F(ImporHari, ABoxLineOfAnEarlierVersionCountsTheBoxItsOwnDocumentTells)
     }
 }
 
+// A box of 11.25 that an earlier opening of this release guessed for T1's 1 DUS (cost 180 at an
+// average of 16 by then), and with which "Update Kartu" has since carried it: no box the item ever
+// had. The opening clears it and the card row, which counted the same guess, tells none either:
+// the sale is held and named, its card row left as it is, rather than imported at 11.25 pieces.
+TEST_F(ImporHari, ABoxGuessedByAnEarlierOpeningHoldsItsSaleThoughOnTheCard)
+{
+    d->jalankan("UPDATE barang SET jumlah_akhir = 88, hpp = 16 WHERE kode = 'A'");
+    jualKas("T1", 200);
+    d->jalankan("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, HARGA_BARANG, hpp, "
+                "konsinyasi, waktu, sisa, Status) VALUES ('T1', 'A', 'Apel', 1, 'DUS', 200, 180, 'n', '10:00:00', 88, 's');"
+                "UPDATE hpp_baris_kasir SET hpp = NULL, konversi = 11.25;"
+                "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, satuan, waktu, keluar, harga, sisa) "
+                "VALUES ('A', '2025-02-28', 'T1', 'Apel', 'DUS', '10:00:00', 11.25, 17.7778, 88);"
+                "DELETE FROM migrasi_terpasang WHERE nama = '20261218-konversi-tebakan-kasir.sql'");
+    kasir::cek_balance(db(), kHari);
+    const QStringList buku = bukuTerbuka();
+    bukaLagi();
+    EXPECT_EQ(bukuTerbuka(), buku);
+    EXPECT_EQ(kolom(db(), "SELECT COALESCE(konversi, '-') FROM hpp_baris_kasir"), QStringList{"-"});
+    EXPECT_EQ(kolom(db(), "SELECT jenis || ' ' || nomor || ' ' || fakta FROM fakta_belum_pasti"),
+              QStringList{"kasir T1 konversi"});
+    const kasir::HasilCekData cek = kasir::cekData(db(), kHari);
+    EXPECT_TRUE(cek.uraian().contains(
+        kartu::teksKonversiBelumPasti(QStringLiteral("T1"), QStringLiteral("DUS"), QStringLiteral("A"))))
+        << cek.uraian().toStdString();
+    imporDitolakSeperti(cek.uraian());
+}
+
 // T1 sold A twice at one time, 1 DUS and 2 DUS (box 12, average 15: costs 180 and 360), and an
 // earlier version put both on the card (12 and 24 out) without noting their box (it noted the
 // average, or nothing). Each line counts its own card row: both boxes 12, the goods leave the
