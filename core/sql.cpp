@@ -324,7 +324,7 @@ void jalankan(QSqlQuery& q, const QVariantList& nilai)
 
 bool lanjut(QSqlQuery& q)
 {
-    if (sql::lanjut(q))
+    if (q.next())
         return true;
     // QtSql ends the rows the same way at their end and on a failed step; only the error tells.
     if (q.lastError().isValid())
