@@ -462,7 +462,8 @@ void Tpenjualan::bangunFaktur()
         if (!bolehMulaiBaru())
             return;
         clear();
-        txtref->setFocus();
+        // The next document starts where the window does: on the partner's pick.
+        Command4->setFocus();
     });
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Faktur).editor, &ui::EditorBaris::barisBerubah, this, [this] {

@@ -3,6 +3,8 @@
 // window closes, and the account pickers of the item and partner entries offering their class.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -212,6 +214,38 @@ TEST_F(JendelaUtamaMasterdata, MenutupJendelaTidakMemajukanLauncher)
     const QList<QMdiSubWindow*> urutan = m->mdiArea->subWindowList(QMdiArea::StackingOrder);
     ASSERT_FALSE(urutan.isEmpty());
     EXPECT_EQ(urutan.last()->widget(), pelanggan);
+}
+
+// A partner's entry window (a window of its own over the program) closed with Esc, saved in or
+// not: once the main window has the keyboard back, the list the user came from is in front again,
+// even where the platform first gave the keyboard to the launcher.
+TEST_F(JendelaUtamaMasterdata, MenutupIsianMitraKembaliKeDaftar)
+{
+    auto* pelanggan = bukaDariMenu<Dpelanggan>("m23");
+    auto* pemasok = bukaDariMenu<DPemasok>("m43");
+    ASSERT_TRUE(pelanggan && pemasok);
+    auto* menu = qobject_cast<QMdiSubWindow*>(m->launcher->parentWidget());
+    ASSERT_TRUE(menu);
+    const auto tutupIsian = [&](QWidget* daftar, QPushButton* isiBaru, const std::function<QWidget*()>& isian) {
+        m->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(daftar->parentWidget()));
+        isiBaru->click();
+        QWidget* w = isian();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->isWindow());
+        QTest::keyClick(w, Qt::Key_Escape);
+        QApplication::setActiveWindow(m.get());
+        m->mdiArea->setActiveSubWindow(menu);
+        tutupTertunda();
+        ASSERT_TRUE(m->mdiArea->activeSubWindow());
+        EXPECT_EQ(m->mdiArea->activeSubWindow()->widget(), daftar)
+            << m->mdiArea->activeSubWindow()->widget()->objectName().toStdString();
+    };
+    tutupIsian(pelanggan, pelanggan->Command1, [&]() -> QWidget* { return pelanggan->isian(); });
+    tutupIsian(pemasok, pemasok->Command1, [&]() -> QWidget* { return pemasok->isian(); });
+    // Chosen by the user since, the launcher stays in front.
+    m->mdiArea->setActiveSubWindow(menu);
+    tutupTertunda();
+    EXPECT_EQ(m->mdiArea->activeSubWindow(), menu);
 }
 
 TEST_F(JendelaUtamaMasterdata, PemilihAkunMenurutKelas)
