@@ -58,19 +58,26 @@ QMdiSubWindow* jendelaSebelum(const QMdiArea* area, const QMdiSubWindow* sub)
 // keyboard back to the main window when it closes. For a moment the keyboard is nowhere, and the
 // platform then gives it to the area's first window, the launcher, over the window the user came
 // from. This watches such windows: the area's window in use when one showed comes back to the
-// front once it is hidden and the main window is active again, unless the user chose another.
+// front once it is hidden, whenever the launcher comes up before the user's next key or click.
 class KembaliKePembuka : public QObject {
 public:
     KembaliKePembuka(QMainWindow* utama, QMdiArea* area, std::function<const QWidget*()> launcher)
         : QObject(utama), utama_(utama), area_(area), launcher_(std::move(launcher))
     {
         qApp->installEventFilter(this);
+        connect(area_, &QMdiArea::subWindowActivated, this,
+                [this] { QTimer::singleShot(0, this, &KembaliKePembuka::pulihkan); });
     }
 
 protected:
     bool eventFilter(QObject* objek, QEvent* event) override
     {
         const QEvent::Type jenis = event->type();
+        // What the user does next is their own choice of window.
+        if (jenis == QEvent::MouseButtonPress || jenis == QEvent::KeyPress) {
+            kembaliKe_ = nullptr;
+            return false;
+        }
         if (jenis != QEvent::Show && jenis != QEvent::Hide && jenis != QEvent::WindowActivate)
             return false;
         auto* w = qobject_cast<QWidget*>(objek);
@@ -85,7 +92,7 @@ protected:
             return false;
         if (jenis == QEvent::Show) {
             pembuka_[w] = area_->activeSubWindow();
-        } else if (jenis == QEvent::Hide && pembuka_.contains(w)) {
+        } else if (jenis == QEvent::Hide && w->isHidden() && pembuka_.contains(w)) {
             kembaliKe_ = pembuka_.take(w);
             QTimer::singleShot(0, this, &KembaliKePembuka::pulihkan);
         }
@@ -110,14 +117,13 @@ private:
         if ((!depan || (launcher && depan->widget() == launcher)) && kembaliKe_->isVisible() &&
             !kembaliKe_->isMinimized() && kembaliKe_->widget() != launcher)
             area_->setActiveSubWindow(kembaliKe_);
-        kembaliKe_ = nullptr;
     }
 
     QMainWindow* utama_;
     QMdiArea* area_;
     std::function<const QWidget*()> launcher_;
     QHash<const QWidget*, QPointer<QMdiSubWindow>> pembuka_;
-    QPointer<QMdiSubWindow> kembaliKe_;
+    QPointer<QMdiSubWindow> kembaliKe_;  // until the user's next key or click
 };
 
 // Calls `saat` when the window it watches is hidden by its own close (not by its frame or the

@@ -216,9 +216,10 @@ TEST_F(JendelaUtamaMasterdata, MenutupJendelaTidakMemajukanLauncher)
     EXPECT_EQ(urutan.last()->widget(), pelanggan);
 }
 
-// A partner's entry window (a window of its own over the program) closed with Esc, saved in or
-// not: once the main window has the keyboard back, the list the user came from is in front again,
-// even where the platform first gave the keyboard to the launcher.
+// A partner's entry window (a window of its own over the program) closed with Esc: once the main
+// window has the keyboard back, the list the user came from is in front again, where the platform
+// gave the keyboard to the launcher at once or only a moment later. After the user's own click on
+// the launcher, the launcher stays.
 TEST_F(JendelaUtamaMasterdata, MenutupIsianMitraKembaliKeDaftar)
 {
     auto* pelanggan = bukaDariMenu<Dpelanggan>("m23");
@@ -226,7 +227,8 @@ TEST_F(JendelaUtamaMasterdata, MenutupIsianMitraKembaliKeDaftar)
     ASSERT_TRUE(pelanggan && pemasok);
     auto* menu = qobject_cast<QMdiSubWindow*>(m->launcher->parentWidget());
     ASSERT_TRUE(menu);
-    const auto tutupIsian = [&](QWidget* daftar, QPushButton* isiBaru, const std::function<QWidget*()>& isian) {
+    const auto tutupIsian = [&](QWidget* daftar, QPushButton* isiBaru, const std::function<QWidget*()>& isian,
+                                bool launcherSesudahnya) {
         m->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(daftar->parentWidget()));
         isiBaru->click();
         QWidget* w = isian();
@@ -234,15 +236,17 @@ TEST_F(JendelaUtamaMasterdata, MenutupIsianMitraKembaliKeDaftar)
         ASSERT_TRUE(w->isWindow());
         QTest::keyClick(w, Qt::Key_Escape);
         QApplication::setActiveWindow(m.get());
+        if (launcherSesudahnya)
+            tutupTertunda();
         m->mdiArea->setActiveSubWindow(menu);
         tutupTertunda();
         ASSERT_TRUE(m->mdiArea->activeSubWindow());
         EXPECT_EQ(m->mdiArea->activeSubWindow()->widget(), daftar)
             << m->mdiArea->activeSubWindow()->widget()->objectName().toStdString();
     };
-    tutupIsian(pelanggan, pelanggan->Command1, [&]() -> QWidget* { return pelanggan->isian(); });
-    tutupIsian(pemasok, pemasok->Command1, [&]() -> QWidget* { return pemasok->isian(); });
-    // Chosen by the user since, the launcher stays in front.
+    tutupIsian(pelanggan, pelanggan->Command1, [&]() -> QWidget* { return pelanggan->isian(); }, false);
+    tutupIsian(pemasok, pemasok->Command1, [&]() -> QWidget* { return pemasok->isian(); }, true);
+    QTest::mouseClick(m->launcher, Qt::LeftButton);
     m->mdiArea->setActiveSubWindow(menu);
     tutupTertunda();
     EXPECT_EQ(m->mdiArea->activeSubWindow(), menu);
