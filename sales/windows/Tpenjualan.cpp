@@ -611,6 +611,7 @@ void Tpenjualan::bangunOrder()
         if (!bolehMulaiBaru())
             return;
         clear1();
+        Command41->setFocus();
     });
     connect(cmdkeluar1, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Order).editor, &ui::EditorBaris::barisBerubah, this,
@@ -717,8 +718,10 @@ void Tpenjualan::bangunRetur()
     connect(cmdsimpanR, &QPushButton::clicked, this, &Tpenjualan::simpanRetur);
     connect(cmdcetakR, &QPushButton::clicked, this, &Tpenjualan::cetakRetur);
     connect(cmdbaruR, &QPushButton::clicked, this, [this] {
-        if (bolehMulaiBaru())
-            clearR();
+        if (!bolehMulaiBaru())
+            return;
+        clearR();
+        Command4R->setFocus();
     });
     connect(cmdkeluarR, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Retur).editor, &ui::EditorBaris::barisBerubah, this,
