@@ -708,7 +708,8 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
                          "WHERE h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama ORDER BY d.kode, d.nama")}},
         {"laba penjualan + rekan",
          [&] { catat(reports::barisLabaJual(db, reports::LabaJual::Semua, awal, akhir, QString())); },
-         {QStringLiteral("SELECT h.nomor, h.tanggal, h.pelanggan, h.total, h.hpp, h.total - h.hpp FROM hpenjualan h "
+         {QStringLiteral("SELECT h.nomor, h.tanggal, h.pelanggan, h.total - IFNULL(h.Disc, 0), h.hpp, "
+                         "h.total - IFNULL(h.Disc, 0) - h.hpp FROM hpenjualan h "
                          "WHERE h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal")}},
         {"rekap penjualan per pelanggan + rekan",
          [&] { catat(reports::barisRekap(db, reports::Rekap::Penjualan, awal, akhir)); },

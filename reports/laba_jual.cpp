@@ -18,7 +18,10 @@ QString sqlUserNomor(const QString& kolom) { return QStringLiteral("substr(subst
 lp::DataLaporan barisLabaJual(const QSqlDatabase& db, LabaJual jenis, const QDate& dari, const QDate& sampai,
                               const QString& saring)
 {
-    const QString kolom = QStringLiteral("h.nomor, h.tanggal, h.pelanggan, h.total, h.hpp, h.total - h.hpp AS laba");
+    // A till sale keeps its goods before its discounts (`Disc`, booked on the discount account):
+    // what it was sold for is after them, as the books take it.
+    const QString kolom = QStringLiteral("h.nomor, h.tanggal, h.pelanggan, h.total - IFNULL(h.Disc, 0) AS total, h.hpp, "
+                                         "h.total - IFNULL(h.Disc, 0) - h.hpp AS laba");
     // The user's and the salesman's sales carry their customer's current salesman.
     const QString denganPelanggan =
         QStringLiteral("SELECT p.kode_sales AS kode, %1, p.nama_sales AS nsales, %2 "
@@ -115,7 +118,8 @@ lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QD
     else if (jenis == JenisBkp::NonBkp)
         pajak = QStringLiteral("NOT ") + kenaPpn + QStringLiteral(" AND ");
     // Each stretch of days summed per item by the engine, the stretches' sums added up here. A
-    // line's VAT comes off its profit only where its total holds it (a till's at VAT-inclusive prices).
+    // line's total is what it was sold for after its own discount; its VAT comes off its profit
+    // only where its total holds it (a till's at VAT-inclusive prices).
     lp::DataLaporan data = barisPeriodeUrutTanggal(
         db,
         QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah * %2) AS jumlah, SUM(d.ppn) AS ppn, SUM(d.hpp) AS hpp, "
