@@ -69,10 +69,11 @@ double nilaiBaris(const SisaBaris& b, double hargaBersih);
 // The goods value `jumlah` of `satuan` returned against the line gives back: the quantity at the
 // line's exact net price in that unit, to the cent (two identical parts give back the same), never
 // more than is left of the charge; the part that leaves nothing of the line takes exactly what is
-// left of it (nilaiSisa), so the parts add up to what the line charged. A line whose VAT comes on
-// top (`ppnTambahan`) gives back its share of what was paid, rounded once, less that share of its
-// VAT. For a unit that is neither of the item's, or a line that moved nothing, the quantity at the
-// net price of that unit.
+// left of it (nilaiSisa), so the parts add up to what the line charged. A part of a line whose VAT
+// comes on top (`ppnTambahan`) is rounded once with its VAT instead: it gives back its share of
+// what was paid less that share of the VAT, so two identical parts may differ by the cent that
+// keeps each at its price. For a unit that is neither of the item's, or a line that moved nothing,
+// the quantity at the net price of that unit.
 double nilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& satuan,
                     double jumlah);
 
