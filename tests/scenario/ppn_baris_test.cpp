@@ -584,6 +584,7 @@ TEST_F(PpnBaris, BarisKasirDibacaSetelahDiskonnya)
         QStringList of;
         QStringList bkp, nonBkp;
         double laba;  // profit per sale, the books' too
+        double kembalidisc = 0;  // the discount on the change
     };
     const Kasus kasus[] = {
         // VAT on top, 11 % of 30,000. Books: 04.111 51,500, discount 2,000, cost 43,000.
@@ -598,6 +599,11 @@ TEST_F(PpnBaris, BarisKasirDibacaSetelahDiskonnya)
         {"discount on the taxed line, VAT inside", true,
          {{"N", 17760, 2, 2220, 3300, 28000}, {"T", 6500, 3, 0, 0, 15000}}, 3300, {"N|33300.00", "T|19500.00"},
          "30000.00|3300.00", {"N|16000.00|2.00|2000.00|30000.00|3300.00"}, {"N|2000.00"}, {"T|4500.00"}, 6500},
+        // 500 off the change, shared by the goods' values: N bore 500 × 32,000 / 51,500 = 310.68, T
+        // 189.32. The tax invoice's DPP is the taxed goods' part of the 51,000 charged.
+        {"discount on the change, VAT on top", false,
+         {{"N", 16000, 2, 0, 3520, 28000}, {"T", 6500, 3, 0, 0, 15000}}, 3520, {"N|32000.00", "T|19500.00"},
+         "31689.00|3520.00", {"N|16000.00|2.00|311.00|31689.00|3520.00"}, {"N|3689.32"}, {"T|4310.68"}, 8000, 500},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.nama);
@@ -611,9 +617,10 @@ TEST_F(PpnBaris, BarisKasirDibacaSetelahDiskonnya)
             diskon += b.diskon;
             hpp += b.hpp;
         }
-        const double total = nilai - diskon + (k.dalam ? 0 : k.ppn);
-        uji::tambahJual(db(), {.kode = "KS1", .tanggal = kTanggal, .total = total, .ppn = k.ppn, .kdPelanggan = "C01",
-                               .pembayaran = total, .dibayar = total, .nilaidiscglobal = diskon, .hpp = hpp});
+        const double total = nilai - diskon - k.kembalidisc + (k.dalam ? 0 : k.ppn);
+        uji::tambahJual(db(), {.kode = "KS1", .tanggal = kTanggal, .total = total, .kembalidisc = k.kembalidisc,
+                               .ppn = k.ppn, .kdPelanggan = "C01", .pembayaran = total, .dibayar = total,
+                               .nilaidiscglobal = diskon + k.kembalidisc, .hpp = hpp});
         imporKasir();
 
         EXPECT_EQ(uji::baris(db(), "SELECT kode, printf('%.2f', total) FROM dpenjualan ORDER BY ID"), k.total);
