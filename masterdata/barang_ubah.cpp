@@ -80,7 +80,9 @@ DataBarang periksaDimuat(const QSqlDatabase& db, kartu::Lokasi lokasi, const Dim
 
 // A quantity edited by hand moves the stock as a stock adjustment does: it needs the adjustment's
 // right, and its journal moves the inventory account by the change of the stock value at the
-// average cost, against the item's own cost account, so the books stay equal to the stock.
+// average cost, against the item's own cost account, so the books stay equal to the stock. `b` is
+// the item as the save leaves it (its accounts, consignment or not) with its stock and cost as
+// stored: consignment goods are the supplier's and move no books.
 void bukukanEditJumlah(Simpanan& s, const DataBarang& b, kartu::Lokasi lokasi, const Dimuat& dimuat, double baru,
                        const QString& namaUser)
 {
@@ -88,6 +90,8 @@ void bukukanEditJumlah(Simpanan& s, const DataBarang& b, kartu::Lokasi lokasi, c
     if (angka::sama(selisih, 0))
         return;
     s.periksaHak({hak::stockOpname});
+    if (b.konsinyasi)
+        return;
     PokokKeluar pokok;
     const double nilai = -pokok.keluar(b, -selisih);
     if (angka::nol(nilai))
@@ -463,12 +467,20 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
     periksaSatuanKasir(s.db(), b, k);
     if (hargaBerubah({{b.hargaJual, k.hargaJual}, {b.hargaJualBig, k.hargaJualBig}}))
         periksaHakHargaJual(s);
-    bukukanEditJumlah(s, b, kartu::Lokasi::Gudang, dimuat, k.jumlah, namaUser);
     if (k.tidakAktif) {
         const Hambatan h = hambatan(s.db(), b);
         if (h != Hambatan::Tidak)
             throw BarangDitolak(pesanTidakBisaDinonaktifkan(h));
     }
+    // The stock moved lives on the accounts the edit leaves, so one "Update" can name the item's
+    // accounts and correct its quantity.
+    DataBarang sesudah = b;
+    sesudah.perkiraanBarang = k.perkiraanBarang;
+    sesudah.deskripsiBarang = k.deskripsiBarang;
+    sesudah.perkiraanHpp = k.perkiraanHpp;
+    sesudah.deskripsiHpp = k.deskripsiHpp;
+    sesudah.konsinyasi = k.konsinyasi;
+    bukukanEditJumlah(s, sesudah, kartu::Lokasi::Gudang, dimuat, k.jumlah, namaUser);
     sql::jalankan(
         s.db(),
         QStringLiteral("UPDATE barang SET harga_jual = ?, harga_jualBig = ?, nama = ?, perkiraan_barang = ?, "

@@ -41,9 +41,9 @@ IsianBarang::IsianBarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
 {
 }
 
-void IsianBarang::kunciSesuaiHak(std::initializer_list<QLineEdit*> harga, QLineEdit* jumlah, bool terbuka)
+void kunciSesuaiHak(const Sesi& sesi, std::initializer_list<QLineEdit*> harga, QLineEdit* jumlah, bool terbuka)
 {
-    const auto boleh = [&](int posisi) { return terbuka || !sesi_.hakBerlaku || sesi_.boleh(posisi); };
+    const auto boleh = [&](int posisi) { return terbuka || !sesi.hakBerlaku || sesi.boleh(posisi); };
     const bool hargaBoleh = boleh(hak::editHpp) && boleh(hak::ubahHargaJual);
     for (QLineEdit* k : harga)
         k->setReadOnly(!hargaBoleh);
