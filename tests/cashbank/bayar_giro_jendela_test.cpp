@@ -607,6 +607,7 @@ namespace {
 // one on; the rest goes to the account picked.
 TEST_F(DialogGiro, GiroDariDaftarTidakBisaDiketik)
 {
+    ui::PerekamPesan perekam;
     for (const PemanggilGiro jenis : {PemanggilGiro::Pembelian, PemanggilGiro::OrderPembelian,
                                       PemanggilGiro::ReturPenjualan, PemanggilGiro::PiutangManual,
                                       PemanggilGiro::BayarHutang}) {
@@ -627,6 +628,7 @@ TEST_F(DialogGiro, GiroDariDaftarTidakBisaDiketik)
         EXPECT_EQ(g->Text4->text(), QStringLiteral("99,999.50"));
         g->txtkode->setText(QStringLiteral("01.111"));
         g->Command1->click();
+        EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
         ASSERT_TRUE(w.giro);
         EXPECT_EQ(w.giro->nomorDiteruskan, QStringLiteral("GM0326010003"));
         EXPECT_EQ(w.giro->nilai, 900000.5);
