@@ -129,14 +129,7 @@ TEST_F(GiroDaftar, NilaiDaftarSajaYangDiteruskan)
          }},
         {"pembelian",
          [](GiroDaftar& t, const giro::BayarGiro& g, double jumlah) {
-             pembelian::Pembelian p;
-             p.nomor = nomor::berikut(t.db, QStringLiteral("PT"), kAdmin, uji::kHariUsaha);
-             p.tanggal = uji::kHariUsaha;
-             p.jatuhTempo = uji::kHariUsaha.addDays(30);
-             p.keterangan = QStringLiteral("Beli gula");
-             p.referensi = QStringLiteral("INV-S1");
-             p.kodePemasok = QStringLiteral("S1");
-             p.namaPemasok = QStringLiteral("PT Gula Manis");
+             pembelian::Pembelian p = uji::hari::pembelianS1(t.db, kAdmin);
              p.baris = {{QStringLiteral("A"), QStringLiteral("Gula"), 1, QStringLiteral("KG"), jumlah, jumlah, {}, {}}};
              p.total = p.totals = p.bayar = jumlah;
              p.caraBayar = uang::CaraBayar::BG;
@@ -145,17 +138,7 @@ TEST_F(GiroDaftar, NilaiDaftarSajaYangDiteruskan)
          }},
         {"uang muka order pembelian",
          [](GiroDaftar& t, const giro::BayarGiro& g, double jumlah) {
-             order_beli::OrderBeli o;
-             o.nomor = nomor::berikut(t.db, QStringLiteral("PO"), kAdmin, uji::kHariUsaha);
-             o.tanggal = uji::kHariUsaha;
-             o.kodePemasok = QStringLiteral("S1");
-             o.namaPemasok = QStringLiteral("PT Gula Manis");
-             o.referensi = QStringLiteral("-");
-             o.keterangan = QStringLiteral("Order gula");
-             o.tglKirim = uji::kHariUsaha.addDays(3);
-             o.masa = QStringLiteral("30");
-             o.baris = {{QStringLiteral("A"), QStringLiteral("Gula"), 10, QStringLiteral("KG"), 10000, 100000}};
-             o.total = o.totals = 100000;
+             order_beli::OrderBeli o = uji::hari::orderKeS1(t.db, kAdmin);
              o.uangMuka = jumlah;
              o.caraBayar = uang::CaraBayar::BG;
              o.giro = g;
