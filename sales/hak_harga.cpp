@@ -7,7 +7,7 @@
 
 namespace selvantar::hak_harga {
 
-HakHarga::HakHarga(Simpanan& s) : boleh_(hak::boleh(hak::bacaFlag(s.db(), s.userId()), hak::ubahHargaJual)) {}
+HakHarga::HakHarga(Simpanan& s) : boleh_(s.punyaHak(hak::ubahHargaJual)) {}
 
 void HakHarga::periksa(const QString& kode, const QString& satuan, double harga,
                        const QList<std::optional<double>>& ditawarkan) const
