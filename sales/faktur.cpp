@@ -276,7 +276,7 @@ std::optional<double> hargaOrder(const QSqlDatabase& db, const QString& noSo, co
                                 QStringLiteral("SELECT harga, satuan1, konversi FROM dorjual WHERE no_so = ? AND "
                                                "kode_barang = ? ORDER BY rowid LIMIT 1"),
                                 {noSo, item.kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     const double konversi = q.value(2).toDouble() > 0 ? q.value(2).toDouble() : item.konversi;
     return retur_baris::hargaDipilih(item, {q.value(1).toString(), q.value(0).toDouble(), konversi}, satuan);
