@@ -116,6 +116,9 @@ struct PilihanDatabase {
     QString path;              // the file opened; empty when none could be
     bool pakaiContoh = false;  // the sample: "Lokasi.txt" is missing or names no file
     QStringList catatan;       // what the schema upgrade of that file has to tell the user
+    // The documents whose facts an older program left empty and their own document cannot decide
+    // (skema::pesanBelumPasti); empty when there are none.
+    QString belumPasti;
     // Opening replayed a journal left beside the file, which changed it and passed the full
     // check: the text saying that the last unfinished save was undone and naming the copies
     // kept from before; empty otherwise.

@@ -13,6 +13,18 @@ CREATE TABLE IF NOT EXISTS migrasi_terpasang (
     dipasang TEXT
 );
 
+-- The documents whose facts an older program left empty and that their own document cannot decide:
+-- what the scripts run at every opening (skema::putuskan) found undecided the last time. `jenis` is
+-- the document's kind ('penjualan', 'pembelian', 'kasir'), `fakta` the fact ('bkp', 'ppn',
+-- 'konversi', 'pemasok'), `alasan` why, in the user's words. Each script replaces its own rows.
+CREATE TABLE IF NOT EXISTS fakta_belum_pasti (
+    jenis TEXT NOT NULL,
+    nomor TEXT COLLATE NOCASE NOT NULL,
+    fakta TEXT NOT NULL,
+    alasan TEXT,
+    PRIMARY KEY (jenis, nomor, fakta)
+);
+
 -- `salah_sandi` and `salah_terakhir` are no longer written: the tries at a name are kept in
 -- `login_salah`, for registered and unknown names alike. Older files keep the columns.
 CREATE TABLE IF NOT EXISTS user1 (

@@ -103,10 +103,28 @@ const QString kSatuanKecilBaris = QStringLiteral(
     "CASE WHEN d.satuan = b.bunit AND NOT d.satuan = IFNULL(b.nunit, '') "
     "THEN CASE WHEN d.konversi > 0 THEN d.konversi ELSE MAX(b.konversi, 1) END ELSE 1 END");
 
+// A sale of the period whose lines an older program left undecided would count in the report at a
+// guess: the report is refused, naming the first ten.
+void tolakPenjualanBelumPasti(const QSqlDatabase& db, const QDate& dari, const QDate& sampai)
+{
+    const lp::DataLaporan belum = barisPeriode(
+        db,
+        QStringLiteral("SELECT DISTINCT 'Penjualan ' || h.nomor FROM hpenjualan h JOIN dpenjualan d ON d.nomor = h.nomor "
+                       "WHERE %1 AND h.tanggal >= ? AND h.tanggal < ? ORDER BY h.nomor LIMIT 10")
+            .arg(ppn_baris::sqlBelumPasti(QStringLiteral("d."))),
+        dari, sampai);
+    QStringList dokumen;
+    for (int i = 0; i < belum.jumlahBaris(); ++i)
+        dokumen << belum.nilai(i, 0).toString();
+    if (!dokumen.isEmpty())
+        throw GalatData(ppn_baris::pesanBelumPasti(dokumen));
+}
+
 }  // namespace
 
 lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QDate& dari, const QDate& sampai)
 {
+    tolakPenjualanBelumPasti(db, dari, sampai);
     // A line is "BKP" as it was stored when it was written, the fact the tax export reads too.
     const QString kenaPpn = ppn_baris::sqlKena(QStringLiteral("d."));
     QString pajak;

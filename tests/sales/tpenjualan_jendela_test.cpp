@@ -948,7 +948,8 @@ TEST_F(JendelaRetur, PilihSeluruhPenjualan)
         "VALUES (1, 'ST0226010007', '2026-02-20', 'C01', 'Toko Sinar', 500, 1000, 99999);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
         "sisa) VALUES (1, 'ST0226010007', 'A1', 'Apel', 2, 'DUS', 'PCS', 'PCS', 12000, 24000, 3, 21),"
-        "(2, 'ST0226010007', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 250, 1000, 0, 4)"));
+        "(2, 'ST0226010007', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 250, 1000, 0, 4);"
+        "UPDATE dpenjualan SET bkp = 'n'"));
     Tpenjualan& t = buka();
     pilihHalaman(t, 2);
     t.Check1->setChecked(true);

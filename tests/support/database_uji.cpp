@@ -264,7 +264,12 @@ DatabaseUji::~DatabaseUji()
 
 QSqlDatabase DatabaseUji::db() const { return QSqlDatabase::database(nama_); }
 
-void DatabaseUji::jalankan(const QString& skrip) const { skema::jalankanSkrip(db(), skrip); }
+void DatabaseUji::jalankan(const QString& skrip) const
+{
+    skema::jalankanSkrip(db(), skrip);
+    if (skema::terkini(db()))
+        skema::putuskan(db());
+}
 
 QStringList tulisBerkasLama(const QSqlDatabase& db, const QString& skrip)
 {
@@ -280,7 +285,7 @@ QStringList tulisBerkasLama(const QSqlDatabase& db, const QString& skrip)
 void tulisBarisLama(const QSqlDatabase& db, const QString& skrip)
 {
     skema::jalankanSkrip(db, skrip);
-    sql::jalankan(db, QStringLiteral("DELETE FROM migrasi_terpasang WHERE nama LIKE '20261218-ppn-%'"));
+    sql::jalankan(db, QStringLiteral("DELETE FROM migrasi_terpasang WHERE nama LIKE '20261218-ppn-%' OR nama LIKE '20261219-ppn-%'"));
     skema::terapkan(db);
 }
 
