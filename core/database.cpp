@@ -442,9 +442,10 @@ QString pesanVersiBaru(const QString& path, const QStringList& asing)
         .arg(QDir::toNativeSeparators(path), skema::teksMigrasiAsing(asing));
 }
 
-// Why the file cannot be worked on, reading only unless its schema is behind this program's; the
-// file's full check first when it owes one. Nothing is written to a file holding objects this
-// program did not make.
+// Why the file cannot be worked on, reading only unless its schema is behind this program's or an
+// older program left facts to decide (skema::putuskanSaatDibuka); the file's full check first when
+// it owes one. Nothing is written to a file holding objects this program did not make, or one a
+// newer version wrote.
 std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QString& path, bool periksa,
                                             const SelaPeriksa& sela, QStringList& catatan)
 {
