@@ -189,6 +189,9 @@ CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
 -- The lines an older program wrote without their facts, which every opening looks for.
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_bkp_kosong ON dpenjualan (nomor) WHERE bkp IS NULL;
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dpenjualan_id ON dpenjualan (ID);
+-- Consignment lines whose supplier is still to be decided from their sale, looked at every opening.
+CREATE INDEX IF NOT EXISTS ix_dpenjualan_pemasok_kosong ON dpenjualan (nomor)
+    WHERE konsinyasi = 'y' AND (kd_pemasok IS NULL OR TRIM(kd_pemasok) = '');
 
 -- Sales return header and lines. no_trans is the sale a whole-sale return belongs to ("-" for
 -- none); cara_bayar is how the refund went: "Kas", "Bank", "BG", or "Potong Piutang" when nothing
