@@ -1604,7 +1604,9 @@ TEST(Skema, FileLamaMendapatKolomDanTabelBaruTanpaKehilanganData)
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("lama"));
     EXPECT_TRUE(q.value(2).isNull());
     EXPECT_EQ(skema::versi(db), skema::versiProgram());
-    // Applying again changes nothing.
+    // Applying again changes nothing. (The scripts it runs at every opening drop their scratch
+    // tables, which the engine refuses while a statement of the connection is still reading.)
+    q.finish();
     EXPECT_NO_THROW(skema::terapkan(db));
 }
 

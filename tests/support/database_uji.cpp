@@ -264,12 +264,7 @@ DatabaseUji::~DatabaseUji()
 
 QSqlDatabase DatabaseUji::db() const { return QSqlDatabase::database(nama_); }
 
-void DatabaseUji::jalankan(const QString& skrip) const
-{
-    skema::jalankanSkrip(db(), skrip);
-    if (skema::terkini(db()))
-        skema::putuskan(db());
-}
+void DatabaseUji::jalankan(const QString& skrip) const { skema::jalankanSkrip(db(), skrip); }
 
 QStringList tulisBerkasLama(const QSqlDatabase& db, const QString& skrip)
 {

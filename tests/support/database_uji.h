@@ -27,9 +27,7 @@ public:
     QString folder() const { return dir_.path(); }
     const QString& namaKoneksi() const { return nama_; }
 
-    // Runs statements separated by ";" (fixture rows), then, on a file of this program's schema,
-    // decides what the rows left empty as the next opening would (skema::putuskan): a line written
-    // without its VAT facts is one an older program wrote, and every reader refuses it until then.
+    // Runs statements separated by ";" (fixture rows).
     void jalankan(const QString& skrip) const;
 
     // A second, independent connection to the same file (for two users at once).
