@@ -207,6 +207,11 @@ Pemulihan siapkan(const QString& siap, const QString& pathCadangan, const QStrin
                                            "program lagi.")
                                 .arg(asli(pathCadangan), skema::teksObjekAsing(asing), asli(pathRusak)),
                             SebabGagal::BukanMilik);
+    if (const QStringList asing = skema::migrasiAsing(db); !asing.isEmpty())
+        throw GalatDatabase(QStringLiteral("File cadangan %1 %2. Cadangan itu tidak dipasang; file database %3 tidak "
+                                           "diubah.\nPasang cadangan itu dengan program versi yang lebih baru.")
+                                .arg(asli(pathCadangan), skema::teksMigrasiAsing(asing), asli(pathRusak)),
+                            SebabGagal::BukanMilik);
     if (!skema::terkini(db))
         skema::terapkan(db);
     sql::jalankan(db,
