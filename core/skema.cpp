@@ -796,7 +796,7 @@ QStringList migrasiAsing(const QSqlDatabase& db)
     if (!sql::adaTabel(db, QStringLiteral("migrasi_terpasang")))
         return hasil;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT nama FROM migrasi_terpasang ORDER BY nama"));
-    while (q.next())
+    while (sql::lanjut(q))
         if (!migrasiDikenal().contains(q.value(0).toString()))
             hasil << q.value(0).toString();
     return hasil;
@@ -831,7 +831,7 @@ QList<FaktaBelumPasti> faktaBelumPasti(const QSqlDatabase& db)
         return hasil;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT jenis, nomor, fakta, IFNULL(alasan, '') FROM fakta_belum_pasti "
                                                    "ORDER BY jenis, nomor, fakta"));
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
     return hasil;
 }
