@@ -799,8 +799,11 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
             return QString::fromLatin1(l.judul).startsWith(QLatin1String(h.polos));
         });
         for (const auto& [dari, sampai] : {std::pair{awal, akhir}, std::pair{awalTahun, QDate(awalTahun.year(), 12, 31)}}) {
+            // A file of one year has no full year before its last.
+            if (dari < awal)
+                continue;
             const QStringList nilai{iso(dari), iso(sampai.addDays(1))};
-            std::vector<double> rasio, polosKali, halamanKali;
+            std::vector<double> rasio, polosKali, halamanKali, tataKali;
             bool adaUlang = false;
             const int ulang = qEnvironmentVariableIntValue("ULANG_SKALA", &adaUlang);
             for (int i = 0; i < (adaUlang ? std::max(1, ulang) : 3); ++i) {
@@ -808,18 +811,20 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
                     for (const QString& perintah : sumber->polos)
                         langkahSql(dbPolos, perintah, nilai);
                 }));
+                double tata = 0;
                 halamanKali.push_back(ukur([&] {
-                    const platform::laporan::SusunanBertahap s = h.susun(dari, sampai).susunBertahap();
-                    benchmark::DoNotOptimize(s.jumlahHalaman());
+                    const platform::laporan::Laporan l = h.susun(dari, sampai);
+                    tata = ukur([&] { benchmark::DoNotOptimize(l.susunBertahap().jumlahHalaman()); });
                 }));
+                tataKali.push_back(tata);
                 rasio.push_back(halamanKali.back() / polosKali.back());
             }
             char judul[96];
             std::snprintf(judul, sizeof judul, "%s %d-%d", h.judul, dari.year(), sampai.year());
-            char catatan[96];
-            std::snprintf(catatan, sizeof catatan, "median rasio %zu putaran %.2fx (%.2f-%.2f)", rasio.size(),
-                          tengah(rasio), *std::min_element(rasio.begin(), rasio.end()),
-                          *std::max_element(rasio.begin(), rasio.end()));
+            char catatan[128];
+            std::snprintf(catatan, sizeof catatan, "median rasio %zu putaran %.2fx (%.2f-%.2f), halaman 1 ditata %.3f s",
+                          rasio.size(), tengah(rasio), *std::min_element(rasio.begin(), rasio.end()),
+                          *std::max_element(rasio.begin(), rasio.end()), tengah(tataKali));
             // The line's ratio is the median of the rounds'; its times are the medians of each side.
             const double p = tengah(polosKali);
             baris(judul, tengah(rasio) * p, p, -1.0, catatan, kTargetHalamanPertama);
