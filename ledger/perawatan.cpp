@@ -15,6 +15,7 @@
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/cache_besar.h"
 #include "ledger/posting.h"
 
 namespace selvantar::ledger {
@@ -431,6 +432,7 @@ int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahK
                          const LaporHapus& lapor, QStringList* dilewati, const Berhenti& berhenti, qint64 barisPerBaca)
 {
     SimpananBergiliran giliran(db, userId, berhenti);
+    const CacheBesar cache(db);
     return hapusLangkahDengan(db, langkah, batas, lapor, dilewati,
                               [&](UkuranPotongan& ukuran, const std::function<qint64(qint64)>& tulis) {
         // A block stopped past its bound is undone whole and chosen again from the rows as they
@@ -796,6 +798,7 @@ HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, co
                                const QString& nomorDiLayar, const LaporBlok& lapor, const Berhenti& berhenti)
 {
     SimpananBergiliran giliran(db, userId, berhenti);
+    const CacheBesar cache(db);
     return RekapBertahap(db, batas, lapor,
                          [&](const std::function<void(Simpanan&)>& tulis) -> std::optional<qint64> {
                              return giliran.potong([&](Simpanan& s) {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 #include <thread>
-#include <unordered_set>
 #include <vector>
 #include <QDateTime>
 
@@ -537,15 +536,27 @@ private:
             if (!sidik)
                 return false;
             // A run's values met before within the same group of the level above (or two runs
-            // sharing a hash): the rows are gathered by group instead.
-            std::unordered_set<size_t> dilihat;
-            dilihat.reserve(size_t(awal.size()));
+            // sharing a hash): the rows are gathered by group instead. The hashes go into an
+            // open table of twice their number, a million runs in a few tens of milliseconds.
+            size_t ukuran = 2;
+            while (ukuran < size_t(awal.size()) * 2)
+                ukuran *= 2;
+            std::vector<size_t> tabel(ukuran, 0);
             size_t indukKe = 0;
             for (qsizetype i = 0; i < awal.size(); ++i) {
                 if (i > 0 && induk && induk[awal[i]])
                     ++indukKe;
-                if (!dilihat.insert(gabungSidik((*sidik)[i], indukKe)).second)
-                    return false;
+                // 0 marks an empty place: a hash of 0 is taken as 1, which may only make two
+                // runs look alike and send the rows the longer way.
+                const size_t h = std::max<size_t>(gabungSidik((*sidik)[i], indukKe), 1);
+                for (size_t p = (h ^ (h >> 29)) & (ukuran - 1);; p = (p + 1) & (ukuran - 1)) {
+                    if (tabel[p] == h)
+                        return false;
+                    if (tabel[p] == 0) {
+                        tabel[p] = h;
+                        break;
+                    }
+                }
             }
             pertama_.append(std::move(buka));
         }
