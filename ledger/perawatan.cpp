@@ -798,7 +798,6 @@ HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, co
                                const QString& nomorDiLayar, const LaporBlok& lapor, const Berhenti& berhenti)
 {
     SimpananBergiliran giliran(db, userId, berhenti);
-    const CacheBesar cache(db);
     return RekapBertahap(db, batas, lapor,
                          [&](const std::function<void(Simpanan&)>& tulis) -> std::optional<qint64> {
                              return giliran.potong([&](Simpanan& s) {
