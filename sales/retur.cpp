@@ -137,12 +137,12 @@ std::optional<BagianPemasok> kembalikanKeJual(Simpanan& s, const QString& nomorJ
     // The supplier of a line imported before the line kept it: pemasokDariJual.
     const QString kolom = QStringLiteral(
         "SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, harga_bersih, "
-        "konsinyasi, hpp, kd_pemasok, kode FROM dpenjualan WHERE nomor = ? AND ");
+        "konsinyasi, hpp, kd_pemasok, kode, IFNULL(ppn, 0) FROM dpenjualan WHERE nomor = ? AND ");
     QSqlQuery q = b.idJual != 0
                       ? sql::jalankan(s.db(), kolom + QStringLiteral("ID = ?"), {nomorJual, b.idJual})
                       : sql::jalankan(s.db(), kolom + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"),
                                       {nomorJual, b.kode});
-    if (!q.next()) {
+    if (!sql::lanjut(q)) {
         // The page still shows the sale: another user may have purged it since (compression).
         if (!sql::satuNilai(s.db(),
                             QStringLiteral("SELECT 1 FROM hpenjualan WHERE nomor = ? UNION ALL "
@@ -153,6 +153,7 @@ std::optional<BagianPemasok> kembalikanKeJual(Simpanan& s, const QString& nomorJ
     }
     const QVariant rowid = q.value(0);
     retur_baris::SisaBaris t = retur_baris::bacaSisa(q, 1);
+    t.ppnTambahan = q.value(13).toDouble();
     const double hargaBersih = q.value(8).toDouble();
     const bool konsinyasi = q.value(9).toString().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
     const double bagianBaris = q.value(10).toDouble();
@@ -187,7 +188,7 @@ void kembalikanBagianPemasok(Simpanan& s, const Retur& r, const QString& nomorRe
     if (angka::bulat2(jumlah) <= 0)
         return;
     QSqlQuery m = mitra::pilihKode(s.db(), mitra::Jenis::Pemasok, kodePemasok);
-    const QString nama = m.next() ? mitra::dariBaris(m).nama : QString();
+    const QString nama = sql::lanjut(m) ? mitra::dariBaris(m).nama : QString();
     m.finish();
     pos_terbuka::SisaRetur sisa;
     sisa.tanggal = r.tanggal;
@@ -203,7 +204,7 @@ void kembalikanBagianPemasok(Simpanan& s, const Retur& r, const QString& nomorRe
                                 QStringLiteral("SELECT nomor, sisa FROM hutang WHERE no_ref = ? AND kode_pemasok = ? "
                                                "AND status = 'b' AND sisa > 0 ORDER BY rowid LIMIT 1"),
                                 {r.nomorJual.trimmed(), kodePemasok});
-    if (h.next()) {
+    if (sql::lanjut(h)) {
         sisa.nomorItem = h.value(0).toString();
         sisa.jumlah = std::min(jumlah, angka::bulat2(h.value(1).toDouble()));
         h.finish();
@@ -453,7 +454,7 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
         db,
         QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan FROM hpenjualan WHERE nomor = ? ORDER BY rowid LIMIT 1"),
         {nomor.trimmed()});
-    if (!h.next())
+    if (!sql::lanjut(h))
         return std::nullopt;
     PenjualanRetur p;
     p.nomor = h.value(0).toString();
@@ -461,10 +462,10 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
     p.pelanggan = h.value(2).toString();
     QSqlQuery d = sql::jalankan(db,
                                 QStringLiteral("SELECT kode, nama, harga_bersih, sisa, satuan, satuan3, konversi, ID, jumlah, "
-                                               "jml_kembali, nilai_kembali FROM dpenjualan WHERE nomor = ? "
+                                               "jml_kembali, nilai_kembali, IFNULL(ppn, 0) FROM dpenjualan WHERE nomor = ? "
                                                "ORDER BY ID IS NULL, ID, rowid"),
                                 {p.nomor});
-    while (d.next()) {
+    while (sql::lanjut(d)) {
         retur_baris::SisaBaris sisa;
         sisa.sisa = d.value(3).toDouble();
         sisa.satuan = d.value(4).toString();
@@ -474,6 +475,7 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
         sisa.jmlKembali = d.value(9).toDouble();
         if (!d.value(10).isNull())
             sisa.nilaiKembali = d.value(10).toDouble();
+        sisa.ppnTambahan = d.value(11).toDouble();
         BarisRetur b;
         b.kode = d.value(0).toString();
         b.nama = d.value(1).toString();
