@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <mutex>
 #include <thread>
 
 #include <QScopeGuard>
@@ -21,6 +23,68 @@ std::function<qint64()>& jamUji()
 {
     static std::function<qint64()> jam;
     return jam;
+}
+
+std::function<void(qint64)>& jedaSerahUji()
+{
+    static std::function<void(qint64)> jeda;
+    return jeda;
+}
+
+// The file as the pieces of this program's long commands left it: when the last one let it go,
+// what of the hand-over that piece owes, and how long pieces have held the file since a whole
+// hand-over was last left.
+struct Serahan {
+    std::mutex kunci;
+    qint64 dilepas = std::numeric_limits<qint64>::min();  // none yet
+    qint64 terutang = 0;
+    qint64 ditahan = 0;
+};
+
+Serahan& serahan()
+{
+    static Serahan s;
+    return s;
+}
+
+// The hand-over after a piece that held the file `tahanMs`. A save that came to the file while
+// the piece held it has waited no longer than the piece, and the engine's busy wait sleeps at
+// most about as long as it has waited before trying again (1, 2, 5, 10 ms... to 100 ms), so after
+// a quick piece it tries again within that time: the hand-over need be no longer, and a quick
+// command pays the whole one only for the many. A save that was waiting already when the piece
+// began (behind a colleague's save) may be sleeping the longest, so once the pieces since the
+// last whole hand-over have held the file for `tahanPotonganMs` the next one is whole.
+void catatDilepas(qint64 tahanMs)
+{
+    Serahan& s = serahan();
+    const std::lock_guard<std::mutex> kunci(s.kunci);
+    s.dilepas = waktuPotonganMs();
+    s.ditahan += std::max<qint64>(tahanMs, 0);
+    s.terutang = s.ditahan >= tahanPotonganMs ? jedaSerahMs : std::min<qint64>(jedaSerahMs, tahanMs + 20);
+}
+
+// Leaves the file free for what is owed of the last hand-over: what the command did meanwhile
+// without holding the lock (its reading) counts.
+void serahkanSisa()
+{
+    qint64 sisa = 0;
+    {
+        Serahan& s = serahan();
+        const std::lock_guard<std::mutex> kunci(s.kunci);
+        if (s.dilepas == std::numeric_limits<qint64>::min())
+            return;
+        const qint64 sudah = std::max<qint64>(waktuPotonganMs() - s.dilepas, 0);
+        sisa = s.terutang - sudah;
+        // A whole hand-over (or as long without holding the file) starts the count again.
+        if (s.terutang >= jedaSerahMs || sudah >= jedaSerahMs)
+            s.ditahan = 0;
+    }
+    if (sisa <= 0)
+        return;
+    if (const auto& uji = jedaSerahUji())
+        uji(sisa);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(sisa));
 }
 
 std::function<bool()>& lewatBatasUji()
@@ -46,12 +110,12 @@ struct BatasBaca {
 
 }  // namespace
 
-qint64 ukuranBerikut(qint64 ukuran, qint64 dikerjakan, qint64 ms, qint64 kecil, qint64 besar)
+qint64 ukuranBerikut(qint64 ukuran, qint64 dikerjakan, qint64 ms, qint64 kecil, qint64 besar, qint64 tumbuh)
 {
     dikerjakan = std::max<qint64>(dikerjakan, 1);
     // A piece timed at 0 ms took under a millisecond.
     const double menurutLaju = double(dikerjakan) * double(tahanPotonganMs) / double(std::max<qint64>(ms, 1));
-    const double paling = double(std::max(ukuran, 2 * dikerjakan));
+    const double paling = double(std::max(ukuran, std::max<qint64>(tumbuh, 1) * dikerjakan));
     const double hasil = std::min(menurutLaju, paling);
     return std::clamp(qint64(hasil), kecil, std::max(kecil, besar));
 }
@@ -64,11 +128,21 @@ qint64 waktuPotonganMs()
         .count();
 }
 
-void setJamPotongan(std::function<qint64()> jam) { jamUji() = std::move(jam); }
+void setJamPotongan(std::function<qint64()> jam)
+{
+    jamUji() = std::move(jam);
+    // A release timed on the other clock says nothing on this one.
+    Serahan& s = serahan();
+    const std::lock_guard<std::mutex> kunci(s.kunci);
+    s.dilepas = std::numeric_limits<qint64>::min();
+    s.ditahan = 0;
+}
 
-UkuranPotongan::UkuranPotongan(qint64 awal, qint64 besar)
+void setJedaSerah(std::function<void(qint64)> jeda) { jedaSerahUji() = std::move(jeda); }
+
+UkuranPotongan::UkuranPotongan(qint64 awal, qint64 besar, qint64 tumbuh)
     : ukuran_(std::clamp<qint64>(awal, 1, std::max<qint64>(besar, 1))), kecil_(std::max<qint64>(ukuran_ / 4, 1)),
-      besar_(std::max<qint64>(besar, 1))
+      besar_(std::max<qint64>(besar, 1)), tumbuh_(tumbuh)
 {
 }
 
@@ -78,14 +152,14 @@ void UkuranPotongan::selesai(qint64 dikerjakan) { catat(waktuPotonganMs() - mula
 
 void UkuranPotongan::catat(qint64 ms, qint64 dikerjakan)
 {
-    ukuran_ = ukuranBerikut(ukuran_, dikerjakan, ms, kecil_, besar_);
+    ukuran_ = ukuranBerikut(ukuran_, dikerjakan, ms, kecil_, besar_, tumbuh_);
 }
 
 bool UkuranPotongan::terhenti()
 {
     const qint64 ms = waktuPotonganMs() - mulai_;
     const bool palingKecil = ukuran_ <= kecil_;
-    ukuran_ = std::min(ukuranBerikut(ukuran_, ukuran_, ms, kecil_, besar_), std::max(ukuran_ / 2, kecil_));
+    ukuran_ = std::min(ukuranBerikut(ukuran_, ukuran_, ms, kecil_, besar_, tumbuh_), std::max(ukuran_ / 2, kecil_));
     return palingKecil;
 }
 
@@ -134,16 +208,19 @@ qint64 SimpananBergiliran::potong(const std::function<void(Simpanan&)>& tulis)
 {
     // Stopped here, what the earlier saves wrote stays and running the command again goes on.
     periksaBerhenti(berhenti_);
+    serahkanSisa();
     qint64 ms = 0;
     {
+        // From the lock taken to the file let go, however the save ends.
+        qint64 diambil = -1;
+        const auto lepas = qScopeGuard([&] { catatDilepas(diambil < 0 ? 0 : waktuPotonganMs() - diambil); });
         Simpanan s(db_, userId_);
-        const qint64 mulai = waktuPotonganMs();
+        diambil = waktuPotonganMs();
         tulis(s);
         s.selesai();
-        ms = waktuPotonganMs() - mulai;
+        ms = waktuPotonganMs() - diambil;
     }
     ++selesai_;
-    std::this_thread::sleep_for(std::chrono::milliseconds(jedaSerahMs));
     return ms;
 }
 
@@ -159,9 +236,13 @@ void SimpananBergiliran::potongDalamBatas(UkuranPotongan& ukuran, const std::fun
     bool utuh = false;  // the last try was stopped at the least size
     for (;;) {
         periksaBerhenti(berhenti_);
+        serahkanSisa();
         bool selesai = true;
         {
+            qint64 diambil = -1;
+            const auto lepas = qScopeGuard([&] { catatDilepas(diambil < 0 ? 0 : waktuPotonganMs() - diambil); });
             Simpanan s(db_, userId_);
+            diambil = waktuPotonganMs();
             ukuran.mulai();
             qint64 dikerjakan = 0;
             const auto kerja = [&] { dikerjakan = tulis(s, ukuran.ukuran()); };
@@ -179,7 +260,6 @@ void SimpananBergiliran::potongDalamBatas(UkuranPotongan& ukuran, const std::fun
             }
             // A stopped save is rolled back here, whole.
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(jedaSerahMs));
         if (selesai)
             return;
     }

@@ -16,11 +16,17 @@ namespace selvantar {
 // Asked between the pieces of a long command: true when the user stopped it.
 using Berhenti = std::function<bool()>;
 
-// How long a long command leaves the file free after each of its saves, in ms. A save that waits
+// How long a long command leaves the file free between two of its saves, in ms. A save that waits
 // for the file sleeps in the engine's busy handler and tries again at most 100 ms later; a
 // command that began its next save at once would nearly always be first again, and the
 // colleague's save would be refused when its busy wait ran out. Left free a little longer than
-// that, the file is taken by the waiting save at its next try.
+// that, the file is taken by the waiting save at its next try. The time is owed before the next
+// save, not slept after each: reading between two saves leaves the file to a waiting save as well
+// (it takes the file while we only read), so only what is left of it is slept, and nothing after
+// the last save of a command. After a quick save less is owed (a save that came meanwhile has
+// waited little, and its busy wait tries again soon), the whole once saves have held the file for
+// `tahanPotonganMs` since the last whole one. No waiting save can be seen from here (the engine's
+// locks name no one waiting for them), so the time is left whether or not someone waits.
 inline constexpr int jedaSerahMs = 150;
 
 // How long one piece of a long command may hold the file, in ms: a statement of a long read, or
@@ -34,10 +40,10 @@ inline constexpr qint64 tahanPotonganMs = 250;
 // range) and took `ms` by the wall clock, time the machine gave to other work included, since that
 // is what a waiting colleague waits. The next piece does as many units as that pace fits in
 // `tahanPotonganMs`: a piece that overran shrinks the next at once, to a tenth when it took ten
-// times its aim; one that was quick grows the next to at most twice what it did (a quick small
-// piece says little about a large one), never below what it was planned at. Within `kecil` and
-// `besar`.
-qint64 ukuranBerikut(qint64 ukuran, qint64 dikerjakan, qint64 ms, qint64 kecil, qint64 besar);
+// times its aim; one that was quick grows the next to at most `tumbuh` times what it did (a quick
+// small piece says little about a large one), never below what it was planned at. Within `kecil`
+// and `besar`.
+qint64 ukuranBerikut(qint64 ukuran, qint64 dikerjakan, qint64 ms, qint64 kecil, qint64 besar, qint64 tumbuh = 2);
 
 // The milliseconds pieces are timed by: a steady clock, or the one a test set.
 qint64 waktuPotonganMs();
@@ -52,8 +58,9 @@ void setJamPotongan(std::function<qint64()> jam);
 // smaller ones would only make many more of them, each with its hand-over.
 class UkuranPotongan {
 public:
-    // Starts at `awal` units (or `besar`, when smaller), grows to at most `besar`.
-    UkuranPotongan(qint64 awal, qint64 besar);
+    // Starts at `awal` units (or `besar`, when smaller), grows to at most `besar`, each piece to
+    // at most `tumbuh` times the last (`ukuranBerikut`).
+    UkuranPotongan(qint64 awal, qint64 besar, qint64 tumbuh = 2);
 
     qint64 ukuran() const { return ukuran_; }
 
@@ -73,11 +80,14 @@ private:
     qint64 ukuran_;
     qint64 kecil_;
     qint64 besar_;
+    qint64 tumbuh_;
     qint64 mulai_ = 0;
 };
 
-// A long command as short saves of `userId`'s, each holding the save lock for one piece. After
-// each piece the file is left free for `jedaSerahMs`, and before each piece `berhenti` is asked:
+// A long command as short saves of `userId`'s, each holding the save lock for one piece. Before
+// each piece the file is left free for what is owed of `jedaSerahMs` since the last piece of any
+// long command of this program (a command of many steps runs each in one of these), and
+// `berhenti` is asked:
 // a stop throws Dibatalkan there, between two saves, so the file is as the last piece left it.
 class SimpananBergiliran {
 public:
@@ -149,6 +159,10 @@ bool bacaDalamBatas(const QSqlDatabase& db, const std::function<void()>& baca);
 // Tests: asked while a statement of `bacaDalamBatas` runs, in place of the wall clock: true stops
 // it there. An empty one: the wall clock.
 void setLewatBatasBaca(std::function<bool()> lewat);
+
+// Tests: told the ms a long command leaves the file free before its next piece, in place of
+// sleeping them. An empty one: sleeps.
+void setJedaSerah(std::function<void(qint64)> jeda);
 
 // Throws Dibatalkan when `berhenti` says the user stopped the long command.
 void periksaBerhenti(const Berhenti& berhenti);

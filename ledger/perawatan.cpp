@@ -249,9 +249,14 @@ QString tandaTanya(qsizetype n)
     return t.join(QLatin1Char(','));
 }
 
-// A block of documents of one table: the headers, then their lines.
-void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, const Dokumen* awal,
-               const Dokumen* akhir, KemajuanHapus& k)
+// The documents one statement deletes at most: each is bound as a value, and the engine takes
+// some 32,000 values to a statement.
+constexpr qsizetype kDokumenPerPernyataan = 16000;
+
+// Documents of one table in one statement each for the headers and their lines; how many headers
+// and lines went.
+std::pair<int, int> hapusDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, const Dokumen* awal,
+                                 const Dokumen* akhir)
 {
     QVariantList rowid;
     QVariantList kunci;
@@ -260,9 +265,35 @@ void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const QString& sampa
         if (!d->kunci.isNull())
             kunci << d->kunci;
     }
+    // The selection's own condition again: a block deleted in a save of its own meets the rows
+    // as other users left them since the selection, and a row they reopened (or a new row that
+    // took a deleted one's rowid), or an order that took a down payment meanwhile, stays, with
+    // its lines.
+    const qsizetype banyakRowid = rowid.size();
+    rowid += nilaiSyarat(t, sampai);
+    const int kepala = sql::jumlahBerubah(db,
+                  QStringLiteral("DELETE FROM %1 AS h WHERE rowid IN (%2) AND %3 AND NOT (%4)")
+                      .arg(QLatin1String(t.kepala), tandaTanya(banyakRowid), syaratHapus(t), syaratTetap(t)),
+                  rowid);
+    // The lines go with their header, but never from under a header that stays and carries the
+    // same key (a number used twice): those lines may be its own.
+    if (!t.baris || kunci.isEmpty())
+        return {kepala, 0};
+    return {kepala, sql::jumlahBerubah(
+                        db,
+                        QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3) AND NOT EXISTS (SELECT 1 FROM %4 h WHERE h.%5 = %1.%2)")
+                            .arg(QLatin1String(t.baris), QLatin1String(t.kunciBaris), tandaTanya(kunci.size()),
+                                 QLatin1String(t.kepala), QLatin1String(t.kunci)),
+                        kunci)};
+}
+
+// A block of documents of one table: the headers, then their lines, in statements of at most
+// `kDokumenPerPernyataan` documents.
+void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, const Dokumen* awal,
+               const Dokumen* akhir, KemajuanHapus& k)
+{
     const Dokumen& terakhir = *(akhir - 1);
     k.kunci = t.teksKepala ? QLatin1String(t.teksKepala) : terakhir.kunci.toString();
-    k.barisDihapus = 0;
     if (t.baris && !terakhir.kunci.isNull()) {
         k.baris = sql::satuNilai(db,
                                  QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid DESC LIMIT 1")
@@ -274,30 +305,24 @@ void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const QString& sampa
     } else {
         k.baris = t.baris ? QString() : terakhir.tampil;
     }
-    // The selection's own condition again: a block deleted in a save of its own meets the rows
-    // as other users left them since the selection, and a row they reopened (or a new row that
-    // took a deleted one's rowid), or an order that took a down payment meanwhile, stays, with
-    // its lines.
-    const qsizetype banyakRowid = rowid.size();
-    rowid += nilaiSyarat(t, sampai);
-    k.kepalaDihapus = sql::jumlahBerubah(db,
-                  QStringLiteral("DELETE FROM %1 AS h WHERE rowid IN (%2) AND %3 AND NOT (%4)")
-                      .arg(QLatin1String(t.kepala), tandaTanya(banyakRowid), syaratHapus(t), syaratTetap(t)),
-                  rowid);
-    // The lines go with their header, but never from under a header that stays and carries the
-    // same key (a number used twice): those lines may be its own.
-    if (t.baris && !kunci.isEmpty())
-        k.barisDihapus = sql::jumlahBerubah(
-            db,
-            QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3) AND NOT EXISTS (SELECT 1 FROM %4 h WHERE h.%5 = %1.%2)")
-                .arg(QLatin1String(t.baris), QLatin1String(t.kunciBaris), tandaTanya(kunci.size()),
-                     QLatin1String(t.kepala), QLatin1String(t.kunci)),
-            kunci);
+    k.kepalaDihapus = 0;
+    k.barisDihapus = 0;
+    for (const Dokumen* d = awal; d != akhir;) {
+        const Dokumen* ke = akhir - d > kDokumenPerPernyataan ? d + kDokumenPerPernyataan : akhir;
+        const auto [kepala, baris] = hapusDokumen(db, t, sampai, d, ke);
+        k.kepalaDihapus += kepala;
+        k.barisDihapus += baris;
+        d = ke;
+    }
 }
 
-// The documents of the first block of a step, and the most of one.
+// The documents of the first block of a step, and the most of one. A block (a save) is sized by
+// its hold; the steps whose documents are few per table would otherwise pay a save and a
+// hand-over for every few thousand of them, so a quick block lets the next grow by its pace up to
+// `kBlokTumbuh` times (a block that then runs past its bound is undone and tried smaller).
 constexpr qint64 kBlokDokumen = 500;
-constexpr qint64 kBlokDokumenPaling = 16000;
+constexpr qint64 kBlokDokumenPaling = 256000;
+constexpr qint64 kBlokTumbuh = 16;
 
 // ---- journal blocks ------------------------------------------------------------------------
 
@@ -398,7 +423,7 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
         k.judul = QLatin1String(tabel[i].judul);
         k.semuaDokumen = int(daftar.size());
         // Each block sized by how long the last one held the lock (in one save: all the same).
-        UkuranPotongan blok(kBlokDokumen, kBlokDokumenPaling);
+        UkuranPotongan blok(kBlokDokumen, kBlokDokumenPaling, kBlokTumbuh);
         for (qsizetype awal = 0, akhir = 0; awal < daftar.size(); awal = akhir) {
             dalamSimpanan(blok, [&](qint64 ukuran) {
                 akhir = std::min(awal + qsizetype(ukuran), daftar.size());

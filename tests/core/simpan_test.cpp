@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSysInfo>
 
 #include "core/database.h"
@@ -310,26 +311,36 @@ TEST_F(Simpan, ResetSaatPenyimpananLamaMenyuruhMenunggu)
     EXPECT_EQ(statusKunci(), QStringLiteral("y"));
 }
 
-// A long command of many pieces, each holding the lock a quarter of a second, beside a colleague
-// who saves every 100 ms with the program's own busy wait: every one of the colleague's saves gets
-// in, after one piece at most, so about one between each two pieces. Without the hand-over the
-// colleague's saves met the next piece each time and got in rarely before the command ended.
+// A long command of many pieces beside a colleague who saves every 100 ms with the program's own
+// busy wait: every one of the colleague's saves gets in, after one piece at most, so about one
+// between each two pieces of a quarter of a second, and as many beside quick pieces, which leave
+// the file a shorter while (the whole hand-over after a quarter of a second of them). Without the
+// hand-over the colleague's saves met the next piece each time and got in rarely before the
+// command ended.
 TEST_F(Simpan, PerintahPanjangMemberiJalanSimpananYangMenunggu)
 {
-    uji::PenyimpanLain lain(d.path(), 100, database::tungguBawaan);
-    lain.tungguMulai();
-    SimpananBergiliran giliran(d.db(), QStringLiteral("01"));
-    for (int i = 0; i < 12; ++i)
-        giliran.potong([&](Simpanan&) {
-            sql::jalankan(d.db(), QStringLiteral("INSERT INTO dokumen_uji (nomor, baris) VALUES ('PANJANG', ?)"), {i});
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        });
-    lain.berhenti();
-    EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), 12);
-    EXPECT_EQ(lain.ditolak(), 0);
-    EXPECT_GE(lain.disimpan(), 10);
-    uji::catatWaktu("Simpan: simpanan lain menunggu di samping 12 potongan (ms)", lain.terlamaMs(), 1000, "1 s");
-    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+    const struct {
+        int potongan, tahanMs, paling;
+    } kasus[] = {{12, 250, 10}, {100, 10, 5}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.tahanMs);
+        sql::jalankan(d.db(), QStringLiteral("DELETE FROM dokumen_uji"));
+        uji::PenyimpanLain lain(d.path(), 100, database::tungguBawaan);
+        lain.tungguMulai();
+        SimpananBergiliran giliran(d.db(), QStringLiteral("01"));
+        for (int i = 0; i < k.potongan; ++i)
+            giliran.potong([&](Simpanan&) {
+                sql::jalankan(d.db(), QStringLiteral("INSERT INTO dokumen_uji (nomor, baris) VALUES ('PANJANG', ?)"), {i});
+                std::this_thread::sleep_for(std::chrono::milliseconds(k.tahanMs));
+            });
+        lain.berhenti();
+        EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), k.potongan);
+        EXPECT_EQ(lain.ditolak(), 0);
+        EXPECT_GE(lain.disimpan(), k.paling);
+        uji::catatWaktu("Simpan: simpanan lain menunggu di samping " + std::to_string(k.potongan) + " potongan (ms)",
+                        lain.terlamaMs(), 1000, "1 s");
+        EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+    }
 }
 
 // The size of the next piece from the last one's: planned size, units it did, wall time.
@@ -353,6 +364,52 @@ TEST(UkuranPotongan, BerikutnyaMenurutWaktu)
     };
     for (const auto& k : kasus)
         EXPECT_EQ(ukuranBerikut(k.ukuran, k.dikerjakan, k.ms, 1, 200000), k.harap) << k.kasus;
+    // A command that lets its pieces grow faster: by their pace, up to that many times.
+    EXPECT_EQ(ukuranBerikut(1000, 1000, 10, 1, 200000, 16), 16000);
+    EXPECT_EQ(ukuranBerikut(1000, 1000, 50, 1, 200000, 16), 5000);
+}
+
+// The file is left to a waiting save before the next piece of a long command (of the same one
+// or the next), for what is owed since the last piece let it go: after a quick piece its hold and
+// a little more, the whole hand-over once pieces have held the file for the pieces' aim since the
+// last whole one; reading meanwhile counts, and nothing is left after the last piece.
+TEST_F(Simpan, JedaSerahMenurutTahananSebelumPotonganBerikut)
+{
+    qint64 sekarang = 1000;
+    setJamPotongan([&] { return sekarang; });
+    QList<qint64> jeda;
+    setJedaSerah([&](qint64 ms) { jeda << ms; });
+    const auto pulihkan = qScopeGuard([] {
+        setJamPotongan({});
+        setJedaSerah({});
+    });
+    const auto isi = [&](qint64 tahan) {
+        return [&, tahan](Simpanan&) {
+            sql::jalankan(d.db(), QStringLiteral("INSERT INTO dokumen_uji (nomor, baris) VALUES ('PANJANG', 1)"));
+            sekarang += tahan;
+        };
+    };
+    {
+        SimpananBergiliran giliran(d.db(), QStringLiteral("01"));
+        giliran.potong(isi(10));
+        EXPECT_EQ(jeda, QList<qint64>{}) << "the first piece: nothing owed";
+        giliran.potong(isi(100));   // after a hold of 10: 30
+        sekarang += 50;             // reading between two pieces
+        giliran.potong(isi(200));   // after a hold of 100: 120, less the reading
+        giliran.potong(isi(10));    // 310 held since the last whole hand-over: the whole
+        sekarang += jedaSerahMs;    // reading longer than any hand-over
+        giliran.potong(isi(10));
+    }
+    EXPECT_EQ(jeda, (QList<qint64>{30, 70, jedaSerahMs})) << "none after the last piece";
+    SimpananBergiliran berikut(d.db(), QStringLiteral("01"));
+    UkuranPotongan ukuran(10, 10);
+    berikut.potongDalamBatas(ukuran, [&](Simpanan& s, qint64 n) {
+        isi(0)(s);
+        return n;
+    });
+    EXPECT_EQ(jeda, (QList<qint64>{30, 70, jedaSerahMs, 30})) << "the next command's first piece";
+    EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), 6);
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
 }
 
 // A piece of a save of its own is timed on the pieces' clock, the wait for the lock left out,
