@@ -6,6 +6,8 @@
 #include <optional>
 #include <tuple>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlQuery>
 #include <QVariantList>
 #include <QVector>
@@ -240,60 +242,42 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
     return hasil;
 }
 
-QString tandaTanya(qsizetype n)
+// Values a statement takes as one bound JSON array (`IN (SELECT value FROM json_each(?))`): a
+// list of thousands of placeholders costs the engine a search of every name before it for each
+// (the driver names them), so preparing it grows with the square of the block, and took most of
+// a block's time. Row ids are written as they are (a JSON number read back as a double would
+// lose the digits of a large one), keys as JSON texts.
+QString daftarJson(const QVector<qint64>& rowid)
 {
-    QStringList t;
-    t.reserve(n);
-    for (qsizetype i = 0; i < n; ++i)
-        t << QStringLiteral("?");
-    return t.join(QLatin1Char(','));
-}
-
-// The documents one statement deletes at most: each is bound as a value, and the engine takes
-// some 32,000 values to a statement.
-constexpr qsizetype kDokumenPerPernyataan = 16000;
-
-// Documents of one table in one statement each for the headers and their lines; how many headers
-// and lines went.
-std::pair<int, int> hapusDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, const Dokumen* awal,
-                                 const Dokumen* akhir)
-{
-    QVariantList rowid;
-    QVariantList kunci;
-    for (const Dokumen* d = awal; d != akhir; ++d) {
-        rowid << d->rowid;
-        if (!d->kunci.isNull())
-            kunci << d->kunci;
+    QString teks = QStringLiteral("[");
+    for (qsizetype i = 0; i < rowid.size(); ++i) {
+        if (i > 0)
+            teks += QLatin1Char(',');
+        teks += QString::number(rowid[i]);
     }
-    // The selection's own condition again: a block deleted in a save of its own meets the rows
-    // as other users left them since the selection, and a row they reopened (or a new row that
-    // took a deleted one's rowid), or an order that took a down payment meanwhile, stays, with
-    // its lines.
-    const qsizetype banyakRowid = rowid.size();
-    rowid += nilaiSyarat(t, sampai);
-    const int kepala = sql::jumlahBerubah(db,
-                  QStringLiteral("DELETE FROM %1 AS h WHERE rowid IN (%2) AND %3 AND NOT (%4)")
-                      .arg(QLatin1String(t.kepala), tandaTanya(banyakRowid), syaratHapus(t), syaratTetap(t)),
-                  rowid);
-    // The lines go with their header, but never from under a header that stays and carries the
-    // same key (a number used twice): those lines may be its own.
-    if (!t.baris || kunci.isEmpty())
-        return {kepala, 0};
-    return {kepala, sql::jumlahBerubah(
-                        db,
-                        QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3) AND NOT EXISTS (SELECT 1 FROM %4 h WHERE h.%5 = %1.%2)")
-                            .arg(QLatin1String(t.baris), QLatin1String(t.kunciBaris), tandaTanya(kunci.size()),
-                                 QLatin1String(t.kepala), QLatin1String(t.kunci)),
-                        kunci)};
+    return teks + QLatin1Char(']');
 }
 
-// A block of documents of one table: the headers, then their lines, in statements of at most
-// `kDokumenPerPernyataan` documents.
+QString daftarJson(const QStringList& kunci)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(kunci)).toJson(QJsonDocument::Compact));
+}
+
+// A block of documents of one table: the headers, then their lines.
 void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, const Dokumen* awal,
                const Dokumen* akhir, KemajuanHapus& k)
 {
+    QVector<qint64> rowid;
+    QStringList kunci;
+    rowid.reserve(akhir - awal);
+    for (const Dokumen* d = awal; d != akhir; ++d) {
+        rowid << d->rowid;
+        if (!d->kunci.isNull())
+            kunci << d->kunci.toString();
+    }
     const Dokumen& terakhir = *(akhir - 1);
     k.kunci = t.teksKepala ? QLatin1String(t.teksKepala) : terakhir.kunci.toString();
+    k.barisDihapus = 0;
     if (t.baris && !terakhir.kunci.isNull()) {
         k.baris = sql::satuNilai(db,
                                  QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid DESC LIMIT 1")
@@ -305,15 +289,23 @@ void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const QString& sampa
     } else {
         k.baris = t.baris ? QString() : terakhir.tampil;
     }
-    k.kepalaDihapus = 0;
-    k.barisDihapus = 0;
-    for (const Dokumen* d = awal; d != akhir;) {
-        const Dokumen* ke = akhir - d > kDokumenPerPernyataan ? d + kDokumenPerPernyataan : akhir;
-        const auto [kepala, baris] = hapusDokumen(db, t, sampai, d, ke);
-        k.kepalaDihapus += kepala;
-        k.barisDihapus += baris;
-        d = ke;
-    }
+    // The selection's own condition again: a block deleted in a save of its own meets the rows
+    // as other users left them since the selection, and a row they reopened (or a new row that
+    // took a deleted one's rowid), or an order that took a down payment meanwhile, stays, with
+    // its lines.
+    k.kepalaDihapus = sql::jumlahBerubah(db,
+                  QStringLiteral("DELETE FROM %1 AS h WHERE rowid IN (SELECT value FROM json_each(?)) AND %2 AND NOT (%3)")
+                      .arg(QLatin1String(t.kepala), syaratHapus(t), syaratTetap(t)),
+                  QVariantList{daftarJson(rowid)} + nilaiSyarat(t, sampai));
+    // The lines go with their header, but never from under a header that stays and carries the
+    // same key (a number used twice): those lines may be its own.
+    if (t.baris && !kunci.isEmpty())
+        k.barisDihapus = sql::jumlahBerubah(
+            db,
+            QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT value FROM json_each(?)) "
+                           "AND NOT EXISTS (SELECT 1 FROM %3 h WHERE h.%4 = %1.%2)")
+                .arg(QLatin1String(t.baris), QLatin1String(t.kunciBaris), QLatin1String(t.kepala), QLatin1String(t.kunci)),
+            {daftarJson(kunci)});
 }
 
 // The documents of the first block of a step, and the most of one. A block (a save) is sized by
@@ -553,29 +545,17 @@ public:
 
         // Opening lines of an earlier recap become ordinary lines and are summed again, and no
         // line is left without a mark.
-        Rentang tandai;
-        for (const auto& [dari, ke] : blokBaris) {
-            sepanjang(tandai, dari, ke, [&](Simpanan&, qint64 d, qint64 k) {
-                sql::jalankan(db_,
-                              QStringLiteral("UPDATE djurnal SET valid = 'Belum' WHERE ID BETWEEN ? AND ? "
-                                             "AND (valid IS NULL OR valid = '' OR valid = 'Valid')"),
-                              {d, k});
-            });
-            maju();
-        }
+        sepanjang(blokBaris, [&](Simpanan&, qint64 d, qint64 k) {
+            sql::jalankan(db_,
+                          QStringLiteral("UPDATE djurnal SET valid = 'Belum' WHERE ID BETWEEN ? AND ? "
+                                         "AND (valid IS NULL OR valid = '' OR valid = 'Valid')"),
+                          {d, k});
+        });
         nomorDiLayar_ = nomorDiLayar;
-        Rentang pindah;
-        for (const auto& [dari, ke] : blokBaris) {
-            sepanjang(pindah, dari, ke, [&](Simpanan& s, qint64 d, qint64 k) { lipat(s, pilihBaris(d, k)); });
-            maju();
-        }
+        sepanjang(blokBaris, [&](Simpanan& s, qint64 d, qint64 k) { lipat(s, pilihBaris(d, k)); });
         // Headers without a line up to the cut-off, and journals re-dated into it after the line
         // pass went by their lines.
-        Rentang kepala;
-        for (const auto& [dari, ke] : blokKepala) {
-            sepanjang(kepala, dari, ke, [&](Simpanan& s, qint64 d, qint64 k) { lipat(s, pilihKepala(d, k)); });
-            maju();
-        }
+        sepanjang(blokKepala, [&](Simpanan& s, qint64 d, qint64 k) { lipat(s, pilihKepala(d, k)); });
         // What others saved or re-dated since, and the opening lines in order.
         tulis_([&](Simpanan& s) {
             lipatSisa(s);
@@ -586,20 +566,23 @@ public:
     }
 
 private:
-    // The ids one piece of a kind covers, as the last piece of that kind left it.
-    struct Rentang {
-        UkuranPotongan ukuran{kPotonganRekapAwal, kPotonganRekapPaling};
-    };
-
-    // `kerja` over the ids `dari`..`ke` in pieces of a save each, every piece sized from how
-    // long the last one of its kind held the lock.
-    void sepanjang(Rentang& r, qint64 dari, qint64 ke, const std::function<void(Simpanan&, qint64, qint64)>& kerja)
+    // `kerja` over the ids of every range of `blok` (one pass) in pieces of a save each, every
+    // piece sized from how long the last one of the pass held the lock, across the ranges: a
+    // piece bounded by its range would pay a save and a hand-over for each of them however quick
+    // they are. The progress moves on by each range a piece finishes.
+    void sepanjang(const QVector<std::pair<qint64, qint64>>& blok,
+                   const std::function<void(Simpanan&, qint64, qint64)>& kerja)
     {
-        for (qint64 d = dari; d <= ke;) {
-            const qint64 k = ke - d < r.ukuran.ukuran() ? ke : d + r.ukuran.ukuran() - 1;
+        UkuranPotongan ukuran(kPotonganRekapAwal, kPotonganRekapPaling);
+        qsizetype dilewati = 0;
+        const qint64 ke = blok.isEmpty() ? 0 : blok.back().second;
+        for (qint64 d = blok.isEmpty() ? 1 : blok.front().first; d <= ke;) {
+            const qint64 k = ke - d < ukuran.ukuran() ? ke : d + ukuran.ukuran() - 1;
             const std::optional<qint64> ms = tulis_([&](Simpanan& s) { kerja(s, d, k); });
             if (ms)
-                r.ukuran.catat(*ms, k - d + 1);
+                ukuran.catat(*ms, k - d + 1);
+            for (; dilewati < blok.size() && blok[dilewati].second <= k; ++dilewati)
+                maju();
             d = k + 1;
         }
     }

@@ -944,7 +944,7 @@ TEST_F(Perawatan, BacaanPanjangMemberiJalanDiAntaraPernyataan)
 TEST_F(Perawatan, PilihanTidakTumbuhSelamaPernyataan)
 {
     d.jalankan(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
         "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref) SELECT 'B' || (i % 7), '2026-01-15', 'R' || i FROM n"));
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     const auto pulihkan = qScopeGuard([] { mallopt(M_MMAP_THRESHOLD, 128 * 1024); });
@@ -977,7 +977,7 @@ TEST_F(Perawatan, PilihanTidakTumbuhSelamaPernyataan)
 // A piece that runs slow (the pieces' clock moved on by the test, as a busy machine stretches a
 // piece) makes the next one small at once, then the quick ones grow back: a statement of the
 // selection (to twice the last) and a block of the deletion (by its pace, to sixteen times the
-// last) alike. The step deletes all it should all the same, its last block in two statements.
+// last) alike. The step deletes all it should all the same.
 TEST_F(Perawatan, PotonganLambatMengecilkanYangBerikut)
 {
     d.jalankan(QStringLiteral(
@@ -1007,8 +1007,7 @@ TEST_F(Perawatan, PotonganLambatMengecilkanYangBerikut)
     // Rowids read 2000 (slow), then 500 (a quarter of the first, the least), 1000, 2000, 4000,
     // 8000, 16000 and 32000 (the rest).
     EXPECT_EQ(ditanya, 8 + 1);
-    // Blocks of 500, 8000 (slow), then 200 (its pace), 3200 and the rest (28100, more than one
-    // statement takes).
+    // Blocks of 500, 8000 (slow), then 200 (its pace), 3200 and the rest (28100).
     EXPECT_EQ(dihapus, (QList<int>{500, 8500, 8700, 11900, 40000}));
     EXPECT_EQ(jumlah, 40000);
     EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")), 0);
