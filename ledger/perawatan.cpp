@@ -309,12 +309,14 @@ void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const QString& sampa
 }
 
 // The documents of the first block of a step, and the most of one. A block (a save) is sized by
-// its hold; the steps whose documents are few per table would otherwise pay a save and a
-// hand-over for every few thousand of them, so a quick block lets the next grow by its pace up to
-// `kBlokTumbuh` times (a block that then runs past its bound is undone and tried smaller).
-constexpr qint64 kBlokDokumen = 500;
+// its hold; the steps whose documents are few would otherwise pay a save and a hand-over for
+// every few hundred of them, so the first block takes what a step of the small tables holds at
+// one year (and a fifth of a second of sales with their lines at five), and a quick block lets
+// the next grow by its pace up to `kBlokTumbuh` times (a block that then runs past its bound is
+// undone and tried smaller, down to a quarter of the first).
+constexpr qint64 kBlokDokumen = 2000;
 constexpr qint64 kBlokDokumenPaling = 256000;
-constexpr qint64 kBlokTumbuh = 16;
+constexpr qint64 kBlokTumbuh = 32;
 
 // ---- journal blocks ------------------------------------------------------------------------
 
@@ -409,13 +411,15 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
         return 0;
 
     int dihapus = 0;
+    // Each block sized by how long the last one held the lock (in one save: all the same), the
+    // step's next table going on from its last: the tables of one step (the cash and bank
+    // vouchers and their lines) cost alike per document.
+    UkuranPotongan blok(kBlokDokumen, kBlokDokumenPaling, kBlokTumbuh);
     for (qsizetype i = 0; i < tabel.size(); ++i) {
         const QVector<Dokumen>& daftar = dokumen[i];
         KemajuanHapus k;
         k.judul = QLatin1String(tabel[i].judul);
         k.semuaDokumen = int(daftar.size());
-        // Each block sized by how long the last one held the lock (in one save: all the same).
-        UkuranPotongan blok(kBlokDokumen, kBlokDokumenPaling, kBlokTumbuh);
         for (qsizetype awal = 0, akhir = 0; awal < daftar.size(); awal = akhir) {
             dalamSimpanan(blok, [&](qint64 ukuran) {
                 akhir = std::min(awal + qsizetype(ukuran), daftar.size());

@@ -265,26 +265,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Perawatan, LangkahBertahapMemberiJalanSimpananLain)
 {
     d.jalankan(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 700) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) "
         "INSERT INTO piutang (nomor, tanggal, status) SELECT printf('PI%04d', i), '2026-01-10', 'l' FROM n;"
         "INSERT INTO dtrpiutang (nomor, no_ref) SELECT nomor, 'R' || nomor FROM piutang"));
     const QSqlDatabase lain = d.sambungan(QStringLiteral("lain"), 200);
-    // Every block quick, however busy the machine: the first block of 500 makes the next take the rest.
+    // Every block quick, however busy the machine: the first block of 2000 makes the next take the rest.
     uji::JamPotonganUji jam;
     int blok = 0;
     const int jumlah = ledger::hapusLangkahBertahap(db(), kUser, LangkahKompresi::PiutangLunas, kBatas,
                                                     [&](const ledger::KemajuanHapus& k) {
         if (++blok != 1)
             return;
-        EXPECT_EQ(k.dokumen, 500);
+        EXPECT_EQ(k.dokumen, 2000);
         Simpanan s(lain, kUser);
-        sql::jalankan(lain, QStringLiteral("UPDATE piutang SET status = 'b' WHERE nomor = 'PI0650'"));
+        sql::jalankan(lain, QStringLiteral("UPDATE piutang SET status = 'b' WHERE nomor = 'PI2250'"));
         s.selesai();
     });
     EXPECT_EQ(blok, 2);
-    EXPECT_EQ(jumlah, 699);
-    EXPECT_EQ(sisa(QStringLiteral("piutang"), QStringLiteral("nomor")), QStringList{QStringLiteral("PI0650")});
-    EXPECT_EQ(sisa(QStringLiteral("dtrpiutang"), QStringLiteral("no_ref")), QStringList{QStringLiteral("RPI0650")});
+    EXPECT_EQ(jumlah, 2499);
+    EXPECT_EQ(sisa(QStringLiteral("piutang"), QStringLiteral("nomor")), QStringList{QStringLiteral("PI2250")});
+    EXPECT_EQ(sisa(QStringLiteral("dtrpiutang"), QStringLiteral("no_ref")), QStringList{QStringLiteral("RPI2250")});
 }
 
 // The selection read a few rows at a time chooses what one read chooses: the stock log with rows
@@ -509,13 +509,13 @@ TEST_F(Perawatan, KasBankJobBelumSelesaiDilewatiDanDisebut)
 TEST_F(Perawatan, LangkahGagalTidakMengubahApaPun)
 {
     d.jalankan(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
         "INSERT INTO hpenjualan (nomor, tanggal) SELECT 'ST' || i, '2026-01-05' FROM n;"
         "INSERT INTO dpenjualan (nomor, kode) SELECT nomor, 'BRG' FROM hpenjualan"));
-    // The engine fails (not a rule of the file refusing) only when ST1100 is deleted: a missing
+    // The engine fails (not a rule of the file refusing) only when ST4500 is deleted: a missing
     // table would fail the first delete already, as a trigger is compiled with its statement.
     d.jalankan(QStringLiteral("CREATE TABLE gagal_uji (x NOT NULL)"));
-    sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE DELETE ON hpenjualan WHEN old.nomor = 'ST1100' "
+    sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE DELETE ON hpenjualan WHEN old.nomor = 'ST4500' "
                                        "BEGIN INSERT INTO gagal_uji VALUES (NULL); END"));
     int dilaporkan = 0;
     {
@@ -524,14 +524,14 @@ TEST_F(Perawatan, LangkahGagalTidakMengubahApaPun)
                                           [&](const ledger::KemajuanHapus& k) { dilaporkan = k.dokumen; }),
                      GalatDatabase);
     }
-    EXPECT_EQ(dilaporkan, 1000);  // two blocks went before the failure, and came back
-    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 1200);
-    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM dpenjualan")), 1200);
+    EXPECT_EQ(dilaporkan, 4000);  // two blocks went before the failure, and came back
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 5000);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM dpenjualan")), 5000);
     EXPECT_TRUE(kunciBebas(db()));
 
     d.jalankan(QStringLiteral("DROP TRIGGER tolak; UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
     EXPECT_THROW(langkah(LangkahKompresi::Penjualan), KunciTerpakai);
-    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 1200);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 5000);
 }
 
 // ---- recap -----------------------------------------------------------------------------------
@@ -976,7 +976,7 @@ TEST_F(Perawatan, PilihanTidakTumbuhSelamaPernyataan)
 
 // A piece that runs slow (the pieces' clock moved on by the test, as a busy machine stretches a
 // piece) makes the next one small at once, then the quick ones grow back: a statement of the
-// selection (to twice the last) and a block of the deletion (by its pace, to sixteen times the
+// selection (to twice the last) and a block of the deletion (by its pace, to 32 times the
 // last) alike. The step deletes all it should all the same.
 TEST_F(Perawatan, PotonganLambatMengecilkanYangBerikut)
 {
@@ -994,21 +994,22 @@ TEST_F(Perawatan, PotonganLambatMengecilkanYangBerikut)
         db(), kUser, LangkahKompresi::KartuPersediaan, kBatas,
         [&](const ledger::KemajuanHapus& k) {
             dihapus << k.dokumen;
-            jam.langkah = dihapus.size() == 1 ? 10000 : 1;  // the second block
+            jam.langkah = 1;
         },
         nullptr,
         [&] {
             if (dihapus.isEmpty()) {
                 ++ditanya;
-                jam.langkah = 1;
+                jam.langkah = ditanya == 8 + 1 ? 10000 : 1;  // the first block
             }
             return false;
         });
     // Rowids read 2000 (slow), then 500 (a quarter of the first, the least), 1000, 2000, 4000,
     // 8000, 16000 and 32000 (the rest).
     EXPECT_EQ(ditanya, 8 + 1);
-    // Blocks of 500, 8000 (slow), then 200 (its pace), 3200 and the rest (28100).
-    EXPECT_EQ(dihapus, (QList<int>{500, 8500, 8700, 11900, 40000}));
+    // Blocks of 2000 (slow), then 500 (a quarter of the first, the least), 16000 and the rest
+    // (21500).
+    EXPECT_EQ(dihapus, (QList<int>{2000, 2500, 18500, 40000}));
     EXPECT_EQ(jumlah, 40000);
     EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")), 0);
     EXPECT_TRUE(kunciBebas(db()));
