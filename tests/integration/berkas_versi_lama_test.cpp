@@ -191,7 +191,8 @@ protected:
         for (int i = 0; i < sisa.size(); ++i) {
             const daftar_beli::BarisSisa& s = sisa[i];
             const double n = jumlah(i, s);
-            r.baris.append({s.kode, s.nama, n, s.satuan3, s.hargaBersih, angka::bulat2(n * s.hargaBersih), {}, {}, {}});
+            const double total = angka::sama(n, s.sisa) ? s.total : angka::bulat2(n * s.harga);
+            r.baris.append({s.kode, s.nama, n, s.satuan3, s.harga, total, {}, {}, {}});
         }
         const pembelian::JumlahRetur j = pembelian::jumlahRetur(db_, r.baris, nomor);
         const pembelian::BebanRetur beban =
@@ -211,9 +212,10 @@ protected:
     {
         return [=](int, const penjualan::BarisRetur& b) { return b.kode == kode ? n : 0.0; };
     }
-    static std::function<double(int, const daftar_beli::BarisSisa&)> kodeBeli(const QString& kode, double n)
+    // All that is left of the purchase's lines of `kode`, in the unit the page offers it in.
+    static std::function<double(int, const daftar_beli::BarisSisa&)> semuaBeli(const QString& kode)
     {
-        return [=](int, const daftar_beli::BarisSisa& b) { return b.kode == kode ? n : 0.0; };
+        return [=](int, const daftar_beli::BarisSisa& b) { return b.kode == kode ? b.sisa : 0.0; };
     }
 
     // The number of the one document of `tabel` the condition picks (fixed by the tests).
@@ -328,10 +330,10 @@ TEST_F(BerkasVersiLama, F2PembelianTermasukPpnMenurutDokumennya)
     EXPECT_EQ(nilai("SELECT printf('%.2f', ppn) FROM hpembelian WHERE nomor = ?", {beli}), "19800.00");
     EXPECT_EQ(nilai("SELECT ppn FROM barang WHERE kode = 'B005'"), "y");
 
-    const Kembali dus = returBeli(beli, kodeBeli(QStringLiteral("B005"), 1));
+    const Kembali dus = returBeli(beli, semuaBeli(QStringLiteral("B005")));
     EXPECT_EQ(sen(dus.barang), "77700.00");
     EXPECT_EQ(sen(dus.ppn), "0.00");
-    const Kembali minyak = returBeli(beli, kodeBeli(QStringLiteral("B002"), 6));
+    const Kembali minyak = returBeli(beli, semuaBeli(QStringLiteral("B002")));
     EXPECT_EQ(sen(minyak.barang), "180000.00");
     EXPECT_EQ(sen(minyak.ppn), "19800.00");
 }
@@ -350,10 +352,10 @@ TEST_F(BerkasVersiLama, F3BarisVersiLamaSetelahPembukaanDiputuskanLagi)
     EXPECT_TRUE(e.dilewati.isEmpty()) << e.dilewati.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(QString::fromLatin1(e.isi).contains(QLatin1String("OF,B001,"))) << e.isi.toStdString();
 
-    const Kembali teh = returBeli(beli, kodeBeli(QStringLiteral("B003"), 5));
+    const Kembali teh = returBeli(beli, semuaBeli(QStringLiteral("B003")));
     EXPECT_EQ(sen(teh.barang), "25000.00");
     EXPECT_EQ(sen(teh.ppn), "0.00");
-    const Kembali gula = returBeli(beli, kodeBeli(QStringLiteral("B001"), 10));
+    const Kembali gula = returBeli(beli, semuaBeli(QStringLiteral("B001")));
     EXPECT_EQ(sen(gula.barang), "140000.00");
     EXPECT_EQ(sen(gula.ppn), "15400.00");
     const Kembali till = returJual(kasir, kodeJual(QStringLiteral("B001"), 1));
@@ -362,8 +364,8 @@ TEST_F(BerkasVersiLama, F3BarisVersiLamaSetelahPembukaanDiputuskanLagi)
 }
 
 // T8m: a box of B001 (12 PCS, costed 168,000 at 14,000) waiting without a noted average while
-// the average moved to 16,000. Its box is 12, or the sale is named and left waiting; never 10.5
-// (168,000 / 16,000), which is no unit of the item.
+// the average moved to 16,000. Its box is 12 (returned whole, 12 PCS come back for 186,000), or the
+// sale is named and left waiting; never 10.5 (168,000 / 16,000), which is no unit of the item.
 TEST_F(BerkasVersiLama, T8mDusTanpaCatatanBukanIsiTebakan)
 {
     muatDanBuka(QStringLiteral("januari"));
@@ -378,8 +380,10 @@ TEST_F(BerkasVersiLama, T8mDusTanpaCatatanBukanIsiTebakan)
     }
     EXPECT_EQ(baris("SELECT keluar FROM keluar_masuk2 WHERE no_ref = ?", {kode}), QStringList{"12"});
     EXPECT_EQ(baris("SELECT konversi FROM dpenjualan WHERE nomor = ?", {kode}), QStringList{"12"});
-    const Kembali satu = returJual(kode, [](int, const penjualan::BarisRetur&) { return 1.0; });
-    EXPECT_EQ(sen(satu.barang), "186000.00");
+    const double stok = angka("SELECT jumlah_akhir FROM barang WHERE kode = 'B001'");
+    const Kembali dus = returJual(kode, [](int, const penjualan::BarisRetur& b) { return b.jumlah; });
+    EXPECT_EQ(sen(dus.barang), "186000.00");
+    EXPECT_DOUBLE_EQ(angka("SELECT jumlah_akhir FROM barang WHERE kode = 'B001'"), stok + 12);
 }
 
 // U2: a box of B005 the till wrote with no cost, waiting while the oldest version changed B005's
@@ -404,31 +408,31 @@ TEST_F(BerkasVersiLama, U2DusYangIsinyaDiubahVersiLama)
     EXPECT_DOUBLE_EQ(angka("SELECT jumlah_akhir FROM barang WHERE kode = 'B005'"), stokSebelum);
 }
 
-// T11: B002 1 DUS and 2 DUS in one sale (one time), put on the card by the oldest version, which
-// noted no box: each line counts its own card row, box 6 both; cost 18 PCS at the noted average;
-// a whole box of the second line brings 6 PCS back for 198,000.
+// T11: B004 1 LSN and 2 LSN in one sale (one time), put on the card by the oldest version, which
+// noted no box: each line counts its own card row, box 12 both; cost 36 PCS at the noted average;
+// the second line returned whole brings its 24 PCS back for 90,000.
 TEST_F(BerkasVersiLama, T11DuaDusSatuPenjualanMasingMasingBarisKartunya)
 {
     muatDanBuka(QStringLiteral("januari"));
     const QString kode = QStringLiteral("KA-260129-0001");
     EXPECT_EQ(baris("SELECT keluar FROM keluar_masuk2 WHERE no_ref = ? ORDER BY id", {kode}),
-              (QStringList{"6", "12"}));
+              (QStringList{"12", "24"}));
     const double rata = angka("SELECT hpp FROM hpp_baris_kasir WHERE ID = (SELECT MIN(ID) FROM TDL_DETAILTRANSAKSI "
                               "WHERE KD_TRANSAKSI = ?)",
                               {kode});
     ASSERT_GT(rata, 0);
     QString alasan;
     ASSERT_TRUE(imporHanya(kode, &alasan)) << alasan.toStdString();
-    EXPECT_EQ(baris("SELECT jumlah || ' ' || konversi FROM dpenjualan WHERE nomor = ? ORDER BY ID", {kode}),
-              (QStringList{"1 6", "2 6"}));
+    EXPECT_EQ(baris("SELECT printf('%g %g', jumlah, konversi) FROM dpenjualan WHERE nomor = ? ORDER BY ID", {kode}),
+              (QStringList{"1 12", "2 12"}));
     EXPECT_EQ(nilai("SELECT printf('%.2f', TOTAL(kredit)) FROM djurnal WHERE perkiraan = '01.131' AND nomor = "
                     "(SELECT no_jurnal FROM TBL_TRANSAKSIHIS WHERE KD_TRANSAKSI = ?)",
                     {kode}),
-              sen(18 * rata));
-    const double stok = angka("SELECT jumlah_akhir FROM barang WHERE kode = 'B002'");
-    const Kembali dus = returJual(kode, [](int i, const penjualan::BarisRetur&) { return i == 1 ? 1.0 : 0.0; });
-    EXPECT_EQ(sen(dus.barang), "198000.00");
-    EXPECT_DOUBLE_EQ(angka("SELECT jumlah_akhir FROM barang WHERE kode = 'B002'"), stok + 6);
+              sen(36 * rata));
+    const double stok = angka("SELECT jumlah_akhir FROM barang WHERE kode = 'B004'");
+    const Kembali lusin = returJual(kode, [](int i, const penjualan::BarisRetur& b) { return i == 1 ? b.jumlah : 0.0; });
+    EXPECT_EQ(sen(lusin.barang), "90000.00");
+    EXPECT_DOUBLE_EQ(angka("SELECT jumlah_akhir FROM barang WHERE kode = 'B004'"), stok + 24);
 }
 
 // T6e: the oldest version's consignment till sale of B006 (S002) and B007 (S001), both 12,000 with
@@ -444,6 +448,8 @@ TEST_F(BerkasVersiLama, T6eReturTitipanTidakMengenaiPemasokLain)
                     {kode, kode}),
               QStringList{"S002|9000"});
     const QStringList sebelum = buku(db_);
+    const char* hutangS001 = "SELECT TOTAL(sisa) FROM hutang WHERE kode_pemasok = 'S001'";
+    const double s001 = angka(hutangS001);
     try {
         returJual(kode, kodeJual(QStringLiteral("B007"), 1));
     } catch (const GalatData& g) {
@@ -453,7 +459,7 @@ TEST_F(BerkasVersiLama, T6eReturTitipanTidakMengenaiPemasokLain)
     }
     EXPECT_EQ(nilai("SELECT printf('%.2f', TOTAL(sisa)) FROM hutang WHERE kode_pemasok = 'S002' AND no_ref = ?", {kode}),
               "9000.00");
-    EXPECT_EQ(nilai("SELECT printf('%.2f', TOTAL(sisa)) FROM hutang WHERE kode_pemasok = 'S001'"), "-9000.00");
+    EXPECT_EQ(sen(angka(hutangS001) - s001), "-9000.00");
 }
 
 // V1: a file a newer version wrote (a migration this version does not know) is refused before

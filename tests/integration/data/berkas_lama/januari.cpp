@@ -110,16 +110,17 @@ int main(int argc, char** argv)
                     nomorHutang(db, QStringLiteral("S002"), QStringLiteral("KA-260126-0001")), 9000);
     });
 
-    // 29/01, left waiting for the next import. The first sale, two box lines of B002 in one sale
-    // (one time), is put on the stock card by this version's "Update Kartu", which notes no box.
+    // Boxes of B002 bought with VAT on top, left owed.
     langkah("pembelian B002", [&] {
         beli(db, QDate(2026, 1, 28), QStringLiteral("S001"), {{QStringLiteral("B002"), 3, QStringLiteral("DUS"), 180000}}, 59400,
              false);
     });
-    langkah("dua DUS satu penjualan", [&] {
+    // 29/01, left waiting for the next import. The first sale, two box lines of B004 in one sale
+    // (one time), is put on the stock card by this version's "Update Kartu", which notes no box.
+    langkah("dua LSN satu penjualan", [&] {
         jualTill(db, QStringLiteral("KA-260129-0001"), QDate(2026, 1, 29), QStringLiteral("09:00:00"),
-                 {{QStringLiteral("B002"), 1, QStringLiteral("DUS"), 198000},
-                  {QStringLiteral("B002"), 2, QStringLiteral("DUS"), 198000}});
+                 {{QStringLiteral("B004"), 1, QStringLiteral("LSN"), 45000},
+                  {QStringLiteral("B004"), 2, QStringLiteral("LSN"), 45000}});
         saat(QDate(2026, 1, 29), QTime(9, 30));
         updateKartu(db);
     });

@@ -6,17 +6,17 @@ CREATE TABLE identitas_database (
 );
 INSERT INTO identitas_database VALUES('skema','ad1eddaaf54a3f40a9bca8241bff519862b1a94571eb807c122dbbdae11d6387');
 INSERT INTO identitas_database VALUES('aplikasi','selvantar');
-INSERT INTO identitas_database VALUES('sandi','705478fb12a8c852d15fec8c08557c8c$348f7799be24b391fd5b9d4251314c01b992bcd3b42a2b7710a863ce7a780a78');
+INSERT INTO identitas_database VALUES('sandi','2ed2238a1df88af08e9692e3a88df684$12535c80570b83ed198ba5b92616fc8a20434b9d6afdd2c888228eb609cd952d');
 CREATE TABLE migrasi_terpasang (
     nama TEXT PRIMARY KEY,
     dipasang TEXT
 );
-INSERT INTO migrasi_terpasang VALUES('20261214-laporan.sql','2026-12-18 12:49:50');
-INSERT INTO migrasi_terpasang VALUES('20261216-judul-total-pos.sql','2026-12-18 12:49:50');
-INSERT INTO migrasi_terpasang VALUES('20261216-konversi-baris-beli.sql','2026-12-18 12:49:50');
-INSERT INTO migrasi_terpasang VALUES('20261216-konversi-baris-jual.sql','2026-12-18 12:49:50');
-INSERT INTO migrasi_terpasang VALUES('20261216-nomor-baris-beli.sql','2026-12-18 12:49:50');
-INSERT INTO migrasi_terpasang VALUES('20261216-nomor-baris-jual.sql','2026-12-18 12:49:50');
+INSERT INTO migrasi_terpasang VALUES('20261214-laporan.sql','2026-12-18 13:04:24');
+INSERT INTO migrasi_terpasang VALUES('20261216-judul-total-pos.sql','2026-12-18 13:04:24');
+INSERT INTO migrasi_terpasang VALUES('20261216-konversi-baris-beli.sql','2026-12-18 13:04:24');
+INSERT INTO migrasi_terpasang VALUES('20261216-konversi-baris-jual.sql','2026-12-18 13:04:24');
+INSERT INTO migrasi_terpasang VALUES('20261216-nomor-baris-beli.sql','2026-12-18 13:04:24');
+INSERT INTO migrasi_terpasang VALUES('20261216-nomor-baris-jual.sql','2026-12-18 13:04:24');
 CREATE TABLE user1 (
     "User" TEXT COLLATE NOCASE,
     user_id TEXT COLLATE NOCASE,
@@ -594,9 +594,9 @@ CREATE TABLE barang (
     keterangan3 TEXT DEFAULT ''
 );
 INSERT INTO barang VALUES(1,'B001','Gula Pasir 1 kg','','PCS','DUS',12.0,66.0,0.0,12.0,24.0,43.0,734000.0,67.0,13.0,'2026-01-30',0.0,0.0,0.0,0.0,0.0,0.0,'N',18000.0,16000.0,16000.0,186000.0,15500.0,15000.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n','y','999','999','CASH','','','');
-INSERT INTO barang VALUES(2,'B002','Minyak Goreng 2 L','','PCS','DUS',6.0,18.0,0.0,6.0,14.0,24.0,720000.0,24.0,20.0,'2026-01-28',0.0,0.0,0.0,0.0,0.0,0.0,'N',30000.0,30000.0,34000.0,198000.0,33000.0,32500.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n','y','999','999','CASH','','','');
+INSERT INTO barang VALUES(2,'B002','Minyak Goreng 2 L','','PCS','DUS',6.0,36.0,0.0,6.0,14.0,24.0,720000.0,24.0,2.0,'2026-01-28',0.0,0.0,0.0,0.0,0.0,0.0,'N',30000.0,30000.0,34000.0,198000.0,33000.0,32500.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n','y','999','999','CASH','','','');
 INSERT INTO barang VALUES(3,'B003','Teh Celup isi 25','','PCS','PCS',1.0,32.0,0.0,10.0,31.0,5.0,25000.0,5.0,4.0,'2026-01-23',0.0,0.0,0.0,0.0,0.0,0.0,'N',5000.0,5000.0,6500.0,6500.0,6300.0,6000.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n','n','999','999','CASH','','','');
-INSERT INTO barang VALUES(4,'B004','Sabun Mandi 90 g','','PCS','LSN',12.0,34.0,0.0,12.0,50.0,0.0,0.0,0.0,16.0,NULL,0.0,0.0,0.0,0.0,0.0,0.0,'N',3000.0,3000.0,4000.0,45000.0,3800.0,3600.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n',NULL,'999','999','CASH','','','');
+INSERT INTO barang VALUES(4,'B004','Sabun Mandi 90 g','','PCS','LSN',12.0,-2.0,0.0,12.0,50.0,0.0,0.0,0.0,52.0,NULL,0.0,0.0,0.0,0.0,0.0,0.0,'N',3000.0,3000.0,4000.0,45000.0,3800.0,3600.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n',NULL,'999','999','CASH','','','');
 INSERT INTO barang VALUES(5,'B005','Air Mineral 600 ml','','BTL','DUS',20.0,48.0,0.0,24.0,50.0,24.0,77700.0,24.0,2.0,'2026-01-23',0.0,0.0,0.0,0.0,0.0,0.0,'N',3237.4999999999999999,2745.8333333333334849,3500.0,78000.0,3300.0,3000.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n','y','999','999','CASH','','','');
 INSERT INTO barang VALUES(6,'B006','Keripik Titipan','','PCS','PCS',1.0,7.0,0.0,1.0,10.0,0.0,0.0,0.0,3.0,NULL,0.0,0.0,0.0,0.0,0.0,0.0,'N',9000.0,0.0,12000.0,12000.0,0.0,0.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','y',NULL,'999','999','S002','','','');
 INSERT INTO barang VALUES(7,'B007','Kacang Titipan','','PCS','PCS',1.0,8.0,0.0,1.0,10.0,0.0,0.0,0.0,2.0,NULL,0.0,0.0,0.0,0.0,0.0,0.0,'N',9000.0,0.0,12000.0,12000.0,0.0,0.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','y',NULL,'999','999','S001','','','');
@@ -653,8 +653,8 @@ INSERT INTO keluar_masuk2 VALUES(20,'B007','2026-01-26','KA-260126-0001','Kacang
 INSERT INTO keluar_masuk2 VALUES(21,'B001','2026-01-26','KA-260126-0002','Gula Pasir 1 kg','UMUM','PCS','11:00:00',0.0,2.0,16000.0,45.0,0.0,NULL);
 INSERT INTO keluar_masuk2 VALUES(22,'B003','2026-01-26','KA-260126-0002','Teh Celup isi 25','UMUM','PCS','11:00:00',0.0,1.0,6500.0,32.0,0.0,NULL);
 INSERT INTO keluar_masuk2 VALUES(23,'B002','2026-01-28','PT0126010003','Minyak Goreng 2 L','PT Sumber Pangan Sejahtera','DUS','09:00:00',18.0,0.0,30000.0,36.0,0.0,NULL);
-INSERT INTO keluar_masuk2 VALUES(24,'B002','2026-01-29','KA-260129-0001','Minyak Goreng 2 L','UMUM','DUS','09:00:00',0.0,6.0,33000.0,30.0,0.0,NULL);
-INSERT INTO keluar_masuk2 VALUES(25,'B002','2026-01-29','KA-260129-0001','Minyak Goreng 2 L','UMUM','DUS','09:00:00',0.0,12.0,33000.0,18.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(24,'B004','2026-01-29','KA-260129-0001','Sabun Mandi 90 g','UMUM','LSN','09:00:00',0.0,12.0,3750.0,22.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(25,'B004','2026-01-29','KA-260129-0001','Sabun Mandi 90 g','UMUM','LSN','09:00:00',0.0,24.0,3750.0,-2.0,0.0,NULL);
 INSERT INTO keluar_masuk2 VALUES(26,'B001','2026-01-30','PT0126010004','Gula Pasir 1 kg','PT Sumber Pangan Sejahtera','PCS','09:00:00',33.0,0.0,18000.0,66.0,0.0,NULL);
 CREATE TABLE TBL_TRANSAKSI (
     KD_TRANSAKSI TEXT COLLATE NOCASE,
@@ -683,7 +683,7 @@ CREATE TABLE TBL_TRANSAKSI (
     status2 TEXT COLLATE NOCASE,
     closing TEXT COLLATE NOCASE DEFAULT 'b'
 );
-INSERT INTO TBL_TRANSAKSI VALUES('KA-260129-0001','C1','K1',NULL,'2026-01-29','09:00:00','UMUM','UMUM',594000.0,'Kas',594000.0,594000.0,0.0,0.0,0.0,0.0,0.0,540000.0,NULL,NULL,NULL,NULL,'b',NULL,'s');
+INSERT INTO TBL_TRANSAKSI VALUES('KA-260129-0001','C1','K1',NULL,'2026-01-29','09:00:00','UMUM','UMUM',135000.0,'Kas',135000.0,135000.0,0.0,0.0,0.0,0.0,0.0,108000.0,NULL,NULL,NULL,NULL,'b',NULL,'s');
 INSERT INTO TBL_TRANSAKSI VALUES('KA-260129-0002','C1','K1',NULL,'2026-01-29','10:00:00','UMUM','UMUM',186000.0,'Kas',186000.0,186000.0,0.0,0.0,0.0,0.0,0.0,168000.0,NULL,NULL,NULL,NULL,'b',NULL,'s');
 INSERT INTO TBL_TRANSAKSI VALUES('KA-260129-0003','C1','K1',NULL,'2026-01-29','11:00:00','UMUM','UMUM',78000.0,'Kas',78000.0,78000.0,0.0,0.0,0.0,0.0,0.0,0.0,NULL,NULL,NULL,NULL,'b',NULL,'s');
 CREATE TABLE TDL_DETAILTRANSAKSI (
@@ -707,8 +707,8 @@ CREATE TABLE TDL_DETAILTRANSAKSI (
     sisa REAL DEFAULT 0,
     Status TEXT COLLATE NOCASE DEFAULT 'b'
 );
-INSERT INTO TDL_DETAILTRANSAKSI VALUES(12,'KA-260129-0001','B002','Minyak Goreng 2 L',NULL,1.0,'DUS',198000.0,0.0,180000.0,0.0,'n',NULL,NULL,NULL,NULL,'09:00:00',30.0,'s');
-INSERT INTO TDL_DETAILTRANSAKSI VALUES(13,'KA-260129-0001','B002','Minyak Goreng 2 L',NULL,2.0,'DUS',198000.0,0.0,360000.0,0.0,'n',NULL,NULL,NULL,NULL,'09:00:00',18.0,'s');
+INSERT INTO TDL_DETAILTRANSAKSI VALUES(12,'KA-260129-0001','B004','Sabun Mandi 90 g',NULL,1.0,'LSN',45000.0,0.0,36000.0,0.0,'n',NULL,NULL,NULL,NULL,'09:00:00',22.0,'s');
+INSERT INTO TDL_DETAILTRANSAKSI VALUES(13,'KA-260129-0001','B004','Sabun Mandi 90 g',NULL,2.0,'LSN',45000.0,0.0,72000.0,0.0,'n',NULL,NULL,NULL,NULL,'09:00:00',-2.0,'s');
 INSERT INTO TDL_DETAILTRANSAKSI VALUES(14,'KA-260129-0002','B001','Gula Pasir 1 kg',NULL,1.0,'DUS',186000.0,0.0,168000.0,0.0,'n',NULL,NULL,NULL,NULL,'10:00:00',33.0,'b');
 INSERT INTO TDL_DETAILTRANSAKSI VALUES(15,'KA-260129-0003','B005','Air Mineral 600 ml',NULL,1.0,'DUS',78000.0,0.0,0.0,0.0,'n',NULL,NULL,NULL,NULL,'11:00:00',48.0,'b');
 CREATE TABLE TBL_TRANSAKSIHIS (
@@ -1772,8 +1772,8 @@ CREATE TABLE hpp_baris_kasir (
     ID INTEGER PRIMARY KEY,
     hpp REAL
 );
-INSERT INTO hpp_baris_kasir VALUES(12,30000.0);
-INSERT INTO hpp_baris_kasir VALUES(13,30000.0);
+INSERT INTO hpp_baris_kasir VALUES(12,3000.0);
+INSERT INTO hpp_baris_kasir VALUES(13,3000.0);
 INSERT INTO hpp_baris_kasir VALUES(15,2745.8333333333334849);
 DELETE FROM sqlite_sequence;
 INSERT INTO sqlite_sequence VALUES('barang',7);
