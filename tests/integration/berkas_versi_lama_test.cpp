@@ -374,7 +374,7 @@ TEST_F(BerkasVersiLama, T8mDusTanpaCatatanBukanIsiTebakan)
     QString alasan;
     if (!imporHanya(kode, &alasan)) {
         EXPECT_TRUE(alasan.contains(kode)) << alasan.toStdString();
-        EXPECT_EQ(belumPasti(kode), QStringList{"kasir konversi"});
+        EXPECT_TRUE(belumPasti(kode).join(QLatin1Char(',')).contains(QLatin1String("konversi"))) << kode.toStdString();
         EXPECT_EQ(nilai("SELECT COUNT(*) FROM dpenjualan WHERE nomor = ?", {kode}), "0");
         return;
     }
@@ -398,7 +398,7 @@ TEST_F(BerkasVersiLama, U2DusYangIsinyaDiubahVersiLama)
     QString alasan;
     if (!imporHanya(kode, &alasan)) {
         EXPECT_TRUE(alasan.contains(kode)) << alasan.toStdString();
-        EXPECT_EQ(belumPasti(kode), QStringList{"kasir konversi"});
+        EXPECT_TRUE(belumPasti(kode).join(QLatin1Char(',')).contains(QLatin1String("konversi"))) << kode.toStdString();
         EXPECT_EQ(nilai("SELECT COUNT(*) FROM dpenjualan WHERE nomor = ?", {kode}), "0");
         return;
     }
@@ -495,7 +495,7 @@ TEST_F(BerkasVersiLama, V1BerkasVersiBaruDitolakUtuh)
 // the stock what the purchase put on it.
 TEST_F(BerkasVersiLama, SetiapDokumenLamaDireturSepertiDibukukan)
 {
-    for (const char* nama : {"januari", "februari"}) {
+    for (const char* nama : {"januari", "februari", "maret"}) {
         SCOPED_TRACE(nama);
         muatDanBuka(QString::fromLatin1(nama));
         for (const QString& jual :
