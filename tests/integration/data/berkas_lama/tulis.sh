@@ -9,6 +9,11 @@
 #   maret.sql    this repository's build opens the February file once (buka.cpp, as a shop's first
 #                upgraded computer would), then the previous release saves another purchase and
 #                till day into it.
+# Everything is written by those versions' services (the till's sales as the cashier program
+# writes them), but for one shape: the oldest version notes the average of every till line, so the
+# box line of 29/01 whose average then moves has its note removed, as a till line of before that
+# note left it (januari.cpp). maret.sql holds what this repository's opening wrote at the time the
+# script ran: regenerate it when that opening changes.
 # Each earlier commit is checked out into a temporary worktree and only its service libraries and
 # the driver are built. Needs git, cmake, ninja, sqlite3, and this repository's build configured
 # (BUILD, default ./build; `make configure`). KERJA keeps the worktrees between runs.
