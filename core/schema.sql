@@ -13,6 +13,17 @@ CREATE TABLE IF NOT EXISTS migrasi_terpasang (
     dipasang TEXT
 );
 
+-- The documents whose facts an older program left empty and whose own document cannot tell them,
+-- as the scripts decided at every opening last found them: each script deletes its own (jenis,
+-- fakta) rows and adds back those still undecided. Whatever meets one names the document.
+CREATE TABLE IF NOT EXISTS fakta_belum_pasti (
+    jenis TEXT NOT NULL,
+    nomor TEXT COLLATE NOCASE NOT NULL,
+    fakta TEXT NOT NULL,
+    alasan TEXT,
+    PRIMARY KEY (jenis, nomor, fakta)
+);
+
 -- `salah_sandi` and `salah_terakhir` are no longer written: the tries at a name are kept in
 -- `login_salah`, for registered and unknown names alike. Older files keep the columns.
 CREATE TABLE IF NOT EXISTS user1 (

@@ -20,6 +20,7 @@
 #include "integration/kasir.h"
 #include "ledger/jurnal.h"
 #include "masterdata/barang.h"
+#include "masterdata/fakta.h"
 #include "masterdata/mitra.h"
 #include "masterdata/ppn_baris.h"
 #include "receivables/pos_terbuka.h"
@@ -426,10 +427,10 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         QSqlQuery q = sql::jalankan(
             db,
             QStringLiteral("SELECT d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.konsinyasi, d.kd_pemasok, "
-                           "d.JUMLAH_BARANG, d.HARGA_BARANG, d.hpp, d.ppn, d.discount, d.sisa, h.hpp, %2, d.Status "
+                           "d.JUMLAH_BARANG, d.HARGA_BARANG, d.hpp, d.ppn, d.discount, d.sisa, h.hpp, h.konversi, d.Status "
                            "FROM TDL_DETAILTRANSAKSI d LEFT JOIN hpp_baris_kasir h ON h.ID = d.ID "
                            "WHERE d.KD_TRANSAKSI IN (%1) ORDER BY d.ID")
-                .arg(kodeJual, kartu::sqlKonversiDicatat(QStringLiteral("d"), QStringLiteral("h"))),
+                .arg(kodeJual),
             rentang);
         // Per item code, read once for all the lines that sell it: its units and average cost.
         QHash<QString, std::optional<barang::Barang>> items;
@@ -452,12 +453,16 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
             auto item = items.find(kunci(b.kode));
             if (item == items.end())
                 item = items.insert(kunci(b.kode), barang::baca(db, b.kode));
-            // The line counts with the box it was written with, as the card counted it (a line an
-            // earlier version put on the card without noting its box: as its card row shows).
+            // The line counts with the box it was written with, as the card counted it; a sale with
+            // a line whose box is undecided is held (periksaJual), never counted at the item's box.
             std::optional<barang::Barang> dataBarang = *item;
-            if (dataBarang)
-                dataBarang = kartu::barangMenurutBarisKasir(
-                    *dataBarang, {b.satuan, b.konsinyasi, q.value(6), q.value(8), q.value(13), q.value(12)});
+            if (dataBarang) {
+                const std::optional<barang::Barang> menurutBaris =
+                    kartu::barangMenurutBarisKasir(*dataBarang, {b.satuan, q.value(13)});
+                b.konversiPasti = menurutBaris.has_value();
+                if (menurutBaris)
+                    dataBarang = menurutBaris;
+            }
             b.pokok = pokokKasir(b, dataBarang, q.isNull(12) ? std::nullopt : std::optional<double>(q.value(12).toDouble()));
             if (dataBarang) {
                 b.konversi = dataBarang->konversi;
@@ -850,8 +855,8 @@ void periksaSeimbang(const ledger::Jurnal& jurnal)
 }
 
 // Why the import would refuse the sale on its own (GalatData): its amounts and texts, a unit its
-// item does not have or a line whose item "Update Kartu" did not find (its goods would miss the
-// stock card), the customer a voucher is taken from,
+// item does not have, a big-unit line whose box is undecided, or a line whose item "Update Kartu"
+// did not find (its goods would miss the stock card), the customer a voucher is taken from,
 // and its part of the two journals, which must be whole and balance by itself.
 void periksaJual(const DataImpor& data, const JualImpor& j)
 {
@@ -859,6 +864,8 @@ void periksaJual(const DataImpor& data, const JualImpor& j)
     for (const BarisImpor& b : data.barisDari(j.kdTransaksi)) {
         if (!b.satuanDikenal)
             throw GalatData(QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2 !").arg(b.satuan, b.kode));
+        if (!b.konversiPasti)
+            throw GalatData(kartu::teksKonversiBelumPasti(j.kdTransaksi, b.satuan, b.kode) + QStringLiteral(" !"));
         // A line "Update Kartu" found no item for: booked, its goods would never reach the card.
         // While its item is missing it is named as such; once found, the next update carries it.
         if (!b.diKartu) {
@@ -994,6 +1001,8 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
     };
     Simpanan s(db, userId);
     s.periksaHak({hak::imporKasir});
+    // Boxes of lines an older program carried since the file was opened, decided as at the opening.
+    fakta::putuskan(db, QStringLiteral("konversi-baris-kasir.sql"));
     // The cashier program may have written since the checks: the day is checked again under the
     // lock, where nothing can change it any more.
     const QVariantList rentang = rentangHari(p.hari);

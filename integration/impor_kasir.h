@@ -65,9 +65,10 @@ struct BarisImpor {
     double sisa = 0;   // stock on hand after the line, as the cashier program left it
     double pokok = 0;  // what the books take out of inventory for the line (bacaImpor)
     // The small units in the item's big unit the line counts with (kartu::barangMenurutBarisKasir:
-    // the box it was written with where the file shows it); 0 when the item is unknown.
+    // the box it was written with); 0 when the item is unknown.
     double konversi = 0;
     bool satuanDikenal = true;  // false: the item is on file and has no such unit
+    bool konversiPasti = true;  // false: a big-unit line whose box is undecided (kartu::barangMenurutBarisKasir)
     bool diKartu = true;        // false: "Update Kartu" did not find its item ('x'), its goods are off the card
     QVector<NilaiSalah> nilaiSalah;  // the amounts read above that are not sound (kartu::nilaiKasir)
 };

@@ -353,15 +353,13 @@ bool semuaDitulisDenganKonversi(const QSqlDatabase& db, const DataBarang& b, dou
 {
     QSqlQuery q = sql::jalankan(
         db,
-        QStringLiteral("SELECT d.satuan, d.konsinyasi, d.JUMLAH_BARANG, d.hpp, %1, k.hpp "
+        QStringLiteral("SELECT d.satuan, k.konversi "
                        "FROM TDL_DETAILTRANSAKSI d JOIN TBL_TRANSAKSI t ON t.KD_TRANSAKSI = d.KD_TRANSAKSI "
-                       "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE t.Status = 'b' AND d.kode = ?")
-            .arg(kartu::sqlKonversiDicatat(QStringLiteral("d"), QStringLiteral("k"))),
+                       "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE t.Status = 'b' AND d.kode = ?"),
         {b.kode});
     const barang::Barang& item = b;
     while (q.next()) {
-        const kartu::BarisKasirDitulis baris{q.value(0).toString(), q.value(1).toString(), q.value(2), q.value(3),
-                                             q.value(4), q.value(5)};
+        const kartu::BarisKasirDitulis baris{q.value(0).toString(), q.value(1)};
         // A line in the small unit counts the same whatever the box.
         if (barang::jenisSatuan(item, baris.satuan) != barang::Satuan::Besar)
             continue;

@@ -12,6 +12,7 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/barang.h"
+#include "masterdata/fakta.h"
 #include "masterdata/kartu_stok.h"
 
 namespace selvantar::kartu {
@@ -249,49 +250,31 @@ SalahNilai salahNilaiKasir(const QVariant& nilai, bool tidakNegatif)
 
 std::optional<double> konversiDitulis(const barang::Barang& item, const BarisKasirDitulis& baris)
 {
+    if (barang::jenisSatuan(item, baris.satuan) != barang::Satuan::Besar || baris.konversiDicatat.isNull())
+        return std::nullopt;
+    const double konversi = baris.konversiDicatat.toDouble();
+    if (!(konversi > 0))
+        return std::nullopt;
+    return konversi;
+}
+
+std::optional<barang::Barang> barangMenurutBarisKasir(const barang::Barang& item, const BarisKasirDitulis& baris)
+{
     if (barang::jenisSatuan(item, baris.satuan) != barang::Satuan::Besar)
+        return item;
+    const std::optional<double> konversi = konversiDitulis(item, baris);
+    if (!konversi)
         return std::nullopt;
-    if (!baris.konversiDicatat.isNull())
-        return baris.konversiDicatat.toDouble();
-    // A consignment line's cost is the supplier's share, which tells nothing of the box.
-    if (baris.konsinyasi.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0 ||
-        !angka::adalahAngka(baris.hpp) || !angka::adalahAngka(baris.jumlah) || !angka::adalahAngka(baris.rata))
-        return std::nullopt;
-    const double jumlah = baris.jumlah.toDouble();
-    const double rata = baris.rata.toDouble();
-    const double hpp = baris.hpp.toDouble();
-    if (!(jumlah > 0) || !(rata > 0) || !angka::dalamBatas(hpp))
-        return std::nullopt;
-    const auto memberiBiaya = [&](double konversi) { return angka::sama(jumlah * konversi * rata, hpp); };
-    if (memberiBiaya(item.konversi))
-        return item.konversi;
-    const double konversi = angka::bulat2(hpp / (jumlah * rata));
-    if (konversi >= 1 && memberiBiaya(konversi))
-        return konversi;
-    return std::nullopt;
-}
-
-QString sqlKonversiDicatat(const QString& baris, const QString& catatan)
-{
-    // The card row of the line's sale, item and unit: the one of its time first (a sale may hold
-    // two such lines), else the first.
-    const QString kartuBaris = QStringLiteral(
-                                   "(SELECT km.keluar / %1.JUMLAH_BARANG FROM keluar_masuk2 km WHERE km.no_ref = "
-                                   "%1.KD_TRANSAKSI AND km.inv_code = %1.kode AND km.satuan = %1.satuan AND km.keluar > 0%2 "
-                                   "ORDER BY km.id LIMIT 1)")
-                                   .arg(baris);
-    return QStringLiteral("COALESCE(%1.konversi, CASE WHEN %2.Status = 's' AND typeof(%2.JUMLAH_BARANG) IN ('integer', "
-                          "'real') AND %2.JUMLAH_BARANG > 0 THEN COALESCE(%3, %4) END)")
-        .arg(catatan, baris, kartuBaris.arg(QStringLiteral(" AND km.waktu IS %1.waktu").arg(baris)),
-             kartuBaris.arg(QString()));
-}
-
-barang::Barang barangMenurutBarisKasir(const barang::Barang& item, const BarisKasirDitulis& baris)
-{
     barang::Barang b = item;
-    if (const std::optional<double> konversi = konversiDitulis(item, baris); konversi && *konversi > 0)
-        b.konversi = *konversi;
+    b.konversi = *konversi;
     return b;
+}
+
+QString teksKonversiBelumPasti(const QString& kdTransaksi, const QString& satuan, const QString& kode)
+{
+    return QStringLiteral("Penjualan %1 : isi satuan %2 barang %3 saat dijual tidak tercatat dan tidak dapat dipastikan "
+                          "dari penjualannya")
+        .arg(kdTransaksi, satuan, kode.toUpper());
 }
 
 QString teksSalahNilai(SalahNilai salah)
@@ -373,6 +356,9 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
                                   const std::function<void(const QString&)>& barisKini)
 {
     s.periksaHak({hakJendela});
+    // Lines an older program wrote since the file was opened have their box decided as at the
+    // opening, by the same script.
+    fakta::putuskan(s.db(), QStringLiteral("konversi-baris-kasir.sql"));
     struct Baris {
         qint64 id;
         QString kdTransaksi, kode, nama, satuan, waktu;
@@ -388,7 +374,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
     {
         QSqlQuery q = sql::jalankan(
             s.db(), QStringLiteral("SELECT d.ID, d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.waktu, d.JUMLAH_BARANG, "
-                                   "d.HARGA_BARANG, d.sisa, k.konversi, k.hpp, d.hpp, d.konsinyasi "
+                                   "d.HARGA_BARANG, d.sisa, k.konversi "
                                    "FROM TDL_DETAILTRANSAKSI d "
                                    "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE d.Status = 'b' "
                                    "OR (d.Status = 'x' AND d.KD_TRANSAKSI IN "
@@ -396,9 +382,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
         while (q.next())
             semua.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                           q.value(4).toString(), q.value(5).toString(), q.value(6), q.value(7), q.value(8),
-                          !q.isNull(1),
-                          {q.value(4).toString(), q.value(12).toString(), q.value(6), q.value(11), q.value(9),
-                           q.value(10)}});
+                          !q.isNull(1), {q.value(4).toString(), q.value(9)}});
     }
     // A line belongs to the pending sale of its code (an imported sale may have left a header with
     // the same code behind); a code that two pending sales carry, on one day or two, cannot tell
@@ -444,23 +428,10 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             it = barangDibaca.insert(kunci, barang::bacaSatuan(s.db(), kode));
         return *it;
     };
-    // A big-unit line counts the box it was written with.
+    // A big-unit line counts the box it was written with, which the file has noted: the import
+    // reads the same note.
     const auto keSatuanKecil = [&](const Baris& l, const barang::Barang& item) {
-        return barang::keSatuanKecil(barangMenurutBarisKasir(item, l.ditulis), l.satuan, l.jumlah.toDouble(),
-                                     l.harga.toDouble());
-    };
-    // The box a big-unit line went on the card with is noted with it when the file had not noted
-    // one, so that the import counts what the card counted whatever the item's average does since.
-    QSqlQuery catat(s.db());
-    catat.prepare(QStringLiteral("INSERT INTO hpp_baris_kasir (ID, konversi) VALUES (?, ?) "
-                                 "ON CONFLICT (ID) DO UPDATE SET konversi = excluded.konversi"));
-    const auto catatKonversi = [&](const Baris& l, const barang::Barang& item) {
-        if (!l.ditulis.konversiDicatat.isNull() || barang::jenisSatuan(item, l.satuan) != barang::Satuan::Besar)
-            return;
-        catat.addBindValue(l.id);
-        catat.addBindValue(barangMenurutBarisKasir(item, l.ditulis).konversi);
-        if (!catat.exec())
-            sql::gagal(catat);
+        return barang::keSatuanKecil(item, l.satuan, l.jumlah.toDouble(), l.harga.toDouble());
     };
     Pencatat pencatat(s);
     for (int i = 0; i < semua.size(); ++i) {
@@ -489,7 +460,13 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             // to be carried as the cashier program puts it right.
             hasil.pesan << QStringLiteral("Penjualan %1 : nilai %2, barang dengan kode : %3 belum di-Update!")
                                .arg(l.kdTransaksi, salah, l.kode.toUpper());
-        } else if (const barang::JumlahKecil k = keSatuanKecil(l, *b); !k.dikenal) {
+        } else if (const std::optional<barang::Barang> menurutBaris = barangMenurutBarisKasir(*b, l.ditulis);
+                   !menurutBaris) {
+            // Its box is not known: carried at the item's box now it could take another quantity
+            // off the card than the till took. It waits, named, and so does its sale.
+            hasil.pesan << QStringLiteral("%1, barang dengan kode : %2 belum di-Update!")
+                               .arg(teksKonversiBelumPasti(l.kdTransaksi, l.satuan, l.kode), l.kode.toUpper());
+        } else if (const barang::JumlahKecil k = keSatuanKecil(l, *menurutBaris); !k.dikenal) {
             // Its quantity cannot be counted: it waits, to be carried once the unit is put right
             // (in the till, or the item's), rather than reach the card as 0 for good.
             hasil.pesan << QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2, belum di-Update!")
@@ -509,7 +486,6 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             g.ubahGudang = false;  // the cashier program moved the quantities itself
             pencatat.catatGerak(g);
             tandaiBaris(l.id, tercatat);
-            catatKonversi(l, *b);
             ++hasil.tercatat;
         }
         if (kemajuan)

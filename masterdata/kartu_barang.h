@@ -106,38 +106,29 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p);
 // goods both leaving, grant a voucher or a claim on the supplier), compared as written.
 enum class SalahNilai { Tidak, BukanAngka, TerlaluBesar, DiBawahNol };
 SalahNilai salahNilaiKasir(const QVariant& nilai, bool tidakNegatif = false);
-// What a waiting cashier line tells of the box it was written with: its unit, whether it is sold
-// on consignment, its quantity and cost as the till wrote them, the box the file shows for it
-// (sqlKonversiDicatat; NULL for a line written before the file noted boxes) and the average the
-// file noted with it (NULL when it noted none: the item's average now is no witness, it moves).
+// What a cashier line tells of the box it was written with: its unit and the box the file noted
+// with it. The file notes the item's box as the cashier program writes the line; a line of an
+// older program has it decided from its own document at every opening (masterdata/putuskan), and
+// it stays NULL where that document cannot tell it.
 struct BarisKasirDitulis {
     QString satuan;
-    QString konsinyasi;
-    QVariant jumlah, hpp, konversiDicatat, rata;
+    QVariant konversiDicatat;
 };
 
-// The box the file shows a cashier line was written with, as an SQL expression over the line
-// (`baris`, a TDL_DETAILTRANSAKSI alias) and its note (`catatan`, a hpp_baris_kasir alias): the
-// box noted with it, or, for a line an earlier version put on the stock card without noting one,
-// the box its card row counted (the small units taken out for the line's quantity). NULL where
-// neither shows one.
-QString sqlKonversiDicatat(const QString& baris, const QString& catatan);
-
-// The box a cashier line in its item's big unit was written with, where the file shows it: the
-// box shown for the line, or, for a line of own goods written before the file noted boxes, the
-// one its own cost tells at the average noted with it (the till costs such a line at its quantity
-// × the box × the average): the item's box now when it gives that cost to the cent, else the box
-// of at least 1, to two decimals, that does. None for a line in the small unit, or one that tells
-// nothing. A line of before that noted nothing had its box fixed when this version first opened
-// the file (a migration), at the average of that moment.
+// The box a cashier line in its item's big unit was written with: the one noted with it. None for
+// a line in another unit, and for a big-unit line whose box is not noted: undecided.
 std::optional<double> konversiDitulis(const barang::Barang& item, const BarisKasirDitulis& baris);
 
-// The item as a waiting cashier line counts it: with the box the line was written with where the
-// file shows it, with the item's box now otherwise. "Update Kartu", "Cek Data" and the import all
-// count by it, so a box changed under a waiting line (by a version that did not refuse that)
-// neither holds the line nor takes another quantity out of the books than the till took off the
-// stock, and lines of one day written with different boxes each count their own.
-barang::Barang barangMenurutBarisKasir(const barang::Barang& item, const BarisKasirDitulis& baris);
+// The item as a cashier line counts it: with the box the line was written with. None for a line in
+// the big unit whose box is undecided: at the item's box now it could take another quantity out of
+// the books than the till took off the stock, so "Update Kartu", "Cek Data" and the import hold its
+// sale and name it (teksKonversiBelumPasti). Lines of one day written with different boxes each
+// count their own.
+std::optional<barang::Barang> barangMenurutBarisKasir(const barang::Barang& item, const BarisKasirDitulis& baris);
+
+// Why such a sale is held: "Penjualan T1 : isi satuan DUS barang B001 saat dijual tidak tercatat
+// dan tidak dapat dipastikan dari penjualannya".
+QString teksKonversiBelumPasti(const QString& kdTransaksi, const QString& satuan, const QString& kode);
 
 // The refusal's words for it: "bukan angka", "terlalu besar", "di bawah 0".
 QString teksSalahNilai(SalahNilai salah);
@@ -175,8 +166,8 @@ struct HasilUpdateKasir {
 // a row with the sale's date, KD_TRANSAKSI and customer, the quantity and price in small
 // units and the line's own balance; the item's period counter `keluar` grows, its quantities
 // do not. A line whose item is gone becomes 'x'; one in a unit the item does not have, one whose
-// quantity, price or balance is not a sound value (salahNilaiKasir), one whose sale header is
-// missing, or whose code two pending sales carry, stays pending, named in `pesan`, and is
+// quantity, price or balance is not a sound value (salahNilaiKasir), one in the big unit whose box
+// is undecided, one whose sale header is missing, or whose code two pending sales carry, stays pending, named in `pesan`, and is
 // carried once the cashier program puts it right. `barisKini` is told each line's sale code before the line is carried,
 // `kemajuan` (lines done, lines in all) after it. First asks, under the lock, the right
 // `hakJendela` of the window it runs from (the item list's stock card 25, the cashier import

@@ -22,6 +22,8 @@ CREATE INDEX IF NOT EXISTS ix_hutang_pemasok ON hutang (kode_pemasok, status, ta
 CREATE UNIQUE INDEX IF NOT EXISTS ux_hutang_nomor ON hutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_hutang_jatuh_tempo ON hutang (jatuh_tempo, status);
 CREATE INDEX IF NOT EXISTS ix_hutang_status ON hutang (status, tanggal);
+-- A document's payables, by the document's number.
+CREATE INDEX IF NOT EXISTS ix_hutang_no_ref ON hutang (no_ref);
 -- The ageing sums per supplier read the open items' due dates and remainders from the index alone.
 CREATE INDEX IF NOT EXISTS ix_hutang_umur ON hutang (kode_pemasok, status, jatuh_tempo, sisa);
 

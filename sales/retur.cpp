@@ -15,6 +15,7 @@
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
 #include "masterdata/baris_barang.h"
+#include "masterdata/fakta.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
 #include "masterdata/retur_baris.h"
@@ -105,53 +106,26 @@ double bagianKembali(const retur_baris::SisaBaris& sebelum, const retur_baris::S
     return angka::bulat2(bagianSisa(sebelum) - bagianSisa(sesudah));
 }
 
-// The supplier of a consignment line imported before lines kept their supplier, whose cashier
-// history the compression took: read from the sale's consignment payables (kept while open), which
-// hold no item. The sale's only supplier when its payables hold the whole of the sale's shares;
-// else the one supplier whose payables of the sale are exactly the share of this item's lines, or
-// the item's own supplier among them. Otherwise nothing left on file tells whose goods they were
-// (another supplier's closed payable went with the compression), and taking the share off a
-// payable that does not hold it would charge one supplier's goods to another: refused, naming it.
-QString pemasokDariHutangJual(const QSqlDatabase& db, const QString& nomorJual, const QString& kode)
+// The supplier of a consignment line imported before lines kept their supplier, as its sale's own
+// documents tell it (its cashier history, its consignment payables): decided at every opening, and
+// again here for a sale an older program imported since. Where they cannot tell, the share is
+// charged to nobody at a guess: refused, naming the sale.
+QString pemasokDariJual(const QSqlDatabase& db, const QString& nomorJual, const QVariant& rowid, const QString& kode)
 {
-    QStringList urutan;
-    QHash<QString, double> hutang;
-    QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT kode_pemasok, SUM(kredit) FROM hutang WHERE no_ref = ? AND kredit > 0 "
-                                               "AND TRIM(COALESCE(kode_pemasok, '')) <> '' GROUP BY kode_pemasok "
-                                               "ORDER BY MIN(rowid)"),
-                                {nomorJual});
-    while (q.next()) {
-        urutan << q.value(0).toString();
-        hutang.insert(q.value(0).toString().toUpper(), q.value(1).toDouble());
-    }
-    const auto bagian = [&](const QString& syarat, const QVariantList& nilai) {
-        return sql::satuNilai(db,
-                              QStringLiteral("SELECT COALESCE(SUM(hpp), 0) FROM dpenjualan WHERE nomor = ? "
-                                             "AND konsinyasi = 'y'") + syarat,
-                              QVariantList{nomorJual} + nilai)
-            .value_or(0)
-            .toDouble();
-    };
-    if (urutan.size() == 1 && angka::sama(hutang.value(urutan[0].toUpper()), bagian(QString(), {})))
-        return urutan[0];
-    const double bagianBarang = bagian(QStringLiteral(" AND kode = ?"), {kode});
-    QStringList cocok;
-    for (const QString& p : std::as_const(urutan))
-        if (angka::sama(hutang.value(p.toUpper()), bagianBarang))
-            cocok << p;
-    if (cocok.size() == 1)
-        return cocok[0];
-    const QString pemasokBarang =
-        sql::satuNilai(db, QStringLiteral("SELECT kd_pemasok FROM barang WHERE kode = ?"), {kode}).value_or(QVariant()).toString();
-    if (cocok.isEmpty() && urutan.size() > 1 && hutang.contains(pemasokBarang.toUpper()))
-        return pemasokBarang;
+    fakta::putuskan(db, QStringLiteral("pemasok-baris-jual.sql"));
+    const QString pemasok =
+        sql::satuNilai(db, QStringLiteral("SELECT TRIM(COALESCE(kd_pemasok, '')) FROM dpenjualan WHERE rowid = ?"), {rowid})
+            .value_or(QVariant())
+            .toString();
+    if (!pemasok.isEmpty())
+        return pemasok;
     // Told as it is, not as a failure of the save: the window shows a Ditolak's own words.
     throw dokumen::Ditolak(QStringLiteral("Pemasok barang %1 pada penjualan %2 tidak dapat dipastikan: penjualan itu diimpor "
-                                   "program versi lama tanpa kode pemasok per barang, dan hutang konsinyasi pemasok "
-                                   "barang ini sudah tidak ada (dihapus Kompresi Database). Retur barang %1 dari "
-                                   "penjualan ini tidak dapat dibukukan ke pemasoknya !")
-                        .arg(kode, nomorJual));
+                                          "program versi lama tanpa kode pemasok per barang, dan hutang konsinyasi "
+                                          "penjualan itu tidak menunjukkan pemasok barang ini (hutang pemasok lain "
+                                          "sudah dihapus Kompresi Database, atau jumlahnya sama). Retur barang %1 dari "
+                                          "penjualan ini tidak dapat dibukukan ke pemasoknya !")
+                               .arg(kode, nomorJual));
 }
 
 // The sale line a row of a whole-sale return comes back to: the one the pick filled it from, or,
@@ -160,14 +134,10 @@ QString pemasokDariHutangJual(const QSqlDatabase& db, const QString& nomorJual, 
 std::optional<BagianPemasok> kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b,
                                               const barang::Barang& item)
 {
-    // The supplier of a line imported before the line kept it is the one its history line names,
-    // or, once the compression took that history (it keeps the sale while its payable is open),
-    // the one the sale's consignment payables tell (pemasokDariHutangJual).
+    // The supplier of a line imported before the line kept it: pemasokDariJual.
     const QString kolom = QStringLiteral(
         "SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, harga_bersih, "
-        "konsinyasi, hpp, COALESCE(NULLIF(kd_pemasok, ''), (SELECT h.kd_pemasok FROM TDL_DETAILTRANSAKSIHIS h "
-        "WHERE h.KD_TRANSAKSI = dpenjualan.nomor AND h.kode = dpenjualan.kode AND h.konsinyasi = 'y' LIMIT 1)), kode "
-        "FROM dpenjualan WHERE nomor = ? AND ");
+        "konsinyasi, hpp, kd_pemasok, kode FROM dpenjualan WHERE nomor = ? AND ");
     QSqlQuery q = b.idJual != 0
                       ? sql::jalankan(s.db(), kolom + QStringLiteral("ID = ?"), {nomorJual, b.idJual})
                       : sql::jalankan(s.db(), kolom + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"),
@@ -190,7 +160,7 @@ std::optional<BagianPemasok> kembalikanKeJual(Simpanan& s, const QString& nomorJ
     const QString kodeBarang = q.value(12).toString();
     q.finish();
     if (konsinyasi && kodePemasok.trimmed().isEmpty() && !angka::nol(b.jumlah))
-        kodePemasok = pemasokDariHutangJual(s.db(), nomorJual, kodeBarang);
+        kodePemasok = pemasokDariJual(s.db(), nomorJual, rowid, kodeBarang);
     retur_baris::periksaKonversiBaris(item, t.konversi, b.satuan);
     const retur_baris::SisaBaris sebelum = t;
     retur_baris::periksaNilaiKembali(t, hargaBersih, item, b, QStringLiteral("penjualan ") + nomorJual);

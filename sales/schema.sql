@@ -187,6 +187,9 @@ CREATE TABLE IF NOT EXISTS dpenjualan (
 );
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dpenjualan_id ON dpenjualan (ID);
+-- Consignment lines whose supplier is still to be decided from their sale, looked at every opening.
+CREATE INDEX IF NOT EXISTS ix_dpenjualan_pemasok_kosong ON dpenjualan (nomor)
+    WHERE konsinyasi = 'y' AND (kd_pemasok IS NULL OR TRIM(kd_pemasok) = '');
 
 -- Sales return header and lines. no_trans is the sale a whole-sale return belongs to ("-" for
 -- none); cara_bayar is how the refund went: "Kas", "Bank", "BG", or "Potong Piutang" when nothing

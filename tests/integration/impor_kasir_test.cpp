@@ -20,6 +20,7 @@
 #include "integration/kasir.h"
 #include "core/hak.h"
 #include "core/nomor_dokumen.h"
+#include "masterdata/fakta.h"
 #include "masterdata/kartu_barang.h"
 #include "masterdata/pelanggan.h"
 #include "purchases/pembelian.h"
@@ -527,6 +528,24 @@ protected:
             EXPECT_EQ(b.pesan(), kasir::pesanBelumCekData() + QLatin1Char('\n') + uraian);
         }
         EXPECT_EQ(isiBuku(), sebelum);
+    }
+
+    // Opens the file again as the program does: its schema and migrations, then the facts decided
+    // at every opening.
+    void bukaLagi()
+    {
+        skema::terapkan(db());
+        fakta::putuskan(db(), QStringLiteral("konversi-baris-kasir.sql"));
+        fakta::putuskan(db(), QStringLiteral("pemasok-baris-jual.sql"));
+    }
+
+    // What an opening may not move: journals, running totals, stock card rows, open items.
+    QStringList bukuTerbuka() const
+    {
+        QStringList hasil;
+        for (const char* t : {"coa", "hjurnal", "djurnal", "keluar_masuk2", "piutang", "hutang"})
+            hasil += baris(db(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(t)));
+        return hasil;
     }
 
     // Everything the run writes, to compare before and after a failed run.
@@ -1418,33 +1437,46 @@ TEST_F(ImporHari, EachBigUnitLineCountsTheBoxItWasWrittenWith)
               (QStringList{"T1 12.0", "T2 10.0", "T3 12.0"}));
 }
 
-// A's box is 12 and its average 15.00; the till sold 1 DUS (cost 180 = 12 × 15), written by an
-// earlier version that noted nothing beside the line. Whatever the average or the box does later,
-// the line counts 12, on the card, in the import and in the sales line a return reads: the box
-// fixed when this version first opened the file, or, for a line that earlier version already put on
-// the card, the one its card row counted.
-TEST_F(ImporHari, ABoxLineOfAnEarlierVersionCountsTheBoxTheFileShows)
+// A's box is 12 and its average 15.00 when the till sold 1 DUS (cost 180 = 12 × 15), written by an
+// earlier version that noted the average beside the line, or nothing. Before this version opens the
+// file, a purchase moves the average to 16. The line counts the box its own document tells: its
+// cost at the average noted with it (the item's box, or a box of whole pieces), or the card row that earlier
+// version wrote for it; on the card, in the import and in the sales line a return reads. Where
+// the document tells none (nothing noted; a cost of 0; a cost that gives a part of a piece; a box
+// an earlier opening of this release guessed), the sale is held and named
+// by every step, never counted at the item's box or average of the moment. The opening itself
+// moves no journal, total, card row or open item.
+TEST_F(ImporHari, ABoxLineOfAnEarlierVersionCountsTheBoxItsOwnDocumentTells)
 {
     struct Kasus {
         const char* nama;
         const char* berkas;  // the file as the earlier version left it, then opened by this one
-        const char* hpp;     // the cost journal's first line
+        const char* hpp;     // the cost journal's first line; none: the sale is held
     };
+    const char* const tanpaCatatan = "DELETE FROM hpp_baris_kasir;";
     for (const Kasus& k : {
-             // Its note removed after this version opened the file: nothing tells another box.
-             Kasus{"noted nothing, the average moved before the card", "DELETE FROM hpp_baris_kasir", "05.111|180|0"},
-             Kasus{"noted nothing, its box changed to 10 by the earlier version, the file then opened",
-                   "DELETE FROM hpp_baris_kasir; UPDATE barang SET konversi = 10 WHERE kode = 'A';"
-                   "DELETE FROM migrasi_terpasang WHERE nama = '20261218-konversi-baris-kasir.sql'",
+             Kasus{"noted the average only", "UPDATE hpp_baris_kasir SET konversi = NULL", "05.111|180|0"},
+             Kasus{"noted nothing", tanpaCatatan, nullptr},
+             Kasus{"noted nothing, its cost 0, its box changed to 10 by the earlier version",
+                   "DELETE FROM hpp_baris_kasir; UPDATE TDL_DETAILTRANSAKSI SET hpp = 0;"
+                   "UPDATE barang SET konversi = 10 WHERE kode = 'A'",
+                   nullptr},
+             Kasus{"noted the average, its box changed to 10 by the earlier version",
+                   "UPDATE hpp_baris_kasir SET konversi = NULL; UPDATE barang SET konversi = 10 WHERE kode = 'A'",
                    "05.111|180|0"},
+             Kasus{"noted an average at which its cost gives a box of 11.25",
+                   "UPDATE hpp_baris_kasir SET konversi = NULL, hpp = 16", nullptr},
+             Kasus{"a box of 11.25 guessed by an earlier opening of this release",
+                   "UPDATE hpp_baris_kasir SET hpp = NULL, konversi = 11.25;"
+                   "DELETE FROM migrasi_terpasang WHERE nama = '20261218-konversi-tebakan-kasir.sql'",
+                   nullptr},
              // Its cost 0 tells no box; the card row it wrote tells 12 out. Costed at the average
              // of the import, as a line that wrote no cost is.
              Kasus{"carded by the earlier version, its cost telling nothing, its box changed since",
                    "UPDATE TDL_DETAILTRANSAKSI SET hpp = 0, Status = 's'; DELETE FROM hpp_baris_kasir;"
                    "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, satuan, waktu, keluar, harga, sisa) "
                    "VALUES ('A', '2025-02-28', 'T1', 'Apel', 'DUS', '10:00:00', 12, 16.6667, 88);"
-                   "UPDATE barang SET konversi = 10 WHERE kode = 'A';"
-                   "DELETE FROM migrasi_terpasang WHERE nama = '20261218-konversi-baris-kasir.sql'",
+                   "UPDATE barang SET konversi = 10 WHERE kode = 'A'",
                    "05.111|192|0"},
          }) {
         SCOPED_TRACE(k.nama);
@@ -1454,14 +1486,31 @@ TEST_F(ImporHari, ABoxLineOfAnEarlierVersionCountsTheBoxTheFileShows)
         d->jalankan("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, HARGA_BARANG, "
                     "hpp, konsinyasi, waktu, sisa) VALUES ('T1', 'A', 'Apel', 1, 'DUS', 200, 180, 'n', '10:00:00', 88)");
         d->jalankan(QString::fromLatin1(k.berkas));
-        skema::terapkan(db());
-        // A purchase moves the average before the stock card update.
-        d->jalankan("UPDATE barang SET hpp = 16 WHERE kode = 'A'");
+        d->jalankan("UPDATE barang SET hpp = 16 WHERE kode = 'A';"
+                    "DELETE FROM migrasi_terpasang WHERE nama = '20261218-konversi-baris-kasir.sql'");
+        const QStringList buku = bukuTerbuka();
+        bukaLagi();
+        EXPECT_EQ(bukuTerbuka(), buku);
+        const QString tertahan = kartu::teksKonversiBelumPasti(QStringLiteral("T1"), QStringLiteral("DUS"),
+                                                               QStringLiteral("A"));
+        EXPECT_EQ(kolom(db(), "SELECT jenis || ' ' || nomor || ' ' || fakta FROM fakta_belum_pasti"),
+                  k.hpp ? QStringList{} : QStringList{"kasir T1 konversi"});
         {
             Simpanan s(db(), QStringLiteral("01"));
-            EXPECT_EQ(kartu::updateKartuKasir(s, hak::imporKasir).pesan, QStringList{});
+            EXPECT_EQ(kartu::updateKartuKasir(s, hak::imporKasir).pesan,
+                      k.hpp ? QStringList{} : QStringList{tertahan + ", barang dengan kode : A belum di-Update!"});
             kasir::cek_balance(db(), kHari);
             s.selesai();
+        }
+        if (!k.hpp) {
+            // Held: nothing on the card, and "Cek Data" names it.
+            EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM keluar_masuk2 WHERE no_ref = 'T1'"), QStringList{"0"});
+            EXPECT_EQ(kolom(db(), "SELECT Status FROM TDL_DETAILTRANSAKSI"), QStringList{"b"});
+            d->jalankan("UPDATE TDL_DETAILTRANSAKSI SET Status = 's'");
+            const kasir::HasilCekData cek = kasir::cekData(db(), kHari);
+            EXPECT_TRUE(cek.uraian().contains(tertahan)) << cek.uraian().toStdString();
+            imporDitolakSeperti(cek.uraian());
+            continue;
         }
         EXPECT_EQ(kolom(db(), "SELECT no_ref || ' ' || keluar FROM keluar_masuk2 ORDER BY id"), QStringList{"T1 12.0"});
         const kasir::HasilCekData cek = kasir::cekData(db(), kHari);
@@ -1469,6 +1518,70 @@ TEST_F(ImporHari, ABoxLineOfAnEarlierVersionCountsTheBoxTheFileShows)
         const kasir::HasilImpor hasil = impor();
         EXPECT_EQ(barisJurnal(hasil.nomorHpp).value(0), QString::fromLatin1(k.hpp));
         EXPECT_EQ(kolom(db(), "SELECT konversi FROM dpenjualan"), QStringList{"12"});
+    }
+}
+
+// A box of 11.25 that an earlier opening of this release guessed for T1's 1 DUS (cost 180 at an
+// average of 16 by then), and with which "Update Kartu" has since carried it: no box the item ever
+// had. The opening clears it and the card row, which counted the same guess, tells none either:
+// the sale is held and named, its card row left as it is, rather than imported at 11.25 pieces.
+TEST_F(ImporHari, ABoxGuessedByAnEarlierOpeningHoldsItsSaleThoughOnTheCard)
+{
+    d->jalankan("UPDATE barang SET jumlah_akhir = 88, hpp = 16 WHERE kode = 'A'");
+    jualKas("T1", 200);
+    d->jalankan("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, HARGA_BARANG, hpp, "
+                "konsinyasi, waktu, sisa, Status) VALUES ('T1', 'A', 'Apel', 1, 'DUS', 200, 180, 'n', '10:00:00', 88, 's');"
+                "UPDATE hpp_baris_kasir SET hpp = NULL, konversi = 11.25;"
+                "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, satuan, waktu, keluar, harga, sisa) "
+                "VALUES ('A', '2025-02-28', 'T1', 'Apel', 'DUS', '10:00:00', 11.25, 17.7778, 88);"
+                "DELETE FROM migrasi_terpasang WHERE nama = '20261218-konversi-tebakan-kasir.sql'");
+    kasir::cek_balance(db(), kHari);
+    const QStringList buku = bukuTerbuka();
+    bukaLagi();
+    EXPECT_EQ(bukuTerbuka(), buku);
+    EXPECT_EQ(kolom(db(), "SELECT COALESCE(konversi, '-') FROM hpp_baris_kasir"), QStringList{"-"});
+    EXPECT_EQ(kolom(db(), "SELECT jenis || ' ' || nomor || ' ' || fakta FROM fakta_belum_pasti"),
+              QStringList{"kasir T1 konversi"});
+    const kasir::HasilCekData cek = kasir::cekData(db(), kHari);
+    EXPECT_TRUE(cek.uraian().contains(
+        kartu::teksKonversiBelumPasti(QStringLiteral("T1"), QStringLiteral("DUS"), QStringLiteral("A"))))
+        << cek.uraian().toStdString();
+    imporDitolakSeperti(cek.uraian());
+}
+
+// T1 sold A twice at one time, 1 DUS and 2 DUS (box 12, average 15: costs 180 and 360), and an
+// earlier version put both on the card (12 and 24 out) without noting their box (it noted the
+// average, or nothing). Each line counts its own card row: both boxes 12, the goods leave the
+// books at 36 × 15, and a return of the second line reads its box of 12.
+TEST_F(ImporHari, TwoBoxLinesOfOneItemInOneSaleEachCountTheirOwnCardRow)
+{
+    for (const char* berkas : {"UPDATE hpp_baris_kasir SET konversi = NULL", "DELETE FROM hpp_baris_kasir"}) {
+        SCOPED_TRACE(berkas);
+        baru();
+        d->jalankan("UPDATE barang SET jumlah_akhir = 100 WHERE kode = 'A';"
+                    "UPDATE coa SET debet1 = 1500, saldo1 = 1500 WHERE perkiraan = '01.131'");
+        jualKas("T1", 600);
+        d->jalankan("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, HARGA_BARANG, "
+                    "hpp, konsinyasi, waktu, sisa) VALUES "
+                    "('T1', 'A', 'Apel', 1, 'DUS', 200, 180, 'n', '10:00:00', 88),"
+                    "('T1', 'A', 'Apel', 2, 'DUS', 200, 360, 'n', '10:00:00', 64);"
+                    "UPDATE barang SET jumlah_akhir = 64 WHERE kode = 'A'");
+        {
+            Simpanan s(db(), QStringLiteral("01"));
+            EXPECT_EQ(kartu::updateKartuKasir(s, hak::imporKasir).pesan, QStringList{});
+            kasir::cek_balance(db(), kHari);
+            s.selesai();
+        }
+        ASSERT_EQ(kolom(db(), "SELECT keluar FROM keluar_masuk2 ORDER BY id"), (QStringList{"12", "24"}));
+        d->jalankan(QString::fromLatin1(berkas));
+        bukaLagi();
+        EXPECT_EQ(kolom(db(), "SELECT konversi FROM hpp_baris_kasir ORDER BY ID"), (QStringList{"12", "12"}));
+        const kasir::HasilCekData cek = kasir::cekData(db(), kHari);
+        EXPECT_TRUE(cek.bersih()) << cek.uraian().toStdString();
+        const kasir::HasilImpor hasil = impor();
+        EXPECT_EQ(barisJurnal(hasil.nomorHpp), (QStringList{"05.111|540|0", "01.131|0|540"}));
+        EXPECT_EQ(kolom(db(), "SELECT jumlah || ' ' || konversi FROM dpenjualan ORDER BY ID"),
+                  (QStringList{"1.0 12.0", "2.0 12.0"}));
     }
 }
 
@@ -1573,31 +1686,39 @@ TEST_F(ImporHari, AReturnOfAConsignmentLineUndoesTheSupplierShare)
     }
 }
 
-// T1 sold S01's K (share 18,000.00) and S02's L (share 14,000.00), imported before lines kept their
-// supplier; the compression took its cashier history. A return of one item charges the supplier
-// whose payable of the sale holds that item's share, whatever the item's record says now; when
-// the supplier's payable went with the compression, nothing tells whose goods they were and the
-// return is refused, naming it, rather than charged to the other supplier.
-TEST_F(ImporHari, AConsignmentLineOfBeforeIsChargedToTheSupplierWhosePayableHoldsIt)
+// T1 sold S01's K (share 18,000.00) and S02's L (share 14,000.00, or 18,000.00 as well), imported
+// before lines kept their supplier; the compression took its cashier history. A line's supplier is
+// the one the sale's own payables name, whatever the item's record says now: while both payables
+// are on file, the one whose payable is exactly that item's share and no other's. Decided at an
+// opening, it holds after a payable is purged. Where the payables cannot tell (one of them purged
+// before any opening decided it, or both of one amount), the return is refused, naming the sale,
+// rather than charged to the supplier whose payable happens to match.
+TEST_F(ImporHari, AConsignmentLineOfBeforeIsChargedToTheSupplierItsSalesPayablesName)
 {
     struct Kasus {
         const char* nama;
         const char* berkas;  // what happened to the file after the import
         const char* kode;    // the item returned
-        QString tolakan;
+        bool tolak;          // the return refused, naming the sale
         QStringList hutang;  // supplier|rest of the open items after
+        double bagianL = 14000;
+        bool dibukaDulu = false;  // opened by this version while both payables were on file
     };
-    const QString tolakanL = QStringLiteral(
-        "Pemasok barang L pada penjualan T1 tidak dapat dipastikan: penjualan itu diimpor program versi lama tanpa "
-        "kode pemasok per barang, dan hutang konsinyasi pemasok barang ini sudah tidak ada (dihapus Kompresi "
-        "Database). Retur barang L dari penjualan ini tidak dapat dibukukan ke pemasoknya !");
+    const QString tolakan = QStringLiteral(
+        "Pemasok barang %1 pada penjualan T1 tidak dapat dipastikan: penjualan itu diimpor program versi lama tanpa "
+        "kode pemasok per barang, dan hutang konsinyasi penjualan itu tidak menunjukkan pemasok barang ini (hutang "
+        "pemasok lain sudah dihapus Kompresi Database, atau jumlahnya sama). Retur barang %1 dari penjualan ini tidak "
+        "dapat dibukukan ke pemasoknya !");
+    const char* const hapusS02 = "DELETE FROM hutang WHERE kode_pemasok = 'S02'";
     for (const Kasus& k : {
              Kasus{"both payables kept, L's record now naming S01", "UPDATE barang SET kd_pemasok = 'S01' WHERE kode = 'L'",
-                   "L", {}, {"S01|18000", "S02|7000"}},
-             Kasus{"S02's payable purged, K returned", "DELETE FROM hutang WHERE kode_pemasok = 'S02'", "K", {},
-                   {"S01|9000"}},
-             Kasus{"S02's payable purged, L returned", "DELETE FROM hutang WHERE kode_pemasok = 'S02'", "L", tolakanL,
-                   {"S01|18000"}},
+                   "L", false, {"S01|18000", "S02|7000"}},
+             Kasus{"S02's payable purged, K returned", hapusS02, "K", true, {"S01|18000"}},
+             Kasus{"S02's payable purged, L returned", hapusS02, "L", true, {"S01|18000"}},
+             Kasus{"decided at an opening, S02's payable purged since, L returned", hapusS02, "L", false,
+                   {"S01|18000", "S02|-7000"}, 14000, true},
+             Kasus{"equal shares, both payables kept, L returned", "", "L", true, {"S01|18000", "S02|18000"}, 18000},
+             Kasus{"equal shares, S02's payable purged, L returned", hapusS02, "L", true, {"S01|18000"}, 18000},
          }) {
         SCOPED_TRACE(k.nama);
         baru();
@@ -1612,7 +1733,7 @@ TEST_F(ImporHari, AConsignmentLineOfBeforeIsChargedToTheSupplierWhosePayableHold
                           .dibayar = 44000});
         tambahBaris(db(), {.jual = "T1", .kode = "K", .jumlah = 2, .harga = 12000, .hpp = 18000, .konsinyasi = "y",
                            .pemasok = "S01"});
-        tambahBaris(db(), {.jual = "T1", .kode = "L", .jumlah = 2, .harga = 10000, .hpp = 14000, .konsinyasi = "y",
+        tambahBaris(db(), {.jual = "T1", .kode = "L", .jumlah = 2, .harga = 10000, .hpp = k.bagianL, .konsinyasi = "y",
                            .pemasok = "S02"});
         kartuDiupdate();
         impor();
@@ -1621,6 +1742,13 @@ TEST_F(ImporHari, AConsignmentLineOfBeforeIsChargedToTheSupplierWhosePayableHold
             Simpanan s(db(), QStringLiteral("01"));
             ledger::hapusLangkah(s, ledger::LangkahKompresi::HistoriKasir, QDate(2025, 3, 31));
             s.selesai();
+        }
+        if (k.dibukaDulu) {
+            const QStringList buku = bukuTerbuka();
+            bukaLagi();
+            EXPECT_EQ(bukuTerbuka(), buku);
+            EXPECT_EQ(kolom(db(), "SELECT kode || ' ' || kd_pemasok FROM dpenjualan ORDER BY ID"),
+                      (QStringList{"K S01", "L S02"}));
         }
         d->jalankan(QString::fromLatin1(k.berkas));
 
@@ -1642,12 +1770,17 @@ TEST_F(ImporHari, AConsignmentLineOfBeforeIsChargedToTheSupplierWhosePayableHold
         }
         r.totals = r.bayar = r.total;
         const QStringList sebelum = isiBuku();
-        const QString tolakan = gagal([&] {
+        const QString ditolak = gagal([&] {
             penjualan::simpanRetur(db(), QStringLiteral("01"), r, QDateTime(r.tanggal, QTime(9, 0)));
         });
-        EXPECT_EQ(tolakan, k.tolakan.isEmpty() ? QStringLiteral("(no refusal)") : k.tolakan);
-        if (!k.tolakan.isEmpty())
+        EXPECT_EQ(ditolak, k.tolak ? tolakan.arg(QLatin1String(k.kode)) : QStringLiteral("(no refusal)"));
+        if (k.tolak) {
             EXPECT_EQ(isiBuku(), sebelum);
+            // The next opening names the sale.
+            bukaLagi();
+            EXPECT_EQ(kolom(db(), "SELECT jenis || ' ' || nomor || ' ' || fakta FROM fakta_belum_pasti"),
+                      QStringList{"penjualan T1 pemasok"});
+        }
         EXPECT_EQ(baris(db(), "SELECT kode_pemasok, round(TOTAL(sisa), 2) FROM hutang GROUP BY kode_pemasok "
                               "ORDER BY kode_pemasok"),
                   k.hutang);

@@ -10,6 +10,7 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/barang_ubah.h"
+#include "masterdata/fakta.h"
 #include "masterdata/kartu_stok.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
@@ -440,8 +441,9 @@ TEST_F(UbahBarang, SatuanDanKonversiTetapSelamaPenjualanKasirMenunggu)
 
 // A box changed under a waiting till line by a version that did not refuse it (12 → 10 here) can
 // be put back to the box the line was written with: the one the file noted with the line, or, for
-// a line written before the file noted boxes, the one its cost tells (1 DUS costed at 12 × the
-// average). Any other box, or a line that tells nothing, keeps the lock.
+// a line written before the file noted boxes, the one the opening decided from its cost (1 DUS
+// costed at 12 × the average noted with it). Any other box, or a line that tells nothing, keeps
+// the lock.
 TEST_F(UbahBarang, KonversiDapatDikembalikanKeYangDipakaiPenjualanKasir)
 {
     d.jalankan(QStringLiteral(
@@ -467,7 +469,8 @@ TEST_F(UbahBarang, KonversiDapatDikembalikanKeYangDipakaiPenjualanKasir)
         {"another box", "SELECT 1", 11, ditolak},
         {"the box noted with the lines", "SELECT 1", 12, QString()},
         {"lines of before, the big-unit line's cost tells 12",
-         "UPDATE hpp_baris_kasir SET konversi = NULL; UPDATE barang SET konversi = 10", 12, QString()},
+         "UPDATE hpp_baris_kasir SET konversi = NULL; UPDATE barang SET konversi = 10;"
+         "UPDATE TDL_DETAILTRANSAKSI SET Status = 'b'", 12, QString()},
         {"lines of before whose cost tells another box",
          "UPDATE hpp_baris_kasir SET konversi = NULL; UPDATE barang SET konversi = 10; "
          "UPDATE TDL_DETAILTRANSAKSI SET hpp = 15004.56 WHERE satuan = 'DUS'",
@@ -476,6 +479,8 @@ TEST_F(UbahBarang, KonversiDapatDikembalikanKeYangDipakaiPenjualanKasir)
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.nama);
         d.jalankan(QString::fromLatin1(k.berkas));
+        // Opened again: the boxes the file did not note are decided.
+        fakta::putuskan(d.db(), QStringLiteral("konversi-baris-kasir.sql"));
         EXPECT_EQ(koreksi(k.konversi), k.tolakan);
         EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("konversi")).toDouble(),
                          k.tolakan.isEmpty() ? k.konversi : 10);

@@ -413,11 +413,10 @@ TEST_F(KartuKasir, NilaiYangTidakSahMenungguSampaiDibenahi)
     EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang")).toDouble(), 30);
 }
 
-// A big-unit line counts the box it was written with, where the file shows it: the box noted with
-// it (12, or 10 for the line written after the box changed under the day by a version that did not
-// refuse that), or, for a line the previous version wrote, the one its own cost tells; a line that
-// tells nothing counts the item's box now. Each goes on the card, none waits, and the box it went
-// with is noted for the import.
+// A big-unit line counts the box it was written with: the box noted with it (12, or 10 for the line
+// written after the box changed under the day by a version that did not refuse that), or, for a
+// line the previous version wrote with the average alone, the one its own cost tells at that
+// average. A line that tells nothing waits, named, never counted at the item's box now.
 TEST_F(KartuKasir, BarisDusDihitungDenganKonversiSaatDitulis)
 {
     d.jalankan(QStringLiteral(
@@ -434,18 +433,21 @@ TEST_F(KartuKasir, BarisDusDihitungDenganKonversiSaatDitulis)
     Simpanan s(d.db(), QStringLiteral("01"));
     const kartu::HasilUpdateKasir h = kartu::updateKartuKasir(s, hak::daftarBarang);
     s.selesai();
-    EXPECT_EQ(h.pesan, QStringList{});
-    EXPECT_EQ(h.tercatat, 4);
+    EXPECT_EQ(h.pesan, QStringList{kartu::teksKonversiBelumPasti(QStringLiteral("K000000001"), QStringLiteral("DUS"),
+                                                                  QStringLiteral("A1")) +
+                                   QStringLiteral(", barang dengan kode : A1 belum di-Update!")});
+    EXPECT_EQ(h.tercatat, 3);
     QStringList keluar;
     QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT keluar, harga FROM keluar_masuk2 ORDER BY id"));
     while (q.next())
         keluar << QStringLiteral("%1 @ %2").arg(q.value(0).toDouble()).arg(q.value(1).toDouble());
-    EXPECT_EQ(keluar, (QStringList{"24 @ 2000", "20 @ 2000", "24 @ 2000", "20 @ 2400"}));
+    EXPECT_EQ(keluar, (QStringList{"24 @ 2000", "20 @ 2000", "24 @ 2000"}));
     QStringList dicatat;
-    q = sql::jalankan(d.db(), QStringLiteral("SELECT konversi FROM hpp_baris_kasir ORDER BY ID"));
+    q = sql::jalankan(d.db(), QStringLiteral("SELECT ID || ' ' || COALESCE(konversi, '-') || ' ' || Status FROM TDL_DETAILTRANSAKSI "
+                                             "LEFT JOIN hpp_baris_kasir USING (ID) ORDER BY ID"));
     while (q.next())
         dicatat << q.value(0).toString();
-    EXPECT_EQ(dicatat, (QStringList{"12", "10", "12", "10"}));
+    EXPECT_EQ(dicatat, (QStringList{"1 12.0 s", "2 10.0 s", "3 12.0 s", "4 - b"}));
 }
 
 TEST_F(KartuKasir, KodeGandaAntarHariMenunggu)

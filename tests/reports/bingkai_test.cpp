@@ -247,9 +247,10 @@ TEST(DaftarLaporanMigrasi, FileBerhitungLamaMenjalankanSisanyaSaja)
               (QStringList{"20261214-laporan.sql 1", "20261216-judul-total-pos.sql 1", "20261216-konversi-baris-beli.sql 1",
                            "20261216-konversi-baris-jual.sql 1", "20261216-nomor-baris-beli.sql 0",
                            "20261216-nomor-baris-jual.sql 0", "20261217-ppn-hpp-baris-jual.sql 0",
-                           "20261218-konversi-baris-kasir.sql 0", "20261218-ppn-baris-beli.sql 0",
-                           "20261218-ppn-baris-jual.sql 0", "20261218-ppn-tanda-barang.sql 0"}));
-    EXPECT_EQ(skema::versi(d.db()), 11);
+                           "20261218-konversi-baris-kasir.sql 0", "20261218-konversi-tebakan-kasir.sql 0",
+                           "20261218-ppn-baris-beli.sql 0", "20261218-ppn-baris-jual.sql 0",
+                           "20261218-ppn-tanda-barang.sql 0"}));
+    EXPECT_EQ(skema::versi(d.db()), 12);
     EXPECT_TRUE(skema::terkini(d.db()));
 }
 
