@@ -54,9 +54,14 @@ protected:
     void SetUp() override { jam::setel(QDateTime(kHariRetur, QTime(9, 0))); }
     void TearDown() override
     {
+        tutup();
+        jam::setel({});
+    }
+
+    void tutup()
+    {
         db_ = {};
         database::tutup(kKoneksi);
-        jam::setel({});
     }
 
     QString path() const { return dir_.filePath(QStringLiteral("lama.db")); }
@@ -70,14 +75,22 @@ protected:
         for (const char* bungkus : {"PRAGMA foreign_keys=OFF;\n", "BEGIN TRANSACTION;\n", "COMMIT;\n"})
             skrip.remove(QLatin1String(bungkus));
         QFile::remove(path());
+        mentah([&](const QSqlDatabase& db) {
+            QSqlDatabase(db).transaction();
+            skema::jalankanSkrip(db, skrip);
+            QSqlDatabase(db).commit();
+        });
+    }
+
+    // The file on a plain connection, as an earlier version or the sqlite3 shell sees it.
+    void mentah(const std::function<void(const QSqlDatabase&)>& kerja) const
+    {
         {
-            QSqlDatabase mentah = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mentah"));
-            mentah.setDatabaseName(path());
-            ASSERT_TRUE(mentah.open());
-            mentah.transaction();
-            skema::jalankanSkrip(mentah, skrip);
-            mentah.commit();
-            mentah.close();
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mentah"));
+            db.setDatabaseName(path());
+            ASSERT_TRUE(db.open());
+            kerja(db);
+            db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("mentah"));
     }
@@ -273,18 +286,10 @@ TEST_F(BerkasVersiLama, PembukaanTidakMengubahBuku)
         SCOPED_TRACE(nama);
         muat(QString::fromLatin1(nama));
         QStringList sebelum;
-        {
-            QSqlDatabase mentah = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mentah"));
-            mentah.setDatabaseName(path());
-            ASSERT_TRUE(mentah.open());
-            sebelum = buku(mentah);
-            mentah.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("mentah"));
+        mentah([&](const QSqlDatabase& db) { sebelum = buku(db); });
         ASSERT_FALSE(buka());
         EXPECT_EQ(buku(db_), sebelum);
-        db_ = {};
-        database::tutup(kKoneksi);
+        tutup();
     }
 }
 
@@ -313,8 +318,7 @@ TEST_F(BerkasVersiLama, F1BarisNonBkpFakturLamaTanpaPpn)
         const Kembali gula = returJual(faktur, kodeJual(QStringLiteral("B001"), 2));
         EXPECT_EQ(sen(gula.barang), "32000.00");
         EXPECT_EQ(sen(gula.ppn), "3520.00");
-        db_ = {};
-        database::tutup(kKoneksi);
+        tutup();
     }
 }
 
@@ -467,14 +471,9 @@ TEST_F(BerkasVersiLama, T6eReturTitipanTidakMengenaiPemasokLain)
 TEST_F(BerkasVersiLama, V1BerkasVersiBaruDitolakUtuh)
 {
     muat(QStringLiteral("januari"));
-    {
-        QSqlDatabase mentah = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mentah"));
-        mentah.setDatabaseName(path());
-        ASSERT_TRUE(mentah.open());
-        sql::jalankan(mentah, QStringLiteral("INSERT INTO migrasi_terpasang (nama) VALUES ('20270301-versi-baru.sql')"));
-        mentah.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("mentah"));
+    mentah([](const QSqlDatabase& db) {
+        sql::jalankan(db, QStringLiteral("INSERT INTO migrasi_terpasang (nama) VALUES ('20270301-versi-baru.sql')"));
+    });
     const auto isi = [&] {
         QFile f(path());
         f.open(QIODevice::ReadOnly);
@@ -521,8 +520,7 @@ TEST_F(BerkasVersiLama, SetiapDokumenLamaDireturSepertiDibukukan)
             EXPECT_EQ(sen(k.ppn), ppn);
             EXPECT_EQ(sen(k.barang), stok);
         }
-        db_ = {};
-        database::tutup(kKoneksi);
+        tutup();
     }
 }
 
