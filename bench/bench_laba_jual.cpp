@@ -41,7 +41,8 @@ void BM_LabaJual(benchmark::State& state)
         state, berkas(), "Penjualan dengan laba setahun (d12), 100.000 penjualan",
         [](const QSqlDatabase& db) {
             bench::bacaPolos(db,
-                             "SELECT nomor, tanggal, pelanggan, total, hpp, total - hpp FROM hpenjualan "
+                             "SELECT nomor, tanggal, pelanggan, total - IFNULL(Disc, 0), hpp, total - IFNULL(Disc, 0) - hpp "
+                             "FROM hpenjualan "
                              "WHERE tanggal >= ? AND tanggal < ? ORDER BY tanggal",
                              kTahun);
         },

@@ -703,12 +703,15 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
          {QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah * CASE WHEN d.satuan = b.bunit AND NOT d.satuan = "
                          "IFNULL(b.nunit, '') THEN CASE WHEN d.konversi > 0 THEN d.konversi ELSE MAX(b.konversi, 1) END "
                          "ELSE 1 END), SUM(d.ppn), SUM(d.hpp), SUM(d.total), "
-                         "SUM(d.total - d.hpp - CASE WHEN d.ppn_terpisah = 'y' THEN 0 ELSE d.ppn END) "
+                         "SUM(d.total - d.hpp - CASE WHEN d.ppn_terpisah = 'y' THEN 0 ELSE d.ppn END - CASE WHEN d.harga_bersih <> 0 "
+                         "AND d.total - CASE WHEN d.ppn_terpisah = 'y' THEN 0 ELSE d.ppn END - d.harga_bersih * d.jumlah >= 0.005 "
+                         "THEN d.total - CASE WHEN d.ppn_terpisah = 'y' THEN 0 ELSE d.ppn END - d.harga_bersih * d.jumlah ELSE 0 END) "
                          "FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor LEFT JOIN barang b ON b.kode = d.kode "
                          "WHERE h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama ORDER BY d.kode, d.nama")}},
         {"laba penjualan + rekan",
          [&] { catat(reports::barisLabaJual(db, reports::LabaJual::Semua, awal, akhir, QString())); },
-         {QStringLiteral("SELECT h.nomor, h.tanggal, h.pelanggan, h.total, h.hpp, h.total - h.hpp FROM hpenjualan h "
+         {QStringLiteral("SELECT h.nomor, h.tanggal, h.pelanggan, h.total - IFNULL(h.Disc, 0), h.hpp, "
+                         "h.total - IFNULL(h.Disc, 0) - h.hpp FROM hpenjualan h "
                          "WHERE h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal")}},
         {"rekap penjualan per pelanggan + rekan",
          [&] { catat(reports::barisRekap(db, reports::Rekap::Penjualan, awal, akhir)); },

@@ -308,6 +308,11 @@ double pendapatanBaris(const DataImpor& data, const BarisImpor& b)
     return ppnBaris(data, b).dalamHarga ? nilai - b.ppn : nilai;
 }
 
+// What a line was sold for: its price × quantity less its own discount, with the VAT inside its
+// price where the till put it there. The stored line keeps it as its total, so the tax export,
+// the reports and the returns read the line as the till sold it.
+double nilaiTerjual(const BarisImpor& b) { return b.harga * b.jumlah - b.diskon; }
+
 // Revenue pass of one sale: own lines on their item's revenue account, the consignment margin
 // (what the line brings in less the supplier's share) on it too, and the supplier's share on the
 // supplier's account.
@@ -416,7 +421,8 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
             j.kembali = angkaKepala(q.value(8), QStringLiteral("KEMBALI"), j.nilaiSalah);
             j.nilaidiscglobal = kartu::nilaiKasir(q.value(9), u"nilaidiscglobal", j.nilaiSalah);
             j.voucher = kartu::nilaiKasir(q.value(10), u"voucher", j.nilaiSalah, true);
-            j.ppn = kartu::nilaiKasir(q.value(11), u"ppn", j.nilaiSalah);
+            // VAT below 0 would book a claim on the tax office and revenue above what was paid.
+            j.ppn = kartu::nilaiKasir(q.value(11), u"ppn", j.nilaiSalah, true);
             j.hpp = kartu::nilaiKasir(q.value(12), u"hpp", j.nilaiSalah);
             // Read by the balance check alone: a sale it holds for it is named here.
             kartu::nilaiKasir(q.value(13), u"kembalidisc", j.nilaiSalah);
@@ -447,7 +453,7 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
             // On a consignment line the cost is the supplier's share of the sale: what the shop
             // owes for goods it sold, never a claim on the supplier.
             b.hpp = kartu::nilaiKasir(q.value(8), u"hpp", b.nilaiSalah, konsinyasi(b), barangIni);
-            b.ppn = kartu::nilaiKasir(q.value(9), u"ppn", b.nilaiSalah, false, barangIni);
+            b.ppn = kartu::nilaiKasir(q.value(9), u"ppn", b.nilaiSalah, true, barangIni);
             b.diskon = kartu::nilaiKasir(q.value(10), u"discount", b.nilaiSalah, false, barangIni);
             b.sisa = kartu::nilaiKasir(q.value(11), u"sisa", b.nilaiSalah, false, barangIni);
             auto item = items.find(kunci(b.kode));
@@ -676,7 +682,7 @@ QVector<double> hargaBersih(const DataImpor& data, const JualImpor& j)
     double semua = 0;
     double diskonBaris = 0;
     for (const BarisImpor& b : baris) {
-        nilai << b.harga * b.jumlah - b.diskon - (ppnBaris(data, b).dalamHarga ? b.ppn : 0.0);
+        nilai << nilaiTerjual(b) - (ppnBaris(data, b).dalamHarga ? b.ppn : 0.0);
         semua += nilai.last();
         diskonBaris += b.diskon;
     }
@@ -786,7 +792,7 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
             const BarisImpor& b = barisJual[k];
             const ppn_baris::PpnBaris ppn = ppnBaris(data, b);
             jalankan(baris, {j.kdTransaksi, b.kode, b.nama, b.jumlah, b.harga, b.jumlah, b.satuan, b.satuan, b.satuan,
-                             b.pokok, b.ppn, b.konsinyasi, b.harga * b.jumlah, bersih[k], b.konversi,
+                             b.pokok, b.ppn, b.konsinyasi, nilaiTerjual(b), bersih[k], b.konversi,
                              konsinyasi(b) ? QVariant(b.kdPemasok) : QVariant(), ppn_baris::teksKena(ppn),
                              ppn_baris::teksTerpisah(ppn)});
         }
@@ -835,15 +841,21 @@ void periksaMasukJual(const DataImpor& data, const JualImpor& j)
 }
 
 // A sale that carries VAT (in its header or a line) while the till charges none is refused,
-// naming the setting to check (kasir::ppnTidakSesuai).
+// naming the setting to check (kasir::ppnTidakSesuai). So is one whose header's VAT is not what
+// its lines carry: the journal books the header's, while the lines' own VAT decides which goods
+// were taxed for the tax export, the reports and the returns.
 void periksaPpn(const DataImpor& data, const JualImpor& j)
 {
-    double ppn = j.ppn;
-    if (angka::nol(ppn))
-        for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
-            ppn += b.ppn;
-    if (const QString alasan = kasir::ppnTidakSesuai(data.ppn, ppn); !alasan.isEmpty())
+    double ppnBarang = 0;
+    for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+        ppnBarang += b.ppn;
+    if (const QString alasan = kasir::ppnTidakSesuai(data.ppn, angka::nol(j.ppn) ? ppnBarang : j.ppn);
+        !alasan.isEmpty())
         throw GalatData(alasan);
+    if (!angka::sama(j.ppn, ppnBarang))
+        throw GalatData(QStringLiteral("PPN-nya %1, padahal jumlah PPN barangnya %2: periksa kolom ppn penjualan "
+                                       "dan barangnya !")
+                            .arg(angka::standar(j.ppn), angka::standar(ppnBarang)));
 }
 
 // A journal whose debits and credits differ by a cent or more is refused (GalatData).

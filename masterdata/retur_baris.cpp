@@ -96,6 +96,34 @@ double nilaiTerambil(const SisaBaris& b, double hargaBersih)
     return semua <= 0 ? 0 : nilaiPergi(nilaiBaris(b, hargaBersih), semua, semua - b.sisa);
 }
 
+// What a part of a line whose VAT comes on top of its net price takes, goods and VAT.
+struct BagianBayar {
+    double barang = 0;
+    double ppn = 0;
+};
+
+// A figure's share `f` of a line's `semua`, to the cent; all of it once the line is gone.
+double sampaiBagian(double semua, double f) { return f >= 1 - 1e-9 ? angka::bulat2(semua) : angka::bulat2(semua * f); }
+
+// The part worth `persis` (unrounded, at the line's net price) of a line whose VAT comes on top
+// (`ppnTambahan`). The line's quantity gone before it and with it give the shares: what was paid
+// (charge and VAT) and the VAT are each shared once, and the part takes the difference of the
+// shares after and before it, so the parts of a line add up to what was paid for it and each is
+// its share of that to the cent; its goods are what is left of it once its VAT is taken out.
+std::optional<BagianBayar> bagianBayar(const SisaBaris& b, double hargaBersih, double persis)
+{
+    const double barang = b.jumlah * hargaBersih;
+    const double kuantitas = jumlahDalamSisa(b);
+    if (angka::nol(b.ppnTambahan) || barang <= 0 || kuantitas <= 0)
+        return std::nullopt;
+    const double sebelum = std::clamp((kuantitas - b.sisa) / kuantitas, 0.0, 1.0);
+    const double sesudah = std::min(1.0, sebelum + persis / barang);
+    const double dibayar = nilaiBaris(b, hargaBersih) + b.ppnTambahan;
+    const double kotor = sampaiBagian(dibayar, sesudah) - sampaiBagian(dibayar, sebelum);
+    const double ppn = sampaiBagian(b.ppnTambahan, sesudah) - sampaiBagian(b.ppnTambahan, sebelum);
+    return BagianBayar{angka::bulat2(kotor - ppn), angka::bulat2(ppn)};
+}
+
 }  // namespace
 
 double nilaiSisa(const SisaBaris& b, double hargaBersih)
@@ -109,7 +137,7 @@ double nilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang
                     double jumlah)
 {
     const std::optional<double> harga = hargaDipilih(item, {b.satuan, hargaBersih, b.konversi}, satuan);
-    const double nilai = angka::bulat2(jumlah * harga.value_or(hargaBersih));
+    double nilai = angka::bulat2(jumlah * harga.value_or(hargaBersih));
     SisaBaris sesudah = b;
     if (jumlahDalamSisa(b) <= 0 || !kurangiSisa(sesudah, item, satuan, jumlah, false))
         return nilai;
@@ -118,6 +146,9 @@ double nilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang
     // is refused by the save, naming what is left.
     if (std::abs(sesudah.sisa) <= 1e-9 * std::max(1.0, std::abs(b.jumlah)))
         return sisa;
+    if (harga)
+        if (const std::optional<BagianBayar> bagian = bagianBayar(b, hargaBersih, jumlah * *harga))
+            nilai = bagian->barang;
     return sesudah.sisa < 0 ? nilai : std::min(nilai, sisa);
 }
 
@@ -224,8 +255,12 @@ Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
     return d;
 }
 
-double ppnBagianBaris(const PpnTersimpan& baris, double nilai)
+double ppnBagianBaris(const PpnTersimpan& baris, double nilai, std::optional<double> persis)
 {
+    if (persis)
+        if (const std::optional<BagianBayar> bagian = bagianBayar(baris.isi, baris.hargaBersih, *persis);
+            bagian && angka::sama(bagian->barang, nilai))
+            return bagian->ppn;
     const double semua = nilaiBaris(baris.isi, baris.hargaBersih);
     const double sebelum = angka::bulat2(semua - nilaiSisa(baris.isi, baris.hargaBersih));
     return ppn_baris::ppnBagian(baris.ppn, semua, sebelum, nilai);
@@ -242,7 +277,11 @@ std::optional<PpnTersimpan> bacaPpnBaris(const QSqlDatabase& db, Sisi sisi, cons
                       : sql::jalankan(db, pilih + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"), {nomor.trimmed(), kode});
     if (!q.next())
         return std::nullopt;
-    return bacaPpnTersimpan(q, 0);
+    PpnTersimpan baris = bacaPpnTersimpan(q, 0);
+    // A sales line's net price holds none of its VAT, inside its total or on top of it.
+    if (sisi == Sisi::Penjualan)
+        baris.isi.ppnTambahan = baris.ppn;
+    return baris;
 }
 
 PpnTersimpan bacaPpnTersimpan(const QSqlQuery& q, int kolom)

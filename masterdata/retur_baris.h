@@ -36,6 +36,10 @@ struct SisaBaris {
     // none for a line nothing was taken off since it was kept, whose gone part is then valued
     // in proportion to its quantity.
     std::optional<double> nilaiKembali;
+    // The line's own VAT where it comes on top of the net price (a sales line's, whose net price
+    // holds none of it): a part then gives back its share of what was paid, net and VAT together,
+    // rounded once (0: the part is valued at its net price alone).
+    double ppnTambahan = 0;
 };
 
 // A stored line's counts from a query's columns `jumlah, satuan, satuan3, jml_kembali, sisa,
@@ -65,8 +69,11 @@ double nilaiBaris(const SisaBaris& b, double hargaBersih);
 // The goods value `jumlah` of `satuan` returned against the line gives back: the quantity at the
 // line's exact net price in that unit, to the cent (two identical parts give back the same), never
 // more than is left of the charge; the part that leaves nothing of the line takes exactly what is
-// left of it (nilaiSisa), so the parts add up to what the line charged. For a unit that is neither
-// of the item's, or a line that moved nothing, the quantity at the net price of that unit.
+// left of it (nilaiSisa), so the parts add up to what the line charged. A part of a line whose VAT
+// comes on top (`ppnTambahan`) is rounded once with its VAT instead: it gives back its share of
+// what was paid less that share of the VAT, so two identical parts may differ by the cent that
+// keeps each at its price. For a unit that is neither of the item's, or a line that moved nothing,
+// the quantity at the net price of that unit.
 double nilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& satuan,
                     double jumlah);
 
@@ -155,8 +162,11 @@ PpnTersimpan bacaPpnTersimpan(const QSqlQuery& q, int kolom);
 std::optional<PpnTersimpan> bacaPpnBaris(const QSqlDatabase& db, Sisi sisi, const QString& nomor, qint64 idBaris,
                                          const QString& kode);
 // What a part worth `nilai` returned against the line carries of the line's own VAT, after what
-// its earlier parts took (ppn_baris::ppnBagian).
-double ppnBagianBaris(const PpnTersimpan& baris, double nilai);
+// its earlier parts took (ppn_baris::ppnBagian). A part of a line whose VAT comes on top of its
+// net price (`ppnTambahan`) valued at the line's own price (`persis`: its quantity × that price,
+// unrounded, and `nilai` what nilaiKembali gave it) carries its share of the VAT by the same
+// share that gave its goods, so that goods and VAT add up to its share of what was paid.
+double ppnBagianBaris(const PpnTersimpan& baris, double nilai, std::optional<double> persis = std::nullopt);
 
 // Writes a stored line's counts and what was taken off its charge back to its row `rowid` of
 // `tabelBaris` ("dpenjualan" or "dpembelian", never typed text).
@@ -202,7 +212,7 @@ Kembali kembaliKe(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const
     for (const Baris& b : baris)
         if (!angka::nol(b.total))
             if (const std::optional<PpnTersimpan> asal = bacaPpnBaris(db, sisi, nomor, idBaris(b), b.kode))
-                ppn += ppnBagianBaris(*asal, b.total);
+                ppn += ppnBagianBaris(*asal, b.total, b.jumlah * b.harga);
     return {nilaiBarang(baris), angka::bulat2(ppn)};
 }
 Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, const Kembali& k);

@@ -18,7 +18,10 @@ QString sqlUserNomor(const QString& kolom) { return QStringLiteral("substr(subst
 lp::DataLaporan barisLabaJual(const QSqlDatabase& db, LabaJual jenis, const QDate& dari, const QDate& sampai,
                               const QString& saring)
 {
-    const QString kolom = QStringLiteral("h.nomor, h.tanggal, h.pelanggan, h.total, h.hpp, h.total - h.hpp AS laba");
+    // A till sale keeps its goods before its discounts (`Disc`, booked on the discount account):
+    // what it was sold for is after them, as the books take it.
+    const QString kolom = QStringLiteral("h.nomor, h.tanggal, h.pelanggan, h.total - IFNULL(h.Disc, 0) AS total, h.hpp, "
+                                         "h.total - IFNULL(h.Disc, 0) - h.hpp AS laba");
     // The user's and the salesman's sales carry their customer's current salesman.
     const QString denganPelanggan =
         QStringLiteral("SELECT p.kode_sales AS kode, %1, p.nama_sales AS nsales, %2 "
@@ -103,6 +106,16 @@ const QString kSatuanKecilBaris = QStringLiteral(
     "CASE WHEN d.satuan = b.bunit AND NOT d.satuan = IFNULL(b.nunit, '') "
     "THEN CASE WHEN d.konversi > 0 THEN d.konversi ELSE MAX(b.konversi, 1) END ELSE 1 END");
 
+// The part of the discount on a sale's whole (a till's change discount) that line `d` bore: what
+// its net price, decided when it was written, leaves below its total after its own discount and
+// the VAT that total holds (`ppnDalam`). An invoice line's net price is its price: nothing, the
+// rounding of its total aside.
+QString sqlBagianDiskonJual(const QString& ppnDalam)
+{
+    const QString lebih = QStringLiteral("(d.total - %1 - d.harga_bersih * d.jumlah)").arg(ppnDalam);
+    return QStringLiteral("(CASE WHEN d.harga_bersih <> 0 AND %1 >= 0.005 THEN %1 ELSE 0 END)").arg(lebih);
+}
+
 }  // namespace
 
 lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QDate& dari, const QDate& sampai)
@@ -115,16 +128,19 @@ lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QD
     else if (jenis == JenisBkp::NonBkp)
         pajak = QStringLiteral("NOT ") + kenaPpn + QStringLiteral(" AND ");
     // Each stretch of days summed per item by the engine, the stretches' sums added up here. A
-    // line's VAT comes off its profit only where its total holds it (a till's at VAT-inclusive prices).
+    // line's total is what it was sold for after its own discount; its VAT comes off its profit
+    // only where its total holds it (a till's at VAT-inclusive prices), and so does its part of
+    // its sale's discount, so that the items' profit is the books'.
+    const QString ppnDalam = ppn_baris::sqlPpnDalamTotal(QStringLiteral("d."));
     lp::DataLaporan data = barisPeriodeUrutTanggal(
         db,
         QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah * %2) AS jumlah, SUM(d.ppn) AS ppn, SUM(d.hpp) AS hpp, "
                        "SUM(d.total) AS total, "
-                       "SUM(d.total - d.hpp - %3) AS laba "
+                       "SUM(d.total - d.hpp - %3 - %4) AS laba "
                        "FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor "
                        "LEFT JOIN barang b ON b.kode = d.kode "
                        "WHERE %1h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama")
-            .arg(pajak, kSatuanKecilBaris, ppn_baris::sqlPpnDalamTotal(QStringLiteral("d."))),
+            .arg(pajak, kSatuanKecilBaris, ppnDalam, sqlBagianDiskonJual(ppnDalam)),
         dari, sampai);
     const QList<lp::DataLaporan::KunciUrut> kunci{{0, true}, {1, false}};
     data.urutkan(kunci);

@@ -427,13 +427,16 @@ double bacaBarisOf(Ekspor& e, sql::Pernyataan& baris, const QString& nomor, QVec
         o.ppnPersis = angkaKolom(b, 5);
         o.dppPersis = angkaKolom(b, 4) - o.ppnPersis;
         o.jumlah = std::llround(jumlah * kPerJutaan);
-        // The price before the line's own discount: the stored original price, scaled as the
-        // stored total is, so that a line whose total holds its VAT is priced without it.
-        const double hargaAsli = angkaKolom(b, 6);
-        const double sebelumDiskon =
-            hargaAsli > harga && harga > 0 ? o.dppPersis * (hargaAsli / harga) : o.dppPersis;
+        // The value before the line's own discount, scaled as the stored total is, so that a line
+        // whose total holds its VAT is priced without it: an invoice line's original price
+        // (`hargaasli`; its price is after its discounts), a till line's price (its total is
+        // after its own discount).
+        const double total = angkaKolom(b, 4);
+        const double hargaAsli = std::max(angkaKolom(b, 6), harga);
+        const double sebelum = hargaAsli * jumlah;
+        const double sebelumDiskon = total > 0 && sebelum - total >= 0.005 ? o.dppPersis * (sebelum / total) : o.dppPersis;
         o.hargaSatuan = o.jumlah != 0 ? keSen(sebelumDiskon / (static_cast<double>(o.jumlah) / kPerJutaan))
-                                      : keSen(std::max(harga, hargaAsli));
+                                      : keSen(hargaAsli);
         o.hargaTotal = std::llround(static_cast<double>(o.hargaSatuan) * static_cast<double>(o.jumlah) / kPerJutaan);
         of << o;
     }

@@ -137,7 +137,7 @@ std::optional<BagianPemasok> kembalikanKeJual(Simpanan& s, const QString& nomorJ
     // The supplier of a line imported before the line kept it: pemasokDariJual.
     const QString kolom = QStringLiteral(
         "SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, harga_bersih, "
-        "konsinyasi, hpp, kd_pemasok, kode FROM dpenjualan WHERE nomor = ? AND ");
+        "konsinyasi, hpp, kd_pemasok, kode, IFNULL(ppn, 0) FROM dpenjualan WHERE nomor = ? AND ");
     QSqlQuery q = b.idJual != 0
                       ? sql::jalankan(s.db(), kolom + QStringLiteral("ID = ?"), {nomorJual, b.idJual})
                       : sql::jalankan(s.db(), kolom + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"),
@@ -153,6 +153,7 @@ std::optional<BagianPemasok> kembalikanKeJual(Simpanan& s, const QString& nomorJ
     }
     const QVariant rowid = q.value(0);
     retur_baris::SisaBaris t = retur_baris::bacaSisa(q, 1);
+    t.ppnTambahan = q.value(13).toDouble();
     const double hargaBersih = q.value(8).toDouble();
     const bool konsinyasi = q.value(9).toString().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
     const double bagianBaris = q.value(10).toDouble();
@@ -461,7 +462,7 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
     p.pelanggan = h.value(2).toString();
     QSqlQuery d = sql::jalankan(db,
                                 QStringLiteral("SELECT kode, nama, harga_bersih, sisa, satuan, satuan3, konversi, ID, jumlah, "
-                                               "jml_kembali, nilai_kembali FROM dpenjualan WHERE nomor = ? "
+                                               "jml_kembali, nilai_kembali, IFNULL(ppn, 0) FROM dpenjualan WHERE nomor = ? "
                                                "ORDER BY ID IS NULL, ID, rowid"),
                                 {p.nomor});
     while (d.next()) {
@@ -474,6 +475,7 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
         sisa.jmlKembali = d.value(9).toDouble();
         if (!d.value(10).isNull())
             sisa.nilaiKembali = d.value(10).toDouble();
+        sisa.ppnTambahan = d.value(11).toDouble();
         BarisRetur b;
         b.kode = d.value(0).toString();
         b.nama = d.value(1).toString();

@@ -151,8 +151,10 @@ CREATE UNIQUE INDEX IF NOT EXISTS ix_hpenjualan_id ON hpenjualan (ID);
 -- on top of it ('y') as the till's settings had it. bkp and ppn_terpisah are decided once, when
 -- the line is written, by one rule (masterdata/ppn_baris.h). konsinyasi comes from the cashier
 -- import. What the line was made with stays as it was saved: konversi, the item's
--- small units in its big unit then; harga, the unit price printed; harga_bersih, the unit price
--- after the line's discounts and its share of the sale's discount (`Disc`), which returns give back.
+-- small units in its big unit then; harga, the unit price printed; total, what the line was sold
+-- for after its own discounts (a cashier line: its price × quantity less its own discount, with
+-- the VAT its price held); harga_bersih, the unit price after the line's discounts and its share
+-- of the sale's discount (`Disc`), which returns give back.
 CREATE TABLE IF NOT EXISTS dpenjualan (
     nomor TEXT COLLATE NOCASE,
     kode TEXT COLLATE NOCASE,

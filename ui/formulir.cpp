@@ -696,6 +696,13 @@ void pasangPilihSemua(QWidget* kotak)
 
 bool kotakAngkaTerpasang(const QWidget* kotak) { return kotak && kotak->property(tandaKotakAngka).toBool(); }
 
+bool akhirBaris(const QLineEdit* kotak, const QKeyEvent* tombol)
+{
+    if (tombol->text() != QStringLiteral("/") || (tombol->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    return kotak->text().isEmpty() || kotak->selectedText() == kotak->text();
+}
+
 namespace {
 
 // The room the screen a window lies on leaves free (the primary screen's for a window not yet

@@ -9,6 +9,7 @@
 
 class QChar;
 class QEvent;
+class QKeyEvent;
 class QLineEdit;
 class QSize;
 class QWidget;
@@ -141,6 +142,11 @@ inline constexpr int lebarCombo = 15;
 // Such a box keeps its own Enter: pasangEnterSebagaiTab, whenever it is called, passes it by.
 void pasangKodeDiketik(QLineEdit* kotak, std::function<void(const QString& kode)> cari);
 inline constexpr const char* tandaKodeDiketik = "selvantarKodeDiketik";
+
+// "/" typed into a document line's empty code box (or over its whole text, selected): the lines
+// are done, as "/" in the sales window's item code says, and the keyboard goes on to what follows
+// them. Codes may hold "/" after their first character.
+bool akhirBaris(const QLineEdit* kotak, const QKeyEvent* tombol);
 
 // The box's whole text is selected whenever the box is entered, by key or by mouse. A number box
 // (one given pasangSaringAngka) keeps its whole number selected when clicked while it has the

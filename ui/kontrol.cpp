@@ -79,6 +79,17 @@ void kotakTampil(QLineEdit* kotak)
     kotak->setPalette(warna);
 }
 
+void kotakTampil(QLineEdit* kotak, bool tampilSaja)
+{
+    if (tampilSaja) {
+        kotakTampil(kotak);
+        return;
+    }
+    kotak->setReadOnly(false);
+    kotak->setFocusPolicy(Qt::StrongFocus);
+    kotak->setPalette(QPalette());
+}
+
 namespace {
 
 // Hands a click on a date's text to its picker, which takes the typing.

@@ -29,6 +29,8 @@ QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja = false);
 // A box that only shows what the window or a picker puts in it: read-only, off the keyboard's way
 // and drawn on the window's own background, so that it does not look like a box to type into.
 void kotakTampil(QLineEdit* kotak);
+// A box that a window's mode makes shown only (kotakTampil) or open to typing again.
+void kotakTampil(QLineEdit* kotak, bool tampilSaja);
 
 // Puts the window's proposal `usulan` into `kotak`, unless the user has typed a text of their own
 // there since the window last set the box: a remark typed before a document is picked is kept.

@@ -192,6 +192,18 @@ W* denganTip(W* w, const char* tip)
 
 QString n(const char* nama) { return QString::fromUtf8(nama); }
 
+// The direction ("Masuk" or "Keluar") comes before the reference, on the keyboard's way from the
+// date (and the bank) to the lines. Tab and Enter land on the one chosen, also when the window
+// chose it (a new document goes back to "Masuk"): Qt sends them to the one last in focus.
+template <class Halaman>
+void arahDiJalanKeyboard(Halaman& h)
+{
+    QRadioButton* dipilih = h.keluar->isChecked() ? h.keluar : h.masuk;
+    QRadioButton* lain = dipilih == h.masuk ? h.keluar : h.masuk;
+    dipilih->setFocusPolicy(Qt::FocusPolicy(dipilih->focusPolicy() | Qt::TabFocus));
+    lain->setFocusPolicy(Qt::FocusPolicy(lain->focusPolicy() & ~Qt::TabFocus));
+}
+
 }  // namespace
 
 Tkas::Halaman Tkas::buatHalaman(Buku buku)
@@ -366,6 +378,10 @@ Tkas::Halaman Tkas::buatHalaman(Buku buku)
     tata->addWidget(h.frameCetak);
     tata->addLayout(tombolBawah);
 
+    setTabOrder(h.pilihBank ? static_cast<QWidget*>(h.pilihBank) : h.tanggal, h.masuk);
+    setTabOrder(h.masuk, h.keluar);
+    setTabOrder(h.keluar, h.ref);
+    arahDiJalanKeyboard(h);
     setTabOrder(h.ref, h.ket);
     setTabOrder(h.ket, h.kode);
     setTabOrder(h.kode, h.jumlah);
@@ -377,7 +393,10 @@ void Tkas::ikatHalaman(Halaman& h)
     Halaman* p = &h;
     connect(h.tanggal, &QDateEdit::dateChanged, this,
             [p](const QDate& d) { p->teksTanggal->setText(d.toString(ui::formatTanggal())); });
-    connect(h.masuk, &QRadioButton::toggled, this, [this, p] { aturArah(*p); });
+    connect(h.masuk, &QRadioButton::toggled, this, [this, p] {
+        aturArah(*p);
+        arahDiJalanKeyboard(*p);
+    });
     connect(h.cekJob, &QCheckBox::toggled, this, [this, p] { aturJob(*p); });
     connect(h.comboJob, &QComboBox::activated, this, [this, p] { isiJob(*p, p->comboJob->currentText()); });
     connect(h.pilihJob, &QPushButton::clicked, this, [this, p] { pilihJob(*p); });

@@ -241,6 +241,12 @@ bool Isijurnal::eventFilter(QObject* objek, QEvent* peristiwa)
     if (peristiwa->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objek, peristiwa);
     const auto* tombolKunci = static_cast<QKeyEvent*>(peristiwa);
+    // "/" in the empty account box ends the lines, as in the sales window: the keyboard goes on
+    // to the save, which Enter then presses.
+    if (objek == tkode && ui::akhirBaris(tkode, tombolKunci)) {
+        tombolSimpan()->setFocus();
+        return true;
+    }
     if (tombolKunci->key() != Qt::Key_Return && tombolKunci->key() != Qt::Key_Enter)
         return QWidget::eventFilter(objek, peristiwa);
     if (objek == tkode)
@@ -306,6 +312,14 @@ void Isijurnal::enterAkun()
     debet->setText(angka::standar(0));
     kredit->setText(angka::standar(0));
     debet->setFocus();
+}
+
+QPushButton* Isijurnal::tombolSimpan() const
+{
+    for (QPushButton* t : {cmdsimpan, CmdSimpan2, Command3})
+        if (!t->isHidden())
+            return t;
+    return cmdsimpan;
 }
 
 void Isijurnal::akunDipilih(const QString& perkiraan, const QString& nama)

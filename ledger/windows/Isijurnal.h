@@ -73,6 +73,8 @@ private:
     void enterDebet();
     void enterKredit();
     void akunDipilih(const QString& perkiraan, const QString& nama);
+    // The save of the mode shown ("Simpan" or "Update").
+    QPushButton* tombolSimpan() const;
     void catatBaris(bool sisiDebet, double nilai);
     void hitungTotal();
     QList<ledger::BarisJurnal> barisGrid() const;

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -287,6 +288,16 @@ Dbarang::Dbarang(const QSqlDatabase& db, Sesi* sesi, PembukaJendela buka, bool s
             cmdkartu->click();
     });
     connect(cmdisi, &QPushButton::clicked, this, &Dbarang::isiBaru);
+    // Alt and a command's letter presses it wherever the keyboard is (the search box included,
+    // which would otherwise take the letter as typed).
+    for (const auto& [huruf, tombol] : perintahHuruf()) {
+        auto* pintas = new QShortcut(QKeySequence(Qt::ALT | huruf), this);
+        pintas->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(pintas, &QShortcut::activated, tombol, [t = tombol] {
+            if (t->isEnabled() && t->isVisible())
+                t->click();
+        });
+    }
     connect(cmdedit, &QPushButton::clicked, this, [this] { bukaUntukBarang(QStringLiteral("Kbarang")); });
     connect(cmdhapus, &QPushButton::clicked, this, &Dbarang::hapus);
     connect(cmdkartu, &QPushButton::clicked, this, [this] { bukaUntukBarang(QStringLiteral("Kartubarang")); });
@@ -759,6 +770,12 @@ void Dbarang::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+QList<std::pair<Qt::Key, QPushButton*>> Dbarang::perintahHuruf() const
+{
+    return {{Qt::Key_I, cmdisi}, {Qt::Key_H, cmdhapus}, {Qt::Key_E, cmdedit}, {Qt::Key_K, cmdkartu},
+            {Qt::Key_T, cmdtidakaktif}};
+}
+
 bool Dbarang::eventFilter(QObject* objek, QEvent* event)
 {
     if (objek == Label1 && event->type() == QEvent::MouseButtonDblClick) {
@@ -781,14 +798,9 @@ bool Dbarang::eventFilter(QObject* objek, QEvent* event)
         }
         // The row commands by their underlined letters, as their buttons allow.
         QPushButton* perintah = nullptr;
-        switch (k->key()) {
-        case Qt::Key_I: perintah = cmdisi; break;
-        case Qt::Key_H: perintah = cmdhapus; break;
-        case Qt::Key_E: perintah = cmdedit; break;
-        case Qt::Key_K: perintah = cmdkartu; break;
-        case Qt::Key_T: perintah = cmdtidakaktif; break;
-        default: break;
-        }
+        for (const auto& [huruf, tombol] : perintahHuruf())
+            if (k->key() == huruf)
+                perintah = tombol;
         if (perintah && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             if (perintah->isEnabled())
                 perintah->click();

@@ -15,6 +15,8 @@
 // mode the new-item window is opened with "setup" true, and its `langkahSetupSelesai()` signal,
 // when it has one, enables "Lanjutkan".
 #include <functional>
+#include <utility>
+#include <QList>
 #include <QSqlDatabase>
 #include <QVariantMap>
 #include <QWidget>
@@ -146,6 +148,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The row commands and their underlined letters: the letter in the list, Alt and the letter
+    // anywhere in the window.
+    QList<std::pair<Qt::Key, QPushButton*>> perintahHuruf() const;
     enum class Opsi { Semua, Konsinyasi, Perkiraan, Pemasok, Keterangan, Group };
 
     void muatAwal();

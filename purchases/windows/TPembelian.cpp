@@ -491,8 +491,11 @@ void TPembelian::buatBeli()
         cetak([this] { return pembelian::cetakPembelian(db_, txtnomor->text(), labelBiaya(HBeli)); });
     });
     connect(cmdbaru, &QPushButton::clicked, this, [this] {
-        if (bolehMulaiBaru())
-            clear();
+        if (!bolehMulaiBaru())
+            return;
+        clear();
+        // The next document starts where the window does: on the partner's pick.
+        Command4->setFocus();
     });
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 }

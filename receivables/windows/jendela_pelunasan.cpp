@@ -239,6 +239,7 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
             pilihMitra(kode);
     });
     bayar->installEventFilter(this);
+    grid_->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, [this] {
         if (ui::bolehBuangIsian(this))
             gantiHalaman();
@@ -405,6 +406,17 @@ QSize JendelaPelunasan::sizeHint() const
 
 bool JendelaPelunasan::eventFilter(QObject* objek, QEvent* peristiwa)
 {
+    // The keyboard coming back into the list (Shift+Tab from "Simpan", Tab from the header) after
+    // the editor left it: the amount box opens again on the current line, to take typing and Enter.
+    if (objek == grid_ && peristiwa->type() == QEvent::FocusIn && !editor_->tampil() && jumlahBaris() > 0) {
+        const Qt::FocusReason alasan = static_cast<QFocusEvent*>(peristiwa)->reason();
+        if (alasan == Qt::TabFocusReason || alasan == Qt::BacktabFocusReason) {
+            editor_->tampilkan();
+            bayar->setFocus(alasan);
+            bayar->selectAll();
+            return false;
+        }
+    }
     // An amount left by Tab or a click counts at once in its line's rest and in the totals.
     if (objek == bayar && peristiwa->type() == QEvent::FocusOut) {
         if (const int r = barisAktif(); r >= 1 && r <= jumlahBaris()) {
@@ -466,6 +478,15 @@ void JendelaPelunasan::enterBayar()
     hitungTotal();
     if (r < jumlahBaris()) {
         editor_->terima();
+        bayar->selectAll();
+        return;
+    }
+    // Nothing paid on any line: there is nothing to save yet, so the keyboard goes back to the
+    // first line's amount, where the payment is typed.
+    if (angka::nol(angka::baca(tbayar->text()))) {
+        editor_->muat(jumlahBaris());
+        editor_->tampilkan();
+        bayar->setFocus();
         bayar->selectAll();
         return;
     }

@@ -462,7 +462,8 @@ void Tpenjualan::bangunFaktur()
         if (!bolehMulaiBaru())
             return;
         clear();
-        txtref->setFocus();
+        // The next document starts where the window does: on the partner's pick.
+        Command4->setFocus();
     });
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Faktur).editor, &ui::EditorBaris::barisBerubah, this, [this] {
@@ -610,6 +611,7 @@ void Tpenjualan::bangunOrder()
         if (!bolehMulaiBaru())
             return;
         clear1();
+        Command41->setFocus();
     });
     connect(cmdkeluar1, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Order).editor, &ui::EditorBaris::barisBerubah, this,
@@ -716,8 +718,10 @@ void Tpenjualan::bangunRetur()
     connect(cmdsimpanR, &QPushButton::clicked, this, &Tpenjualan::simpanRetur);
     connect(cmdcetakR, &QPushButton::clicked, this, &Tpenjualan::cetakRetur);
     connect(cmdbaruR, &QPushButton::clicked, this, [this] {
-        if (bolehMulaiBaru())
-            clearR();
+        if (!bolehMulaiBaru())
+            return;
+        clearR();
+        Command4R->setFocus();
     });
     connect(cmdkeluarR, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Retur).editor, &ui::EditorBaris::barisBerubah, this,

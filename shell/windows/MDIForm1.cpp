@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -51,6 +53,78 @@ QMdiSubWindow* jendelaSebelum(const QMdiArea* area, const QMdiSubWindow* sub)
             return *it;
     return nullptr;
 }
+
+// A window of its own over the program (a partner's entry window, a picker, a message) gives the
+// keyboard back to the main window when it closes. For a moment the keyboard is nowhere, and the
+// platform then gives it to the area's first window, the launcher, over the window the user came
+// from. This watches such windows: the area's window in use when one showed comes back to the
+// front once it is hidden, whenever the launcher comes up before the user's next key or click.
+class KembaliKePembuka : public QObject {
+public:
+    KembaliKePembuka(QMainWindow* utama, QMdiArea* area, std::function<const QWidget*()> launcher)
+        : QObject(utama), utama_(utama), area_(area), launcher_(std::move(launcher))
+    {
+        qApp->installEventFilter(this);
+        connect(area_, &QMdiArea::subWindowActivated, this,
+                [this] { QTimer::singleShot(0, this, &KembaliKePembuka::pulihkan); });
+    }
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* event) override
+    {
+        const QEvent::Type jenis = event->type();
+        // What the user does next is their own choice of window.
+        if (jenis == QEvent::MouseButtonPress || jenis == QEvent::KeyPress) {
+            kembaliKe_ = nullptr;
+            return false;
+        }
+        if (jenis != QEvent::Show && jenis != QEvent::Hide && jenis != QEvent::WindowActivate)
+            return false;
+        auto* w = qobject_cast<QWidget*>(objek);
+        if (!w || !w->isWindow())
+            return false;
+        if (w == utama_) {
+            if (jenis == QEvent::WindowActivate)
+                QTimer::singleShot(0, this, &KembaliKePembuka::pulihkan);
+            return false;
+        }
+        if (!jendelaLuar(w))
+            return false;
+        if (jenis == QEvent::Show) {
+            pembuka_[w] = area_->activeSubWindow();
+        } else if (jenis == QEvent::Hide && w->isHidden() && pembuka_.contains(w)) {
+            kembaliKe_ = pembuka_.take(w);
+            QTimer::singleShot(0, this, &KembaliKePembuka::pulihkan);
+        }
+        return false;
+    }
+
+private:
+    // A window of its own of this program, over the main window: not a pop-up, a tool tip or a
+    // frame of the area.
+    bool jendelaLuar(const QWidget* w) const
+    {
+        const Qt::WindowType t = w->windowType();
+        return (t == Qt::Window || t == Qt::Dialog) && !qobject_cast<const QMdiSubWindow*>(w);
+    }
+
+    void pulihkan()
+    {
+        if (!kembaliKe_ || !utama_->isActiveWindow())
+            return;
+        const QMdiSubWindow* depan = area_->activeSubWindow();
+        const QWidget* launcher = launcher_();
+        if ((!depan || (launcher && depan->widget() == launcher)) && kembaliKe_->isVisible() &&
+            !kembaliKe_->isMinimized() && kembaliKe_->widget() != launcher)
+            area_->setActiveSubWindow(kembaliKe_);
+    }
+
+    QMainWindow* utama_;
+    QMdiArea* area_;
+    std::function<const QWidget*()> launcher_;
+    QHash<const QWidget*, QPointer<QMdiSubWindow>> pembuka_;
+    QPointer<QMdiSubWindow> kembaliKe_;  // until the user's next key or click
+};
 
 // Calls `saat` when the window it watches is hidden by its own close (not by its frame or the
 // program going), before anything else takes the keyboard.
@@ -98,11 +172,11 @@ constexpr ItemMenu daftarMenu[] = {
     {0, "oper", "&Operasional", nullptr, false},
     {1, "mjurnal", "&Jurnal", nullptr, false},
     {2, "m11", "Daftar J&urnal", "Hjurnal", false},
-    {2, "m12", "I&si Jurnal Baru", "Isijurnal", false},
+    {2, "m12", "&Isi Jurnal Baru", "Isijurnal", false},
     {2, "m15", "I&mport Jurnal dari kasir", "JRetail", false},
     {2, "m83", "Daftar &Saldo", "DSaldo", false},
     {2, "m82", "Re&konsiliasi Perkiraan", "valid", false},
-    {2, "mks", "Konsoli&dasi Neraca", "Konsolidasi", false},
+    {2, "mks", "Konsolidasi &Neraca", "Konsolidasi", false},
     {2, "m13", "&Daftar Perkiraan", "perkiraan", true},
     {2, "mGr", "&Group Perkiraan", "sak", false},
     {2, "m14", "&Perkiraan Penghubung", "Hubung", false},
@@ -146,7 +220,7 @@ constexpr ItemMenu daftarMenu[] = {
     {2, "m81", "&Reminder", "Reminder", false},
     {2, "m89", "Setting &Aplikasi", "Retail", true},
     {2, "m84", "Data &Perusahaan", "perusahaan", false},
-    {2, "mnRs", "Cek &Regional Setting", nullptr, false},
+    {2, "mnRs", "Cek Re&gional Setting", nullptr, false},
     {2, "m810", "&Jurnal Tidak Balance", "JurnalSalah", true},
     {2, "m87", "Re&set (unlock saving)", "multiuser", false},
     {2, "rol", "Remote Online", nullptr, false},
@@ -162,7 +236,7 @@ constexpr ItemMenu daftarMenu[] = {
     {1, "m85", "&Daftar Laporan", "Laporan", true},
     {1, "mcal", "&Calculator", nullptr, false},
     {1, "mrst", "&Reset", "multiuser", false},
-    {1, "mkel", "&Keluar", nullptr, true},
+    {1, "mkel", "K&eluar", nullptr, true},
 };
 
 // The item with no window of its own that needs the companion cashier program besides its right.
@@ -227,6 +301,7 @@ MDIForm1::MDIForm1(const QSqlDatabase& db, const QString& namaUser, QWidget* ind
     sesi_.namaUser = namaUser;
 
     mdiArea = new QMdiArea(this);
+    new KembaliKePembuka(this, mdiArea, [this]() -> const QWidget* { return launcher.data(); });
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(QColor(0x5b, 0x6f, 0x86));
     // A window that closes hands the focus to the one used before it, not to the first one

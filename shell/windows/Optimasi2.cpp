@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -107,6 +108,7 @@ Optimasi2::Optimasi2(const QSqlDatabase& db, QWidget* induk, Sesi* sesi) : QWidg
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
     CmdSimpan2->installEventFilter(this);
     CmdSimpan3->installEventFilter(this);
+    Text1->installEventFilter(this);
 
     berkas->aturFolder(QDir::homePath());
     Text1->setText(QStringLiteral("Selvantar"));
@@ -137,6 +139,16 @@ bool Optimasi2::eventFilter(QObject* objek, QEvent* event)
 {
     if (event->type() == QEvent::ShowToParent && (objek == CmdSimpan2 || objek == CmdSimpan3))
         pakaiTombol(static_cast<QPushButton*>(objek));
+    // Enter after the name goes on to the save shown, which the next Enter presses.
+    if (objek == Text1 && event->type() == QEvent::KeyPress) {
+        const int kunci = static_cast<QKeyEvent*>(event)->key();
+        if (kunci == Qt::Key_Return || kunci == Qt::Key_Enter) {
+            for (QPushButton* b : {cmdsimpan, CmdSimpan2, CmdSimpan3})
+                if (!b->isHidden())
+                    b->setFocus();
+            return true;
+        }
+    }
     return QWidget::eventFilter(objek, event);
 }
 

@@ -330,8 +330,10 @@ void DaftarPekerjaan::bukaJob(isiJob1::Mode mode)
         return;
     }
     kendali::tampilkanJendela(w);
-    if (mode == isiJob1::Mode::Edit || mode == isiJob1::Mode::Selesai)
+    if (mode == isiJob1::Mode::Edit)
         w->txtNama->setFocus();
+    else if (mode == isiJob1::Mode::Selesai)
+        w->Command3->setFocus();  // the finish starts with picking the finished item
 }
 
 std::optional<cetak_job::Periode> DaftarPekerjaan::periode() const

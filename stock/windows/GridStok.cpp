@@ -502,6 +502,10 @@ bool GridStok::eventFilter(QObject* objek, QEvent* peristiwa)
     if (peristiwa->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objek, peristiwa);
     const auto* k = static_cast<QKeyEvent*>(peristiwa);
+    if (objek == tkode && ui::akhirBaris(tkode, k)) {
+        emit barisSelesai();
+        return true;
+    }
     if (objek == Text1 && k->key() == Qt::Key_Down) {
         bukaDaftarSatuan();
         return true;

@@ -118,6 +118,8 @@ public:
 
 signals:
     void totalBerubah(const QString& teks);
+    // "/" in the empty code box: the lines are done, the window's save comes next.
+    void barisSelesai();
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;

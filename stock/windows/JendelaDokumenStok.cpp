@@ -53,6 +53,8 @@ void JendelaDokumenStok::ikat(const QList<QWidget*>& kecuali, const QList<QWidge
     // The "-" standing for no reference is typed over, not after.
     ui::pasangPilihSemua(txtref);
     connect(cmdsimpan, &QPushButton::clicked, this, &JendelaDokumenStok::simpan);
+    // "/" after the lines: Enter then presses "Simpan".
+    connect(grid, &GridStok::barisSelesai, cmdsimpan, [this] { cmdsimpan->setFocus(); });
     // Lines not saved are asked about first; a No keeps them.
     connect(cmdbaru, &QPushButton::clicked, this, [this] {
         if (ui::bolehBuangIsian(this))

@@ -162,7 +162,7 @@ isiJob1::isiJob1(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     // What the pickers and the estimate fill is shown, not typed: it looks so and is off the
     // keyboard's way, so that typing never lands in a box that drops it.
     for (QLineEdit* k : {tkode, tnama, txtKdJawab, txtKodeProses, txtNamaProses, txtestbahan, txtRealbahan,
-                         txtRealbiaya})
+                         txtRealbiaya, txtKodeBrg, lblNamaBrg, txtSatuan, txtHPP})
         ui::kotakTampil(k);
     ui::pasangEnterSebagaiTab(this);
     ui::batasiIsian(this, {{txtkode, job::panjangKode},
@@ -200,9 +200,10 @@ void isiJob1::aturMode(Mode mode)
     for (QLineEdit* k : {txtKodeBrg, lblNamaBrg, lblQty, txtSatuan, txtHPP})
         k->clear();
     txtkode->setReadOnly(mode != Mode::Baru);
-    // Finishing changes nothing of the job itself.
+    // Finishing changes nothing of the job itself: its boxes look so and are off the keyboard's
+    // way, which goes from the finished item's pick to its quantity.
     for (QLineEdit* k : {txtNama, txtGroup, txtJawab, txtestbiaya})
-        k->setReadOnly(selesai);
+        ui::kotakTampil(k, selesai);
     for (QPushButton* t : {Command1, Command2, cmdPemasok, Command4})
         t->setEnabled(!selesai);
     // A stored job prints its work order.
@@ -252,7 +253,8 @@ bool isiJob1::modeSelesai(const QString& kode)
     // The finish is booked on the date this box shows: today until the user picks another.
     DTPicker3->setDate(jam::hariIni());
     txtTglTrans->setText(ui::teksTanggal(DTPicker3->date()));
-    txtNama->setFocus();
+    // The job's own boxes are shown only: what is done next is picking the finished item.
+    Command3->setFocus();
     return true;
 }
 

@@ -32,6 +32,7 @@
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/fokus_uji.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/baris_grid.h"
 #include "ui/formulir.h"
@@ -165,6 +166,30 @@ TEST_F(JendelaTkas, DibukaDiHalamanKas)
     EXPECT_FALSE(t.Frame1->isVisible());
     EXPECT_EQ(t.txtnomorb->text(), QStringLiteral("BM0326010003"));
     EXPECT_TRUE(t.Optbank1->isChecked());
+}
+
+// Enter from the date passes the direction ("Kas Masuk", the one chosen) on its way to the lines,
+// on both pages.
+TEST_F(JendelaTkas, EnterDariTanggalMelewatiArah)
+{
+    Tkas& t = buka();
+    QList<QWidget*> jalur = uji::jalurEnter(t.DTPicker1, t.tkode);
+    EXPECT_TRUE(jalur.contains(t.Option1)) << uji::namaJalur(jalur).toStdString();
+    EXPECT_EQ(jalur.indexOf(t.Option1), jalur.indexOf(t.txtref) - 1) << uji::namaJalur(jalur).toStdString();
+    EXPECT_EQ(jalur.last(), t.tkode) << uji::namaJalur(jalur).toStdString();
+    t.Option2->setChecked(true);
+    jalur = uji::jalurEnter(t.DTPicker1, t.tkode);
+    EXPECT_TRUE(jalur.contains(t.Option2)) << uji::namaJalur(jalur).toStdString();
+    // "Transaksi Baru" goes back to "Kas Masuk": the keyboard lands there, not on "Kas Keluar".
+    t.Command2->click();
+    ASSERT_TRUE(t.Option1->isChecked());
+    jalur = uji::jalurEnter(t.DTPicker1, t.tkode);
+    EXPECT_TRUE(jalur.contains(t.Option1)) << uji::namaJalur(jalur).toStdString();
+
+    t.Combo1->setCurrentIndex(1);
+    emit t.Combo1->activated(1);
+    jalur = uji::jalurFokus(t.Command3b, false, 3);
+    EXPECT_EQ(jalur.value(0), t.Optbank1) << uji::namaJalur(jalur).toStdString();
 }
 
 TEST_F(JendelaTkas, BarisDitolakDanDiterima)

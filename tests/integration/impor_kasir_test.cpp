@@ -576,9 +576,10 @@ TEST_F(ImporHari, SalesDocumentsCarryTheCashierValues)
     EXPECT_EQ(baris(db(), "SELECT nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, ppn, Disc, voucher, "
                           "totals, cara_bayar, tipe, no_ref, piutang, uang_muka, hpp, sales FROM hpenjualan"),
               QStringList{"T1|2025-02-28|Penjualan|C01|Umum|106|9|5|10|110|Kas|jl|-|0|110|57.5|"});
+    // A line's total is what it was sold for: A's 3 at 25 less its own discount of 5.
     EXPECT_EQ(baris(db(), "SELECT nomor, kode, jumlah, harga, jml_kembali, sisa, satuan, satuan2, satuan3, hpp, ppn, "
                           "konsinyasi, total, Disc FROM dpenjualan ORDER BY rowid"),
-              (QStringList{"T1|A|3|25|0|3|PCS|PCS|PCS|45|9|n|75|", "T1|B|1|40|0|1|PCS|PCS|PCS|12.5|0|n|40|"}));
+              (QStringList{"T1|A|3|25|0|3|PCS|PCS|PCS|45|9|n|70|", "T1|B|1|40|0|1|PCS|PCS|PCS|12.5|0|n|40|"}));
 }
 
 // The goods leave at the items' average cost (A 15, B 12.5), also those the cashier program

@@ -412,6 +412,29 @@ TEST_F(JendelaIsiJurnal, PemilihAkunMengisiBaris)
     EXPECT_EQ(w->focusWidget(), w->debet);
 }
 
+// After the lines, "/" in the empty account box goes on to "Simpan", as in the sales window, and
+// Enter there saves; Enter in the empty box still opens the account picker.
+TEST_F(JendelaIsiJurnal, GarisMiringSetelahBarisLaluEnterMenyimpan)
+{
+    ui::pasangEnterMenekanTombol();
+    isiBaris(kKas, QStringLiteral("1000"));
+    isiBaris(kPenjualan, QStringLiteral("0"), QStringLiteral("1000"));
+    ASSERT_EQ(w->focusWidget(), w->tkode);
+    enter(w->tkode);
+    Dperkiraan_sok* p = Dperkiraan_sok::aktif();
+    ASSERT_TRUE(p);
+    p->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setActiveWindow(w.get());
+    w->tkode->setFocus();
+    QTest::keyClicks(w->tkode, QStringLiteral("/"));
+    EXPECT_TRUE(w->tkode->text().isEmpty());
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdsimpan);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Data sudah disimpan !")});
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal")).toInt(), 2);
+}
+
 TEST_F(JendelaIsiJurnal, SimpanGagalMengatakanSebabnya)
 {
     // A line recorded under a number that was never looked up.

@@ -451,6 +451,14 @@ TEST_F(JendelaDbarang, TombolDanTombolGridMembukaJendelaBarang)
     QTest::keyClick(w->flexgrid, Qt::Key_Space);
     EXPECT_FALSE(w->flexgrid->hasFocus());
 
+    // Alt and the letter press the command from the search box too, typing nothing there.
+    dibuka.clear();
+    w->Text1->setFocus();
+    QTest::keyClick(w->Text1, Qt::Key_I, Qt::AltModifier);
+    QTest::keyClick(w->Text1, Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(w->Text1->text().isEmpty());
+    EXPECT_EQ(dibuka, (QStringList{"Isibarang", "Kbarang"}));
+
     // With no item in the list the row actions do nothing.
     dibuka.clear();
     w->Text1->setText(QStringLiteral("tidak ada"));

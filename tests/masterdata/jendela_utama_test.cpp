@@ -3,6 +3,8 @@
 // window closes, and the account pickers of the item and partner entries offering their class.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -212,6 +214,42 @@ TEST_F(JendelaUtamaMasterdata, MenutupJendelaTidakMemajukanLauncher)
     const QList<QMdiSubWindow*> urutan = m->mdiArea->subWindowList(QMdiArea::StackingOrder);
     ASSERT_FALSE(urutan.isEmpty());
     EXPECT_EQ(urutan.last()->widget(), pelanggan);
+}
+
+// A partner's entry window (a window of its own over the program) closed with Esc: once the main
+// window has the keyboard back, the list the user came from is in front again, where the platform
+// gave the keyboard to the launcher at once or only a moment later. After the user's own click on
+// the launcher, the launcher stays.
+TEST_F(JendelaUtamaMasterdata, MenutupIsianMitraKembaliKeDaftar)
+{
+    auto* pelanggan = bukaDariMenu<Dpelanggan>("m23");
+    auto* pemasok = bukaDariMenu<DPemasok>("m43");
+    ASSERT_TRUE(pelanggan && pemasok);
+    auto* menu = qobject_cast<QMdiSubWindow*>(m->launcher->parentWidget());
+    ASSERT_TRUE(menu);
+    const auto tutupIsian = [&](QWidget* daftar, QPushButton* isiBaru, const std::function<QWidget*()>& isian,
+                                bool launcherSesudahnya) {
+        m->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(daftar->parentWidget()));
+        isiBaru->click();
+        QWidget* w = isian();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->isWindow());
+        QTest::keyClick(w, Qt::Key_Escape);
+        QApplication::setActiveWindow(m.get());
+        if (launcherSesudahnya)
+            tutupTertunda();
+        m->mdiArea->setActiveSubWindow(menu);
+        tutupTertunda();
+        ASSERT_TRUE(m->mdiArea->activeSubWindow());
+        EXPECT_EQ(m->mdiArea->activeSubWindow()->widget(), daftar)
+            << m->mdiArea->activeSubWindow()->widget()->objectName().toStdString();
+    };
+    tutupIsian(pelanggan, pelanggan->Command1, [&]() -> QWidget* { return pelanggan->isian(); }, false);
+    tutupIsian(pemasok, pemasok->Command1, [&]() -> QWidget* { return pemasok->isian(); }, true);
+    QTest::mouseClick(m->launcher, Qt::LeftButton);
+    m->mdiArea->setActiveSubWindow(menu);
+    tutupTertunda();
+    EXPECT_EQ(m->mdiArea->activeSubWindow(), menu);
 }
 
 TEST_F(JendelaUtamaMasterdata, PemilihAkunMenurutKelas)

@@ -42,6 +42,7 @@
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
+#include "ui/formulir.h"
 
 using namespace selvantar;
 using namespace selvantar::uji;
@@ -289,8 +290,13 @@ TEST_F(JendelaPembelian, BeliLangsungSepertiHalamanOrder)
     // A reference typed for one purchase is not left for the next.
     t.txtref->setText(QStringLiteral("INV-77"));
     perekam.jawabBerikut(true);
-    t.cmdbaru->click();
+    ui::pasangEnterMenekanTombol();
+    QApplication::setActiveWindow(&t);
+    t.cmdbaru->setFocus();
+    QTest::keyClick(t.cmdbaru, Qt::Key_Return);
     EXPECT_EQ(t.txtref->text(), QStringLiteral("-"));
+    // The keyboard is where the window starts, as in the sales window: the supplier's pick.
+    EXPECT_EQ(t.focusWidget(), t.Command4);
 }
 
 TEST_F(JendelaPembelian, PengaturanSaatDibuka)

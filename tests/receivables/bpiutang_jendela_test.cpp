@@ -467,6 +467,37 @@ TEST_F(JendelaBpiutang, EnterDariKepalaSampaiJumlahBayarBarisPertama)
     EXPECT_TRUE(perekam.semua().isEmpty());
 }
 
+// Enter through every line without an amount never lands on "Simpan": with nothing paid the
+// keyboard goes back to the first amount. Past a paid last line it does, and Shift+Tab from there
+// opens the last line's amount again, taking typing and Enter.
+TEST_F(JendelaBpiutang, EnterTanpaJumlahKembaliKeBarisPertamaDanShiftTabMembukaJumlah)
+{
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    ASSERT_EQ(b.jumlahBaris(), 2);
+    ASSERT_TRUE(uji::enterSampai(b.txtket, b.bayar));
+    enter(b.bayar);
+    enter(b.bayar);
+    EXPECT_EQ(QApplication::focusWidget(), b.bayar);
+    EXPECT_TRUE(b.bayar->isVisible());
+    EXPECT_EQ(b.barisAktif(), 1);
+
+    QTest::keyClicks(b.bayar, QStringLiteral("300"));
+    enter(b.bayar);
+    enter(b.bayar);
+    ASSERT_EQ(QApplication::focusWidget(), b.cmdsimpan);
+    ASSERT_FALSE(b.bayar->isVisible());
+    QTest::keyClick(b.cmdsimpan, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), b.bayar);
+    EXPECT_TRUE(b.bayar->isVisible());
+    EXPECT_EQ(b.barisAktif(), 2);
+    QTest::keyClicks(b.bayar, QStringLiteral("200"));
+    enter(b.bayar);
+    EXPECT_EQ(b.tbayar->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(QApplication::focusWidget(), b.cmdsimpan);
+    EXPECT_TRUE(perekam.semua().isEmpty());
+}
+
 TEST_F(JendelaBpiutang, AngsKeDanJumlahTanpaEnter)
 {
     bpiutang& b = buka();

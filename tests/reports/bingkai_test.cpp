@@ -249,8 +249,8 @@ TEST(DaftarLaporanMigrasi, FileBerhitungLamaMenjalankanSisanyaSaja)
                            "20261216-nomor-baris-jual.sql 0", "20261217-ppn-hpp-baris-jual.sql 0",
                            "20261218-konversi-baris-kasir.sql 0", "20261218-konversi-tebakan-kasir.sql 0",
                            "20261218-ppn-baris-beli.sql 0", "20261218-ppn-baris-jual.sql 0",
-                           "20261218-ppn-tanda-barang.sql 0"}));
-    EXPECT_EQ(skema::versi(d.db()), 12);
+                           "20261218-ppn-tanda-barang.sql 0", "20261218-total-baris-kasir.sql 0"}));
+    EXPECT_EQ(skema::versi(d.db()), 13);
     EXPECT_TRUE(skema::terkini(d.db()));
 }
 

@@ -102,10 +102,11 @@ protected:
 TEST_F(LabaJualUji, SemuaPenjualanPerTanggalDanJumlahnyaSamaDenganSql)
 {
     const lp::DataLaporan data = reports::barisLabaJual(d.db(), LabaJual::Semua, kMaret1, kMaret31);
-    // Every kind of sale of the period, by date, laba = total − hpp.
+    // Every kind of sale of the period, by date, what it was sold for after the discount on its
+    // whole (`Disc`: 100 and 250), laba = that − hpp.
     EXPECT_EQ(teksData(data, {"nomor", "tanggal", "total", "hpp", "laba"}),
-              (QStringList{"ST0325010001|2025-03-02|50000.00|30000.00|20000.00",
-                           "ST0325A10007|2025-03-05|111000.00|80000.00|31000.00",
+              (QStringList{"ST0325010001|2025-03-02|49900.00|30000.00|19900.00",
+                           "ST0325A10007|2025-03-05|110750.00|80000.00|30750.00",
                            "AB123|2025-03-07|1000.00|400.00|600.00", "X1A10009|2025-03-08|7000.00|1000.00|6000.00",
                            "ST0325010002|2025-03-10|20000.00|5000.00|15000.00"}));
 
@@ -117,9 +118,9 @@ TEST_F(LabaJualUji, SemuaPenjualanPerTanggalDanJumlahnyaSamaDenganSql)
                 .arg(QLatin1String(kolom));
         return angka::standar(sql::satuNilai(d.db(), perintah).value().toDouble());
     };
-    EXPECT_EQ(dok.teksDari("Function2"), QStringList{jumlahSql("total")});
+    EXPECT_EQ(dok.teksDari("Function2"), QStringList{jumlahSql("total - Disc")});
     EXPECT_EQ(dok.teksDari("Function3"), QStringList{jumlahSql("hpp")});
-    EXPECT_EQ(dok.teksDari("Function1"), QStringList{jumlahSql("total - hpp")});
+    EXPECT_EQ(dok.teksDari("Function1"), QStringList{jumlahSql("total - Disc - hpp")});
     EXPECT_EQ(dok.teksDari("Label6"), QStringList{"01/03/2025"});
     EXPECT_EQ(dok.teksDari("Text8").size(), 5);
     EXPECT_EQ(dok.teksDari("Label9"), QStringList{"HPP"});
@@ -146,8 +147,8 @@ TEST_F(LabaJualUji, PerUserDanPerSales)
     EXPECT_EQ(dokUser.teksDari("Label16"), QStringList{"Nama User            :"});
     EXPECT_EQ(dokUser.teksDari("Label11"), QStringList{"Laporan Penjualan per User"});
     EXPECT_EQ(dokUser.teksDari("Label17"), QStringList{"Budi"});
-    EXPECT_EQ(dokUser.teksDari("Function2"), (QStringList{"111,000.00", "7,000.00"}));
-    EXPECT_EQ(dokUser.teksDari("Function5"), QStringList{"118,000.00"});
+    EXPECT_EQ(dokUser.teksDari("Function2"), (QStringList{"110,750.00", "7,000.00"}));
+    EXPECT_EQ(dokUser.teksDari("Function5"), QStringList{"117,750.00"});
 
     // d8: the sales of "Sari" grouped by the customer's current salesman; C2 has moved to Tono.
     const lp::DataLaporan sales = reports::barisLabaJual(d.db(), LabaJual::Sales, kMaret1, kMaret31, "Sari");
@@ -155,11 +156,11 @@ TEST_F(LabaJualUji, PerUserDanPerSales)
               (QStringList{"ST0325010001|Tono|S2", "ST0325A10007|Sari|S1", "AB123|Sari|S1"}));
     reports::PilihanLaba s{"01/03/2025", "31/03/2025", false, "Sari", {}};
     const lp::Dokumen dokSales = reports::laporanLabaJual(bingkai(), LabaJual::Sales, kMaret1, kMaret31, s).susun();
-    EXPECT_EQ(dokSales.teksDari("Function2"), (QStringList{"50,000.00", "112,000.00"}));
+    EXPECT_EQ(dokSales.teksDari("Function2"), (QStringList{"49,900.00", "111,750.00"}));
     EXPECT_EQ(dokSales.teksDari("Label16"), QStringList{"Nama Salesman       :"});
     for (const char* e : {"Function1", "Function3", "Function4", "Function6", "Text7", "Label13"})
         EXPECT_TRUE(dokSales.teksDari(QLatin1String(e)).isEmpty()) << e;
-    EXPECT_EQ(dokSales.teksDari("Function5"), QStringList{"162,000.00"});
+    EXPECT_EQ(dokSales.teksDari("Function5"), QStringList{"161,650.00"});
 }
 
 TEST_F(LabaJualUji, PerBarangBkpDanNonBkp)
@@ -337,7 +338,7 @@ TEST_F(TombolLabaUji, TombolMenampilkanLaporanAtauPesan)
     EXPECT_EQ(platform::laporan::pratinjauTerbuka(QStringLiteral("DataReport8")), nullptr);
     w->Combo3->setEditText(QStringLiteral("budi"));
     klik("Command5");
-    EXPECT_EQ(uji_laporan::tertutup(QStringLiteral("DataReport8")).teksDari("Function5"), QStringList{"118,000.00"});
+    EXPECT_EQ(uji_laporan::tertutup(QStringLiteral("DataReport8")).teksDari("Function5"), QStringList{"117,750.00"});
 
     w->Combo1->addItem(QStringLiteral("Sari"));
     klik("psales2");

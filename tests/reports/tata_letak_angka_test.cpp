@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include "core/angka.h"
+#include "core/panjang.h"
 #include "platform/report/lukis.h"
 #include "platform/report/tata_letak.h"
 
@@ -41,13 +42,16 @@ int lebarPerlu(const lp::Elemen& e, const QString& isi, const QImage& twip)
     return int(lebar * lp::ukuranTerkecil(e.huruf.ukuran) / (e.huruf.ukuran * 0.98)) + 1;
 }
 
-// What the fitting rule prints of `isi` in the element's box.
+// What the fitting rule prints of `isi` in the element's box, on its lines where it is drawn for
+// more than one (their breaks taken as spaces).
 QString tercetak(const lp::Elemen& e, const QString& isi, const QImage& twip)
 {
     lp::TeksHalaman t;
     t.isi = isi;
     t.huruf = e.huruf;
-    return lp::teksDalamKotak(t, e.kotak.width(), &twip).isi;
+    QString c = lp::teksDalamKotak(t, e.kotak.width(), &twip, e.kotak.height()).isi;
+    c.replace(lp::pemisahBaris, QLatin1Char(' '));
+    return c;
 }
 
 // `isi` in the element's box, when the fitting rule does not print it whole: "layout element
@@ -166,13 +170,16 @@ TEST(TataLetakCetak, JumlahTerbesarTercetakUtuh)
     EXPECT_TRUE(terpotong.isEmpty()) << terpotong.join(QLatin1Char('\n')).toStdString();
 }
 
-// A 40-character name, as long as the master windows take, in every name field of every layout:
-// printed whole, or cut only where the name's code is printed on the same line.
+// A 50-character name, as long as the master windows take (panjang::nama), in every name field of
+// every layout: printed whole (on a second line where its box has one), or cut only where the
+// name's code is printed on the same line. A list read by its names prints them whole even so.
 TEST(TataLetakCetak, NamaUtuhAtauBersamaKodenya)
 {
     const QImage twip = perangkatTwip();
-    const QString nama = QStringLiteral("CV Sumber Rejeki Abadi Jaya Makmur S0925");
-    ASSERT_EQ(nama.size(), 40);
+    const QString nama = QStringLiteral("CV Sumber Rejeki Abadi Jaya Makmur Sentosa B S0925");
+    ASSERT_EQ(nama.size(), panjang::nama);
+    // Layouts whose lines are read by name: the price comparison.
+    const QStringList dibacaPerNama{QStringLiteral("perbandinganharga")};
     static const QRegularExpression kolomNama(QStringLiteral("^(nama|nama_pelanggan|nama_pemasok|nama_barang|namap|"
                                                              "pelanggan|pemasok|mitra)$"),
                                               QRegularExpression::CaseInsensitiveOption);
@@ -207,7 +214,7 @@ TEST(TataLetakCetak, NamaUtuhAtauBersamaKodenya)
                 const bool adaKode = std::any_of(b.isi.begin(), b.isi.end(), [&](const lp::Elemen& k) {
                     return k.jenis == lp::JenisElemen::Field && k.tampil && sebaris(k, e) && kodeDi(k);
                 });
-                if (!adaKode)
+                if (!adaKode || dibacaPerNama.contains(n.toLower()))
                     terpotong << *uraian;
             }
     }

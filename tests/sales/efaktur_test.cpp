@@ -96,8 +96,9 @@ TEST_F(EFaktur, BarisFakturDanBarangnya)
                            "FK,01,0,0000000001002,02,2024,10/02/2024,020000000000000,BUDI,Jl. Mawar  5,"
                            "2270,227,0,,0,0,0,0,",
                            // The one line takes the whole of the FK row's DPP, its VAT left out of
-                           // its unit price.
-                           "OF,B2,Teh,908,2.5,2270,0,2270,227,0,0,,,,,,,,"}));
+                           // its unit price: sold for 2497.5 where 2.5 at 1000.5 make 2501.25, its
+                           // own discount of 3.75 shows, less its VAT share, as 3.4.
+                           "OF,B2,Teh,909.36,2.5,2273.4,3.4,2270,227,0,0,,,,,,,,"}));
     EXPECT_EQ(e.dibersihkan, QStringList{"ST2 ALAMAT_LENGKAP: Jl. Mawar, 5"});
     EXPECT_TRUE(e.dilewati.isEmpty());
     for (const QStringList& b : sel(e))
@@ -496,7 +497,7 @@ TEST_F(EFaktur, BerkasPersisSampaiByteTerakhir)
                   "OF,A1,Gula&Kopi,1000,9,9000,0,9000,900,0,0,,,,,,,,\r\n"
                   "OF,,A &B,1000,1,1000,0,1000,100,0,0,,,,,,,,\r\n"
                   "FK,01,0,0000000000043,02,2024,10/02/2024,020000000000000,BUDI,Jl. Mawar  5,2270,227,0,,0,0,0,0,\r\n"
-                  "OF,B2,Teh&Kopi \xD1,908,2.5,2270,0,2270,227,0,0,,,,,,,,\r\n"
+                  "OF,B2,Teh&Kopi \xD1,909.36,2.5,2273.4,3.4,2270,227,0,0,,,,,,,,\r\n"
                   // Serial 42 + 3: the unticked ST3 keeps its place. A date that does not read
                   // leaves its three cells empty; a code stored as bytes is written as their text;
                   // an NPWP that is no 15 digits is written as zeros and named.

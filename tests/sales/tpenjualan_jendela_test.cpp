@@ -159,8 +159,25 @@ TEST_F(JendelaTpenjualan, NomorTiapHalamanDanTransaksiBaru)
     EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QStringList{"0"});
 
     d.jalankan(QStringLiteral("UPDATE hitung SET ST = 9999 WHERE user_id = '01'"));
-    t.cmdbaru->click();
+    // Pressed by the keyboard, it leaves the keyboard where the window starts: the customer's pick.
+    ui::pasangEnterMenekanTombol();
+    QApplication::setActiveWindow(&t);
+    t.cmdbaru->setFocus();
+    QTest::keyClick(t.cmdbaru, Qt::Key_Return);
     EXPECT_EQ(t.txtnomor->text(), QStringLiteral("ST0326010001"));
+    EXPECT_EQ(t.focusWidget(), t.Command4);
+    // So do the order's and the return's, each on its own page's pick.
+    const struct {
+        int halaman;
+        QPushButton* baru;
+        QPushButton* pilih;
+    } halaman[] = {{1, t.cmdbaru1, t.Command41}, {2, t.cmdbaruR, t.Command4R}};
+    for (const auto& h : halaman) {
+        pilihHalaman(t, h.halaman);
+        h.baru->setFocus();
+        QTest::keyClick(h.baru, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), h.pilih) << h.halaman;
+    }
 }
 
 // The order page's captions: "Tanggal Kirim" beside the delivery date, "hari" after the validity.

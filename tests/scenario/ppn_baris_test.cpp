@@ -17,10 +17,12 @@
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/pengaturan.h"
+#include "core/simpan.h"
 #include "core/skema.h"
 #include "core/sql.h"
 #include "integration/impor_kasir.h"
 #include "integration/kasir.h"
+#include "ledger/saldo.h"
 #include "purchases/daftar_beli.h"
 #include "purchases/pembelian.h"
 #include "purchases/retur_beli.h"
@@ -213,6 +215,11 @@ protected:
     // return page values it, VAT as the page fills it, refunded in cash. Its VAT.
     double returJual(const QString& nomor, const QString& kode, double jumlah) const
     {
+        return returJualBagian(nomor, kode, jumlah).second;
+    }
+    // The same return: its goods and its VAT.
+    std::pair<double, double> returJualBagian(const QString& nomor, const QString& kode, double jumlah) const
+    {
         const std::optional<penjualan::PenjualanRetur> p = penjualan::bacaPenjualanRetur(db(), nomor);
         penjualan::Retur r;
         r.nomor = nomorBaru(QStringLiteral("SR"));
@@ -235,7 +242,7 @@ protected:
         r.ppn = beban.ppn;
         r.totals = r.bayar = angka::bulat2(r.total + r.biayaKirim + r.ppn);
         penjualan::simpanRetur(db(), kUser, r, kJam);
-        return r.ppn;
+        return {r.total, r.ppn};
     }
 
     // A return of `jumlah` of the line `kode` from the purchase as the return page fills it (every
@@ -290,6 +297,17 @@ protected:
                           .join(QLatin1Char('|'));
         }
         return {fk, of};
+    }
+
+    // The account balances, as the postings left them and after a full recompute: the same.
+    void harapSamaSetelahHitungUlang() const
+    {
+        const char* saldoAkun = "SELECT perkiraan, printf('%.2f|%.2f|%.2f', debet1, kredit1, saldo1) FROM coa ORDER BY perkiraan";
+        const QStringList sebelum = uji::baris(db(), saldoAkun);
+        Simpanan s(db(), kUser);
+        ledger::hitungUlangPenuh(s);
+        s.selesai();
+        EXPECT_EQ(uji::baris(db(), saldoAkun), sebelum);
     }
 
     QStringList laporanBkp(reports::JenisBkp jenis) const
@@ -540,6 +558,222 @@ TEST_F(PpnBaris, BarisLamaMendapatFaktaDariDokumennya)
     const auto [barang, ppn] = returBeli("PT2", "N", 2);
     EXPECT_DOUBLE_EQ(barang, 31080);
     EXPECT_DOUBLE_EQ(ppn, 0);
+}
+
+// A till line keeps what it was sold for after its own discount, and every reader takes that:
+// the tax invoice's DPP is the taxed goods' net, "Penjualan BKP / Non BKP" and the profit per sale
+// come to what the books show. N 2 × 16,000 (cost 14,000) beside T 3 × 6,500 (cost 5,000, sold
+// without VAT), a line discount on one of them.
+TEST_F(PpnBaris, BarisKasirDibacaSetelahDiskonnya)
+{
+    struct BarisJual {
+        const char* kode;
+        double harga;
+        double jumlah;
+        double diskon;
+        double ppn;
+        double hpp;
+    };
+    struct Kasus {
+        const char* nama;
+        bool dalam;  // 'includeppn' y
+        QVector<BarisJual> baris;
+        double ppn;
+        QStringList total;  // stored lines' totals
+        QString fk;
+        QStringList of;
+        QStringList bkp, nonBkp;
+        double laba;  // profit per sale, the books' too
+        double kembalidisc = 0;  // the discount on the change
+    };
+    const Kasus kasus[] = {
+        // VAT on top, 11 % of 30,000. Books: 04.111 51,500, discount 2,000, cost 43,000.
+        {"discount on the taxed line, VAT on top", false,
+         {{"N", 16000, 2, 2000, 3300, 28000}, {"T", 6500, 3, 0, 0, 15000}}, 3300, {"N|30000.00", "T|19500.00"},
+         "30000.00|3300.00", {"N|16000.00|2.00|2000.00|30000.00|3300.00"}, {"N|2000.00"}, {"T|4500.00"}, 6500},
+        // The discount on the VAT-free tea: the taxed goods are 32,000, the VAT 3,520.
+        {"discount on the VAT-free line, VAT on top", false,
+         {{"N", 16000, 2, 0, 3520, 28000}, {"T", 6500, 3, 1500, 0, 15000}}, 3520, {"N|32000.00", "T|18000.00"},
+         "32000.00|3520.00", {"N|16000.00|2.00|0.00|32000.00|3520.00"}, {"N|4000.00"}, {"T|3000.00"}, 7000},
+        // Prices holding their VAT: 2 × 17,760 less 2,220 is 33,300, of which 3,300 VAT.
+        {"discount on the taxed line, VAT inside", true,
+         {{"N", 17760, 2, 2220, 3300, 28000}, {"T", 6500, 3, 0, 0, 15000}}, 3300, {"N|33300.00", "T|19500.00"},
+         "30000.00|3300.00", {"N|16000.00|2.00|2000.00|30000.00|3300.00"}, {"N|2000.00"}, {"T|4500.00"}, 6500},
+        // 500 off the change, shared by the goods' values: N bore 500 × 32,000 / 51,500 = 310.68, T
+        // 189.32. The tax invoice's DPP is the taxed goods' part of the 51,000 charged.
+        {"discount on the change, VAT on top", false,
+         {{"N", 16000, 2, 0, 3520, 28000}, {"T", 6500, 3, 0, 0, 15000}}, 3520, {"N|32000.00", "T|19500.00"},
+         "31689.00|3520.00", {"N|16000.00|2.00|311.00|31689.00|3520.00"}, {"N|3689.32"}, {"T|4310.68"}, 8000, 500},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        setel("includeppn", k.dalam ? "y" : "n");
+        double nilai = 0, diskon = 0, hpp = 0;
+        for (const BarisJual& b : k.baris) {
+            uji::tambahBaris(db(), {.jual = "KS1", .kode = b.kode, .jumlah = b.jumlah, .harga = b.harga, .hpp = b.hpp,
+                                    .ppn = b.ppn, .diskon = b.diskon});
+            nilai += b.harga * b.jumlah;
+            diskon += b.diskon;
+            hpp += b.hpp;
+        }
+        const double total = nilai - diskon - k.kembalidisc + (k.dalam ? 0 : k.ppn);
+        uji::tambahJual(db(), {.kode = "KS1", .tanggal = kTanggal, .total = total, .kembalidisc = k.kembalidisc,
+                               .ppn = k.ppn, .kdPelanggan = "C01", .pembayaran = total, .dibayar = total,
+                               .nilaidiscglobal = diskon + k.kembalidisc, .hpp = hpp});
+        imporKasir();
+
+        EXPECT_EQ(uji::baris(db(), "SELECT kode, printf('%.2f', total) FROM dpenjualan ORDER BY ID"), k.total);
+        const auto [fk, of] = efakturDari(QStringLiteral("KS1"));
+        EXPECT_EQ(fk, k.fk);
+        EXPECT_EQ(of, k.of);
+        EXPECT_EQ(laporanBkp(reports::JenisBkp::Bkp), k.bkp);
+        EXPECT_EQ(laporanBkp(reports::JenisBkp::NonBkp), k.nonBkp);
+        const lp::DataLaporan perJual = reports::barisLabaJual(db(), reports::LabaJual::Semua, kHari, kHari, {});
+        ASSERT_EQ(perJual.jumlahBaris(), 1);
+        EXPECT_DOUBLE_EQ(perJual.nilai(0, QStringLiteral("laba")).toDouble(), k.laba);
+        const double labaBuku =
+            sql::satuNilai(db(), QStringLiteral("SELECT TOTAL(kredit) - TOTAL(debet) FROM djurnal WHERE perkiraan LIKE '04.%' "
+                                                "OR perkiraan LIKE '05.%'"))
+                ->toDouble();
+        EXPECT_NEAR(labaBuku, k.laba, 0.001);
+        harapSamaSetelahHitungUlang();
+    }
+}
+
+// Till lines an older import stored at their price × quantity take, once, what they were sold
+// for after their own discount: from the till's history of the sale where it is kept, else from
+// their net price (with the VAT their total holds). An invoice and a sale without a discount keep
+// theirs.
+TEST_F(PpnBaris, BarisKasirLamaMendapatTotalSetelahDiskon)
+{
+    d->jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, ppn, Disc, totals, tipe, no_ref) "
+        "VALUES (1, 'KH', '2025-02-28', 'C01', 'Toko Abadi', 51500, 3300, 2000, 52800, 'jl', '-'),"
+        "(2, 'KT', '2025-02-28', 'C01', 'Toko Abadi', 51720, 3300, 2720, 52300, 'jl', '-'),"
+        "(3, 'ST1', '2025-02-28', 'C01', 'Toko Abadi', 32000, 3520, 0, 35520, 'jl', '');"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, sisa, ppn, hpp, "
+        "konversi, harga_bersih, ppn_terpisah, bkp) VALUES "
+        "(1, 'KH', 'N', 'Gula', 2, 'PCS', 'PCS', 'PCS', 16000, 32000, 2, 3300, 28000, 12, 15000, 'y', 'y'),"
+        "(2, 'KH', 'T', 'Teh', 3, 'PCS', 'PCS', 'PCS', 6500, 19500, 3, 0, 15000, 12, 6500, 'y', 'n'),"
+        // VAT inside; 500 of change discount beside the 2,220 on N: its net price holds both.
+        "(3, 'KT', 'N', 'Gula', 2, 'PCS', 'PCS', 'PCS', 17760, 35520, 2, 3300, 28000, 12, 14848.484848, 'n', 'y'),"
+        "(4, 'KT', 'T', 'Teh', 3, 'PCS', 'PCS', 'PCS', 6500, 19500, 3, 0, 15000, 12, 6434.343434, 'n', 'n'),"
+        "(5, 'ST1', 'N', 'Gula', 2, 'PCS', 'PCS', 'PCS', 16000, 32000, 2, 3520, 28000, 12, 16000, 'y', 'y');"
+        "INSERT INTO TDL_DETAILTRANSAKSIHIS (KD_TRANSAKSI, kode, HARGA_BARANG, JUMLAH_BARANG, discount, ppn) VALUES "
+        "('KH', 'N', 16000, 2, 2000, 3300), ('KH', 'T', 6500, 3, 0, 0);"
+        "DELETE FROM migrasi_terpasang WHERE nama = '20261218-total-baris-kasir.sql'"));
+    skema::terapkan(db());
+    // KT by its net prices: the change discount of 500 shared over 49,500 of goods after their own
+    // discount: N 33,300 less 303.03, T 19,500 less 196.97.
+    EXPECT_EQ(uji::baris(db(), "SELECT nomor, kode, printf('%.2f', total) FROM dpenjualan ORDER BY ID"),
+              (QStringList{"KH|N|30000.00", "KH|T|19500.00", "KT|N|32996.97", "KT|T|19303.03", "ST1|N|32000.00"}));
+    EXPECT_EQ(efakturDari("KH").first, QStringLiteral("30000.00|3300.00"));
+}
+
+// The till's VAT is judged as its other values: below 0, or on the header while its lines carry
+// other VAT, the sale is refused and named by "Cek Data" and by the import, and nothing is booked.
+// B: T 2 × 6,500 for C01 in cash.
+TEST_F(PpnBaris, PpnKasirDinilaiSepertiNilaiLain)
+{
+    struct Kasus {
+        const char* nama;
+        bool dalam;
+        QVector<double> ppnBaris;
+        double ppn;      // the header's
+        QString alasan;  // empty: imported
+    };
+    const Kasus kasus[] = {
+        {"VAT inside, below 0", true, {-1288.29}, -1288.29,
+         "Penjualan KS1 : nilai di bawah 0 di kolom ppn (\"-1288.29\"), ppn barang T (\"-1288.29\") !"},
+        {"VAT on top, below 0", false, {-1430}, -1430,
+         "Penjualan KS1 : nilai di bawah 0 di kolom ppn (\"-1430\"), ppn barang T (\"-1430\") !"},
+        {"VAT on the header only", false, {0}, 1430,
+         "PPN-nya 1,430.00, padahal jumlah PPN barangnya 0.00: periksa kolom ppn penjualan dan barangnya !"},
+        {"lines short of the header", false, {700, 700}, 1430,
+         "PPN-nya 1,430.00, padahal jumlah PPN barangnya 1,400.00: periksa kolom ppn penjualan dan barangnya !"},
+        {"VAT on the lines only", false, {715, 715}, 0,
+         "PPN-nya 0.00, padahal jumlah PPN barangnya 1,430.00: periksa kolom ppn penjualan dan barangnya !"},
+        {"lines adding up to the header", false, {715, 715}, 1430, {}},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        setel("includeppn", k.dalam ? "y" : "n");
+        double ppnBaris = 0;
+        for (const double ppn : k.ppnBaris) {
+            const double jumlah = 2.0 / k.ppnBaris.size();
+            uji::tambahBaris(db(), {.jual = "KS1", .kode = "T", .jumlah = jumlah, .harga = 6500, .hpp = 5000 * jumlah,
+                                    .ppn = ppn});
+            ppnBaris += ppn;
+        }
+        // The header balances with the VAT it carries, so the balance check passes it.
+        const double total = 13000 + (k.dalam ? 0 : k.ppn);
+        uji::tambahJual(db(), {.kode = "KS1", .tanggal = kTanggal, .total = total, .ppn = k.ppn, .kdPelanggan = "C01",
+                               .pembayaran = total, .dibayar = total, .hpp = 10000});
+        d->jalankan(QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET Status = 's'"));
+        kasir::cek_balance(db(), kHari);
+        EXPECT_EQ(kasir::cekData(db(), kHari).uraian(),
+                  k.alasan.isEmpty() ? QString() : "Penjualan KS1 tidak dapat diimpor: " + k.alasan);
+        try {
+            kasir::imporHari(db(), kUser, {kHari, kHari, QStringLiteral("Penjualan 28-02-2025")});
+        } catch (const Galat&) {
+        }
+        EXPECT_EQ(uji::kolom(db(), "SELECT nomor FROM hpenjualan"),
+                  k.alasan.isEmpty() ? QStringList{"KS1"} : QStringList{});
+        EXPECT_DOUBLE_EQ(-saldo("02.121"), k.alasan.isEmpty() ? k.ppn : 0.0);
+        harapSamaSetelahHitungUlang();
+    }
+}
+
+// A returned part of a till line gives back its share of what was paid, rounded once, its VAT
+// taken out of that figure: goods and VAT never pass the part's price, and the parts add up to
+// what was paid. N sold without a discount, returned one piece at a time.
+TEST_F(PpnBaris, BagianReturDibulatkanSekali)
+{
+    struct Bagian {
+        double barang;
+        double ppn;
+    };
+    struct Kasus {
+        const char* nama;
+        bool dalam;
+        double jumlah;
+        double harga;
+        double ppn;
+        QVector<Bagian> bagian;  // each piece's goods and VAT
+    };
+    const Kasus kasus[] = {
+        // 13,000 paid, of which 1,288.29 VAT (13,000 × 11/111): each piece 6,500.00.
+        {"2 pieces, VAT inside", true, 2, 6500, 1288.29, {{5855.85, 644.15}, {5855.86, 644.14}}},
+        // 19,500 paid, 1,932.43 VAT: the VAT shares 644.14, 1,288.29, 1,932.43.
+        {"3 pieces, VAT inside", true, 3, 6500, 1932.43,
+         {{5855.86, 644.14}, {5855.85, 644.15}, {5855.86, 644.14}}},
+        {"2 pieces, VAT on top", false, 2, 6500, 1430, {{6500, 715}, {6500, 715}}},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        setel("includeppn", k.dalam ? "y" : "n");
+        uji::tambahBaris(db(), {.jual = "KS1", .kode = "N", .jumlah = k.jumlah, .harga = k.harga,
+                                .hpp = 14000 * k.jumlah, .ppn = k.ppn});
+        const double dibayar = k.jumlah * k.harga + (k.dalam ? 0 : k.ppn);
+        uji::tambahJual(db(), {.kode = "KS1", .tanggal = kTanggal, .total = dibayar, .ppn = k.ppn, .kdPelanggan = "C01",
+                               .pembayaran = dibayar, .dibayar = dibayar, .hpp = 14000 * k.jumlah});
+        imporKasir();
+        const double kas = saldo("01.111");
+        double kembali = 0;
+        for (const Bagian& b : k.bagian) {
+            const auto [barang, ppn] = returJualBagian(QStringLiteral("KS1"), QStringLiteral("N"), 1);
+            EXPECT_DOUBLE_EQ(barang, b.barang);
+            EXPECT_DOUBLE_EQ(ppn, b.ppn);
+            kembali += b.barang + b.ppn;
+        }
+        EXPECT_NEAR(kembali, dibayar, 0.001);
+        EXPECT_NEAR(kas - saldo("01.111"), dibayar, 0.001);
+        EXPECT_NEAR(saldo("02.121"), 0, 0.001);
+        harapSamaSetelahHitungUlang();
+    }
 }
 
 }  // namespace

@@ -554,6 +554,22 @@ TEST_F(BerkasJendela, BackupKeNamaLamaSaatPemulihanRekan)
     EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("*.sementara")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
+// Enter after the backup's name goes on to the save the window shows, whoever opened it.
+TEST_F(BerkasJendela, EnterDiNamaBackupKeSimpan)
+{
+    for (const bool dariHapusJurnal : {false, true}) {
+        Optimasi2 w(database::koneksi());
+        if (dariHapusJurnal)
+            w.CmdSimpan2->show();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.Text1->setFocus();
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), dariHapusJurnal ? w.CmdSimpan2 : w.cmdsimpan) << dariHapusJurnal;
+        EXPECT_TRUE(perekam.semua().isEmpty());
+    }
+}
+
 TEST_F(BerkasJendela, BackupGagalDikatakanDanTidakMembukaLanjutan)
 {
     Optimasi2 w(database::koneksi());

@@ -551,7 +551,7 @@ TEST_F(Utama, JendelaBelumAdaTetapTampilTapiMati)
     // "Isi Jurnal Baru" and the customer list have no window in this test program.
     QAction* m12 = m->item(QStringLiteral("m12"));
     ASSERT_TRUE(m12);
-    EXPECT_EQ(m12->text(), QStringLiteral("I&si Jurnal Baru"));
+    EXPECT_EQ(m12->text(), QStringLiteral("&Isi Jurnal Baru"));
     EXPECT_TRUE(m12->isVisible());
     EXPECT_FALSE(m12->isEnabled());
     QWidget* label11 = kendali(m->launcher, QStringLiteral("Label11"));
@@ -561,6 +561,29 @@ TEST_F(Utama, JendelaBelumAdaTetapTampilTapiMati)
     // Commands of the main window itself are always there.
     for (const char* nama : {"mcal", "mkel", "m87a", "rol", "mnRs"})
         EXPECT_TRUE(m->item(QString::fromLatin1(nama))->isEnabled()) << nama;
+}
+
+// In every menu Alt and a letter (or the letter in an open menu) reaches one item: no two items
+// of one menu share their underlined letter.
+TEST_F(Utama, HurufMenuSatuItem)
+{
+    auto m = utamaDengan(semuaSatu());
+    const QList<QMenu*> menu = m->findChildren<QMenu*>();
+    ASSERT_GT(menu.size(), 5);
+    QStringList berbagi;
+    for (const QMenu* u : menu) {
+        QHash<QChar, QStringList> huruf;
+        for (const QAction* a : u->actions()) {
+            const QString t = a->text();
+            const qsizetype i = t.indexOf(QLatin1Char('&'));
+            if (!a->isSeparator() && i >= 0 && i + 1 < t.size())
+                huruf[t.at(i + 1).toUpper()] << t;
+        }
+        for (auto it = huruf.cbegin(); it != huruf.cend(); ++it)
+            if (it.value().size() > 1)
+                berbagi << u->objectName() + QStringLiteral(": ") + it.value().join(QLatin1Char('|'));
+    }
+    EXPECT_TRUE(berbagi.isEmpty()) << berbagi.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Utama, StrukturMenu)
@@ -574,7 +597,7 @@ TEST_F(Utama, StrukturMenu)
         {"mfile", "&File Data", "mnuMenu"},     {"m", "Membuat &Data Baru", "mfile"},
         {"oper", "&Operasional", "mnuMenu"},    {"m11", "Daftar J&urnal", "mjurnal"},
         {"m72", "Stock O&pname", "m7"},         {"mpr2", "&Edit Password ", "mpr"},
-        {"m87", "Re&set (unlock saving)", "m8"}, {"mkel", "&Keluar", "oper"},
+        {"m87", "Re&set (unlock saving)", "m8"}, {"mkel", "K&eluar", "oper"},
         {"m85", "&Daftar Laporan", "oper"},
     };
     for (const auto& k : kasus) {

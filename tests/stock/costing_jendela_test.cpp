@@ -40,6 +40,7 @@
 #include "tests/support/fokus_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
+#include "ui/formulir.h"
 
 using namespace selvantar;
 using namespace selvantar::uji;
@@ -192,6 +193,26 @@ TEST_F(JendelaCosting, EnterPadaSatuanMenerimaBarisLaluSimpanDanCetak)
     EXPECT_EQ(g->jumlahBaris(), 0);
     EXPECT_TRUE(c.cmdsimpan->isEnabled());
     EXPECT_FALSE(c.CmdCetak->isEnabled());
+}
+
+// After the lines, "/" in the empty code box goes on to "Simpan" (as in the sales window), and
+// Enter there saves.
+TEST_F(JendelaCosting, GarisMiringSetelahBarisLaluEnterMenyimpan)
+{
+    ui::pasangEnterMenekanTombol();
+    Costing& c = buka();
+    isiAkun(c);
+    GridStok* g = c.grid;
+    ketikBaris(c, QStringLiteral("B"), QStringLiteral("3"));
+    ASSERT_EQ(g->jumlahBaris(), 1);
+    QApplication::setActiveWindow(&c);
+    g->tkode->setFocus();
+    QTest::keyClicks(g->tkode, QStringLiteral("/"));
+    EXPECT_TRUE(g->tkode->text().isEmpty());
+    ASSERT_EQ(QApplication::focusWidget(), c.cmdsimpan);
+    QTest::keyClick(c.cmdsimpan, Qt::Key_Return);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM dcosting")), 1);
 }
 
 TEST_F(JendelaCosting, CekStokGudangDibulatkanDanBarisDitolakTetapDiEditor)

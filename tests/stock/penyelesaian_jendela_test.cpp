@@ -2,6 +2,7 @@
 // list's and window's prints, offscreen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -65,6 +66,21 @@ TEST_F(JendelaSelesai, SelesaiDariDaftarPekerjaan)
     EXPECT_FALSE(w->CmdCetak->isEnabled());
     EXPECT_TRUE(w->txtNama->isReadOnly());
     EXPECT_FALSE(w->Command1->isEnabled());
+    // What the finish only shows (the job's own boxes, the finished item the picker fills) looks
+    // so and is off the keyboard's way: the keyboard starts on the item's pick and Tab goes on to
+    // its quantity, the one box typed into.
+    for (QLineEdit* k : {w->txtNama, w->txtGroup, w->txtJawab, w->txtestbiaya, w->txtKodeBrg, w->lblNamaBrg,
+                         w->txtSatuan, w->txtHPP}) {
+        EXPECT_TRUE(k->isReadOnly()) << k->objectName().toStdString();
+        EXPECT_EQ(k->focusPolicy(), Qt::NoFocus) << k->objectName().toStdString();
+        EXPECT_NE(k->palette().color(QPalette::Base), w->lblQty->palette().color(QPalette::Base))
+            << k->objectName().toStdString();
+    }
+    EXPECT_EQ(w->focusWidget(), w->Command3);
+    QApplication::setActiveWindow(w);
+    w->Command3->setFocus();
+    QTest::keyClick(w->Command3, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->lblQty);
 
     w->cmdhapus->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Pilih hasil barang terlebih dahulu"));

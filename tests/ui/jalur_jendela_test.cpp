@@ -206,11 +206,11 @@ QStringList nolPolos(QWidget* jendela)
 // whose save needs lines typed into its grid (or open items chosen) is walked in its own tests:
 // from the header to the first line and from the payment to "Simpan".
 const QHash<QString, QString> simpanLewatJalanLain = {
-    {"Isijurnal", "journal lines typed in the grid"},
+    {"Isijurnal", "journal lines typed in the grid, then \"/\"; tests/ledger GarisMiringSetelahBarisLaluEnterMenyimpan"},
     {"Tpenjualan", "document lines; tests/sales EnterDariKepala..., EnterDariBayarSampaiSimpan"},
     {"TPembelian", "document lines; tests/purchases BeliLangsungSepertiHalamanOrder"},
     {"Tkas", "cash and bank lines typed in the grid"},
-    {"Costing", "stock lines typed in the grid"},
+    {"Costing", "stock lines typed in the grid, then \"/\"; tests/stock GarisMiringSetelahBarisLaluEnterMenyimpan"},
     {"Produksi", "materials listed by \"Proses\" first"},
     {"bpiutang", "open items of the customer picked first"},
     {"bhutang", "open items of the supplier picked first"},
@@ -218,7 +218,6 @@ const QHash<QString, QString> simpanLewatJalanLain = {
     {"JRetail", "the cashier's day chosen from its list first"},
     {"postingppnkeluaran", "the invoices listed and ticked first"},
     {"JendelaDatabase", "a file chosen in the folder list; the name box takes Enter to look it up"},
-    {"Optimasi2", "a file chosen in the folder list; the name box takes Enter to look it up"},
     {"Hubung", "accounts chosen row by row in its grid"},
     {"Userlist", "a user chosen in the list first, then the rights ticked"},
     {"UserList2", "a user chosen in the list first, then the rights ticked"},
