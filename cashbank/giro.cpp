@@ -39,7 +39,7 @@ void ubahDariStatus(Simpanan& s, const QString& nomor, Status dari, const QStrin
         return;
     QSqlQuery q = sql::jalankan(s.db(), QStringLiteral("SELECT no_bg, Status FROM bg WHERE nomor = ?"), {nomor});
     // Refusals, not failures: a document's save paying with this giro shows them as they are.
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw dokumen::Ditolak(QStringLiteral("Data BG nomor %1 tidak ditemukan!").arg(nomor));
     throw dokumen::Ditolak(QStringLiteral("BG No : %1 sekarang berstatus \"%2\" (diubah oleh user lain?),\n"
                                    "tidak dapat diproses. Silahkan Refresh daftarnya.")
@@ -96,12 +96,26 @@ const QList<int>& hakTeruskan()
     return posisi;
 }
 
-void teruskan(Simpanan& s, const QString& nomor)
+QString pesanNilaiTeruskan(const QString& noBg, double nilaiDaftar, double nilai)
+{
+    return QStringLiteral("BG No : %1 bernilai %2 di daftar BG, tidak dapat diteruskan senilai %3.\n"
+                          "Nilai BG yang diambil dari daftar tidak dapat diubah. Data tidak disimpan.")
+        .arg(noBg.trimmed(), angka::standar(nilaiDaftar), angka::standar(nilai));
+}
+
+void teruskan(Simpanan& s, const QString& nomor, double nilai)
 {
     // A giro passed on leaves the register's received giros and the asset account: a change of
     // the register like any other.
     for (int p : hakTeruskan())
         s.periksaHak({p});
+    // The register moves the whole paper on, so the books must take exactly its value out of the
+    // received giros' account; read under the lock, as another user may not change it meanwhile.
+    QSqlQuery q = sql::jalankan(s.db(), QStringLiteral("SELECT no_bg, jumlah FROM bg WHERE nomor = ? AND Status = ?"),
+                                {nomor, kode(Status::MasukBelumCair)});
+    if (q.next() && angka::bulat2(q.value(1).toDouble()) != angka::bulat2(nilai))
+        throw dokumen::Ditolak(pesanNilaiTeruskan(q.value(0).toString(), q.value(1).toDouble(), nilai));
+    q.finish();
     ubahDariStatus(s, nomor, Status::MasukBelumCair, QStringLiteral("Status = ?"), {kode(Status::MasukDiteruskan)});
 }
 
@@ -169,7 +183,7 @@ Daftar Daftar::baca(const QSqlDatabase& db, Status s, const QString& saring, con
         db, QStringLiteral("SELECT %1 FROM bg WHERE Status = ?%2 ORDER BY rowid").arg(pilih.join(QStringLiteral(", ")), saring),
         semua);
     const int n = int(d.kolom_.size());
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         for (int k = 0; k < n; ++k)
             d.nilai_.append(q.value(k));
         d.total_ += q.value(d.kolomJumlah_).toDouble();

@@ -126,7 +126,7 @@ std::optional<QList<std::pair<QString, QDateTime>>> pemulihanTercatat(const QSql
         if (!sql::adaTabel(db, QStringLiteral("pemulihan")))
             return hasil;
         QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT salinan_rusak, waktu FROM pemulihan"));
-        while (q.next())
+        while (sql::lanjut(q))
             hasil.append({q.value(0).toString(), QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs).toUTC()});
         return hasil;
     } catch (const Galat& g) {
@@ -201,6 +201,12 @@ Pemulihan siapkan(const QString& siap, const QString& pathCadangan, const QStrin
             QStringLiteral("File cadangan %1 bukan database program ini, atau sandi databasenya lain.").arg(asli(pathCadangan)),
             SebabGagal::BukanMilik);
     // Before the first write: a trigger of the backup's would run in it, and in every save after.
+    // A newer version's backup first: its own tables may differ from ours, and that is why.
+    if (const QStringList asing = skema::migrasiAsing(db); !asing.isEmpty())
+        throw GalatDatabase(QStringLiteral("File cadangan %1 %2. Cadangan itu tidak dipasang; file database %3 tidak "
+                                           "diubah.\nPasang cadangan itu dengan program versi yang lebih baru.")
+                                .arg(asli(pathCadangan), skema::teksMigrasiAsing(asing), asli(pathRusak)),
+                            SebabGagal::BukanMilik);
     if (const QStringList asing = skema::objekAsing(db); !asing.isEmpty())
         throw GalatDatabase(QStringLiteral("File cadangan %1 %2. Cadangan itu tidak dipasang; file database %3 tidak "
                                            "diubah.\nPakai cadangan lain: salin cadangan yang baik ke %1, lalu buka "
@@ -409,7 +415,7 @@ std::optional<Pemulihan> pemulihanTerakhir(const QSqlDatabase& db)
         return std::nullopt;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kode, waktu, cadangan, waktu_cadangan, oleh, salinan_rusak "
                                                    "FROM pemulihan ORDER BY id DESC LIMIT 1"));
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     const auto waktu = [&](int kolom) {
         QDateTime w = QDateTime::fromString(q.value(kolom).toString(), Qt::ISODateWithMs);

@@ -9,6 +9,9 @@
 // - "CREATE TABLE IF NOT EXISTS" and "CREATE [UNIQUE] INDEX IF NOT EXISTS" only; no rows.
 // - A column added later is written into its table's CREATE statement; opening an older file
 //   adds it with ALTER TABLE, so it must carry a default and no PRIMARY KEY or UNIQUE.
+// - A shipped column definition or table constraint that changes keeps its old text in the
+//   folder's lama.sql: opening refuses a table holding one that neither the schema nor lama.sql
+//   writes (`objekAsing`), so an older file would no longer open.
 // - An index made unique later takes a new name: "IF NOT EXISTS" would leave an older file with
 //   the plain index of the old name. Rows that break it leave it out (see `terapkan`).
 // - Triggers are "CREATE TRIGGER IF NOT EXISTS ... BEGIN ...; END;" with the closing END on its
@@ -35,7 +38,9 @@ QStringList terapkan(const QSqlDatabase& db);
 bool terkini(const QSqlDatabase& db);
 
 // The objects of a file that neither this program nor an earlier version of it made ("trigger
-// zz_tanam", "view v_laba"): a trigger, view, index or table another program put in. What any
+// zz_tanam", "view v_laba"): a trigger, view, index or table another program put in, or a table
+// of the program's with a column or constraint another program wrote ("tabel hpenjualan yang
+// diubah (CHECK (total < 1))"), which could refuse or turn aside every save to it. What any
 // folder's schema makes counts as the program's, whichever folders this program links. A trigger runs
 // inside whichever save writes its table, with that user's authority, so a file holding any is
 // neither opened nor installed as a backup; this is asked before anything writes to it. Triggers of
@@ -45,6 +50,35 @@ QStringList objekAsing(const QSqlDatabase& db);
 // What a refusal says of them: "berisi objek database yang tidak dibuat oleh program ini: ...",
 // the first ten named.
 QString teksObjekAsing(const QStringList& asing);
+
+// The migrations the file records that no version of this program up to this one has: the file was
+// written by a newer version, whose rows this one would write in its older shape. Such a file is
+// neither opened nor installed as a backup; this is asked before anything writes to it. Reads only.
+QStringList migrasiAsing(const QSqlDatabase& db);
+// What a refusal says of them: "ditulis oleh program Selvantar versi yang lebih baru (...)".
+QString teksMigrasiAsing(const QStringList& asing);
+
+// Runs the scripts under :/putuskan (each folder's putuskan/*.sql), in file-name order, inside the
+// caller's transaction: each decides the facts an older program left empty on rows written after
+// the file's migrations ran, from each row's own document, and records in `fakta_belum_pasti` the
+// documents it cannot decide. Part of `terapkan`; `putuskanSaatDibuka` runs them on an up-to-date file.
+void putuskan(const QSqlDatabase& db);
+// `putuskan` in a transaction of its own, at an opening that found the file up to date. A file
+// another program holds past the wait opens all the same, reading only: what is still empty is
+// decided at a later opening, and every reader names a document whose facts are empty meanwhile.
+void putuskanSaatDibuka(const QSqlDatabase& db);
+
+// A document whose facts are still undecided, as `fakta_belum_pasti` holds it.
+struct FaktaBelumPasti {
+    QString jenis;
+    QString nomor;
+    QString fakta;
+    QString alasan;
+};
+QList<FaktaBelumPasti> faktaBelumPasti(const QSqlDatabase& db);
+// What the opening tells the user of them: which documents, why, and that the program will not
+// book them at a guess; empty when there are none.
+QString pesanBelumPasti(const QList<FaktaBelumPasti>& daftar);
 
 // A fingerprint of the schema `terapkan` brings a file to: every schema file and migration compiled
 // into this program and the triggers it makes in code.

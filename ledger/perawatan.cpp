@@ -15,6 +15,7 @@
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/cache_besar.h"
 #include "ledger/posting.h"
 
 namespace selvantar::ledger {
@@ -62,10 +63,12 @@ const char* const kKasBankJobTerbuka =
 // A cashier sale of consignment goods whose payable to the supplier is still open, or whose
 // consignment goods can still come back: a return of its goods is made through the sale, the
 // only record of the supplier's share to take off that payable or claim back once it is paid, so
-// the sale stays while either does.
+// the sale stays while either does. The lines are looked up per sale on their number's index:
+// a list of every such line would read all the sale lines of the file in each statement, at five
+// years a third of a second whatever the statement's range.
 const char* const kJualKonsinyasiTerutang =
     "(h.nomor IN (SELECT no_ref FROM hutang WHERE status = 'b') "
-    "OR h.nomor IN (SELECT nomor FROM dpenjualan WHERE konsinyasi = 'y' AND sisa > 0.000001))";
+    "OR EXISTS (SELECT 1 FROM dpenjualan d WHERE d.nomor = h.nomor AND d.konsinyasi = 'y' AND d.sisa > 0.000001))";
 
 // A delivered order goes only with the last of its deliveries: while an invoice (a receipt) of it
 // is dated after the cut-off it stays, so that the reports of that later month still list the
@@ -186,7 +189,7 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
     qint64 dari = std::numeric_limits<qint64>::min();
     for (;;) {
         sql::jalankan(awal, {dari});
-        if (!awal.next() || awal.value(0).isNull())
+        if (!sql::lanjut(awal) || awal.value(0).isNull())
             break;
         dari = awal.value(0).toLongLong();
         awal.finish();
@@ -203,15 +206,12 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
             hasil.reserve(std::max(adaHasil + qsizetype(banyak), 2 * hasil.capacity()));
         const auto pilih = [&] {
             sql::jalankan(q, QVariantList{dari, ke} + nilaiSyarat(t, sampai));
-            while (q.next()) {
+            while (sql::lanjut(q)) {
                 if (q.value(3).toBool())
                     dilewati << q.value(1).toString();
                 else
                     hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
             }
-            // A read that failed half way chooses only part of the range.
-            if (q.lastError().isValid())
-                sql::gagal(q);
         };
         ukuran.mulai();
         bool selesai = true;
@@ -318,7 +318,7 @@ QVector<std::pair<qint64, qint64>> blokId(const QSqlDatabase& db, TabelBlok tabe
     // ended before the walk: left open, it would keep the file from a colleague's save throughout.
     QSqlQuery batas = sql::jalankan(
         db, QStringLiteral("SELECT (SELECT MIN(%1) FROM %2), (SELECT MAX(%1) FROM %2)").arg(kolom, tabel));
-    if (!batas.next() || batas.value(0).isNull())
+    if (!sql::lanjut(batas) || batas.value(0).isNull())
         return hasil;
     qint64 dari = batas.value(0).toLongLong();
     const qint64 akhir = batas.value(1).toLongLong();
@@ -429,6 +429,7 @@ int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahK
                          const LaporHapus& lapor, QStringList* dilewati, const Berhenti& berhenti, qint64 barisPerBaca)
 {
     SimpananBergiliran giliran(db, userId, berhenti);
+    const CacheBesar cache(db);
     return hapusLangkahDengan(db, langkah, batas, lapor, dilewati,
                               [&](UkuranPotongan& ukuran, const std::function<qint64(qint64)>& tulis) {
         // A block stopped past its bound is undone whole and chosen again from the rows as they
@@ -667,7 +668,7 @@ private:
                                                    "TOTAL(kredit), MIN(CASE WHEN kredit <> 0 THEN ID END) "
                                                    "FROM djurnal WHERE ") + baris + QStringLiteral(" GROUP BY perkiraan"),
                                     nilaiBaris);
-        while (q.next()) {
+        while (sql::lanjut(q)) {
             const QString perkiraan = q.value(0).toString();
             AkunAwal& a = akun_[perkiraan.toUpper()];
             if (a.perkiraan.isNull())
@@ -739,7 +740,7 @@ private:
         QHash<qint64, double> jumlah;
         QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT ID, debet + kredit FROM djurnal WHERE nomor = ?"),
                                     {hasil_.nomor});
-        while (q.next())
+        while (sql::lanjut(q))
             jumlah.insert(q.value(0).toLongLong(), q.value(1).toDouble());
         for (const AkunAwal& a : std::as_const(akun_)) {
             if (a.debet.idBaris)
@@ -812,14 +813,14 @@ QList<IndukBerbaris> indukBerbaris(const QSqlDatabase& db, const QDate& batas)
     QList<IndukBerbaris> hasil;
     QSqlQuery a = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa "
                                                    "WHERE tingkat IS NOT 'D' COLLATE NOCASE ORDER BY perkiraan"));
-    while (a.next()) {
+    while (sql::lanjut(a)) {
         IndukBerbaris i{a.value(0).toString(), a.value(1).toString(), a.value(2).toString(), {}};
         QSqlQuery q = sql::jalankan(db,
                                     QStringLiteral("SELECT DISTINCT nomor FROM djurnal WHERE perkiraan = ? AND ") +
                                         sampaiTanggal(QStringLiteral("tanggal")) +
                                         QStringLiteral(" ORDER BY nomor LIMIT %1").arg(kJurnalIndukDisebut + 1),
                                     {i.perkiraan, sampai});
-        while (q.next())
+        while (sql::lanjut(q))
             i.jurnal << q.value(0).toString();
         if (!i.jurnal.isEmpty())
             hasil << i;
@@ -835,7 +836,7 @@ int pindahkanBarisInduk(Simpanan& simpanan, const QString& induk, const QString&
         QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, tingkat, grup FROM coa "
                                                        "WHERE perkiraan = ?"),
                                     {perkiraan.trimmed()});
-        if (!q.next())
+        if (!sql::lanjut(q))
             throw GalatData(QStringLiteral("Nomor perkiraan \"%1\" tidak ada di daftar perkiraan !").arg(perkiraan));
         return std::tuple{q.value(0).toString(), q.value(1).toString(),
                           q.value(2).toString().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0,
@@ -858,7 +859,7 @@ int pindahkanBarisInduk(Simpanan& simpanan, const QString& induk, const QString&
     const QString syarat = QStringLiteral("perkiraan = ? AND ") + sampaiTanggal(QStringLiteral("tanggal"));
     QSqlQuery jumlah = sql::jalankan(
         db, QStringLiteral("SELECT COUNT(*), TOTAL(debet), TOTAL(kredit) FROM djurnal WHERE ") + syarat, nilai);
-    jumlah.next();
+    sql::lanjut(jumlah);
     const int baris = jumlah.value(0).toInt();
     const double debet = jumlah.value(1).toDouble();
     const double kredit = jumlah.value(2).toDouble();

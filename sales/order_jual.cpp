@@ -16,6 +16,8 @@
 #include "masterdata/retur_baris.h"
 #include "masterdata/mitra.h"
 #include "receivables/kredit_uang_muka.h"
+#include "sales/baris_jual.h"
+#include "sales/hak_harga.h"
 
 namespace selvantar::order_jual {
 namespace {
@@ -46,6 +48,23 @@ void periksaSatuan(const QSqlDatabase& db, const Order& o)
 {
     for (const BarisOrder& b : o.baris)
         barang::periksaSatuan(db, b.kode, b.satuan);
+}
+
+// Right 59 at the save: without it each line is at the item's list price of its unit, or, on an
+// order rewritten, at the price the order already held for that item and unit.
+void periksaHakHarga(Simpanan& s, const QVector<BarisOrder>& baris, const QVector<BarisOrder>& tersimpan = {})
+{
+    const hak_harga::HakHarga hakHarga(s);
+    if (hakHarga.boleh())
+        return;
+    for (const BarisOrder& b : baris) {
+        QList<std::optional<double>> ditawarkan{
+            baris_jual::hargaSatuanOrderRetur(barang::bacaWajib(s.db(), b.kode), b.satuan)};
+        for (const BarisOrder& t : tersimpan)
+            if (t.kode.compare(b.kode, Qt::CaseInsensitive) == 0 && t.satuan.compare(b.satuan, Qt::CaseInsensitive) == 0)
+                ditawarkan << t.harga;
+        hakHarga.periksa(b.kode, b.satuan, b.harga, ditawarkan);
+    }
 }
 
 // The down payment's journal (Dr the way it was paid, Cr 'umj'; the giro with its register row)
@@ -197,6 +216,7 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o)
     return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
         s.periksaHak({hak::transaksiJual, hak::orderJual});
         periksaSatuan(s.db(), o);
+        periksaHakHarga(s, o.baris);
         Tersimpan t;
         t.nomor = s.ambilNomor(o.nomor);
         mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan, mitra::Syarat::Aktif);
@@ -275,6 +295,7 @@ void ubah(const QSqlDatabase& db, const QString& userId, const Order& o, const O
         throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah mulai dikirim").arg(o.nomor));
     // Another user's "Update" since "Edit" would be lost under this one.
     dokumen::periksaOrderTidakBerubah(o.nomor, terbaca(dibaca), terbaca(*bacaOrder(s.db(), o.nomor)));
+    periksaHakHarga(s, o.baris, dibaca.baris);
     // The page shows the order's own dates (the list's "Edit" loads them); `kd_order` and
     // `tgl_order` stay.
     sql::jalankan(s.db(),
@@ -395,7 +416,7 @@ double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, 
                                                "harga, konversi FROM dorjual WHERE no_so = ? AND kode_barang = ? "
                                                "ORDER BY sisa <= 0, ID, rowid LIMIT 1"),
                                 {noSo, item.kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw GalatData(QStringLiteral("Barang %1 tidak ada di order %2 !").arg(item.kode, noSo));
     const qint64 id = q.value(0).toLongLong();
     BarisKirim b{q.value(1).toDouble(),  q.value(2).toDouble(),  q.value(3).toDouble(), q.value(4).toString(),
@@ -441,7 +462,7 @@ std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noS
                        "tanggal, tgl_kirim, tgl_order, total, biaya_kirim, totals, uang_muka, uang_muka2, sisa2 "
                        "FROM horjual WHERE no_so = ? LIMIT 1"),
         {noSo});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return dariBaris(q);
 }
@@ -470,7 +491,7 @@ QVector<BarisOrder> bacaBarisSisa(const QSqlDatabase& db, const QString& noSo)
                                                "WHERE no_so = ? ORDER BY ID, rowid"),
                                 {noSo});
     QVector<BarisOrder> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
                          q.value(4).toDouble(), q.value(5).toDouble()});
     return hasil;
