@@ -270,6 +270,15 @@ protected:
         return true;
     }
 
+    // A sale the import refused: the refusal names it, its box is among the undecided facts, and
+    // nothing of it is booked.
+    void dinamaiTanpaDibukukan(const QString& kode, const QString& alasan) const
+    {
+        EXPECT_TRUE(alasan.contains(kode)) << alasan.toStdString();
+        EXPECT_TRUE(belumPasti(kode).join(QLatin1Char(',')).contains(QLatin1String("konversi"))) << kode.toStdString();
+        EXPECT_EQ(nilai("SELECT COUNT(*) FROM dpenjualan WHERE nomor = ?", {kode}), "0");
+    }
+
     QTemporaryDir dir_;
     QSqlDatabase db_;
 };
@@ -376,12 +385,8 @@ TEST_F(BerkasVersiLama, T8mDusTanpaCatatanBukanIsiTebakan)
     const QString kode = QStringLiteral("KA-260129-0002");
     ASSERT_EQ(nilai("SELECT printf('%.0f', hpp) FROM barang WHERE kode = 'B001'"), "16000");
     QString alasan;
-    if (!imporHanya(kode, &alasan)) {
-        EXPECT_TRUE(alasan.contains(kode)) << alasan.toStdString();
-        EXPECT_TRUE(belumPasti(kode).join(QLatin1Char(',')).contains(QLatin1String("konversi"))) << kode.toStdString();
-        EXPECT_EQ(nilai("SELECT COUNT(*) FROM dpenjualan WHERE nomor = ?", {kode}), "0");
-        return;
-    }
+    if (!imporHanya(kode, &alasan))
+        return dinamaiTanpaDibukukan(kode, alasan);
     EXPECT_EQ(baris("SELECT keluar FROM keluar_masuk2 WHERE no_ref = ?", {kode}), QStringList{"12"});
     EXPECT_EQ(baris("SELECT konversi FROM dpenjualan WHERE nomor = ?", {kode}), QStringList{"12"});
     const double stok = angka("SELECT jumlah_akhir FROM barang WHERE kode = 'B001'");
@@ -400,12 +405,8 @@ TEST_F(BerkasVersiLama, U2DusYangIsinyaDiubahVersiLama)
     ASSERT_EQ(nilai("SELECT printf('%.0f', konversi) FROM barang WHERE kode = 'B005'"), "20");
     const double stokSebelum = angka("SELECT jumlah_akhir FROM barang WHERE kode = 'B005'");
     QString alasan;
-    if (!imporHanya(kode, &alasan)) {
-        EXPECT_TRUE(alasan.contains(kode)) << alasan.toStdString();
-        EXPECT_TRUE(belumPasti(kode).join(QLatin1Char(',')).contains(QLatin1String("konversi"))) << kode.toStdString();
-        EXPECT_EQ(nilai("SELECT COUNT(*) FROM dpenjualan WHERE nomor = ?", {kode}), "0");
-        return;
-    }
+    if (!imporHanya(kode, &alasan))
+        return dinamaiTanpaDibukukan(kode, alasan);
     EXPECT_EQ(baris("SELECT keluar FROM keluar_masuk2 WHERE no_ref = ?", {kode}), QStringList{"24"});
     EXPECT_EQ(baris("SELECT konversi FROM dpenjualan WHERE nomor = ?", {kode}), QStringList{"24"});
     // The import moved no stock the till had not moved.

@@ -195,6 +195,21 @@ struct BarisDokumen {
     double harga = 0;
 };
 
+// A window's grid line of the item as it reads it now, priced as typed.
+template <class Baris>
+Baris barisDokumen(const barang::Barang& brg, const BarisDokumen& b)
+{
+    Baris l;
+    l.kode = brg.kode;
+    l.nama = brg.nama;
+    l.jumlah = b.jumlah;
+    l.satuan = b.satuan;
+    l.harga = b.harga;
+    l.total = b.jumlah * b.harga;
+    l.konversi = brg.konversi;
+    return l;
+}
+
 // A purchase as the purchase window saves it. With 'includeppnbeli' on, each line is split as the
 // window splits it (the VAT inside the lines of items flagged for it) and the VAT box is their VAT;
 // otherwise the VAT typed comes on top. Paid in cash, or left owed to the supplier.
@@ -222,14 +237,7 @@ inline pembelian::Tersimpan beli(const QSqlDatabase& db, const QDate& hari, cons
     double ppnBaris = 0;
     for (const BarisDokumen& b : baris) {
         const barang::Barang brg = barang::bacaWajib(db, b.kode);
-        pembelian::BarisPembelian l;
-        l.kode = brg.kode;
-        l.nama = brg.nama;
-        l.jumlah = b.jumlah;
-        l.satuan = b.satuan;
-        l.harga = b.harga;
-        l.total = b.jumlah * b.harga;
-        l.konversi = brg.konversi;
+        auto l = barisDokumen<pembelian::BarisPembelian>(brg, b);
         if (inklusif) {
             const pembelian::Dpp d =
                 pembelian::pisahPpn(b.jumlah, b.harga, persen, true, pembelian::barangKenaPpn(brg));
@@ -270,15 +278,8 @@ inline penjualan::Tersimpan jual(const QSqlDatabase& db, const QDate& hari, cons
     }
     f.keterangan = QStringLiteral("Penjualan");
     for (const BarisDokumen& b : baris) {
-        const barang::Barang brg = barang::bacaWajib(db, b.kode);
-        penjualan::BarisFaktur l;
-        l.kode = brg.kode;
-        l.nama = brg.nama;
-        l.jumlah = b.jumlah;
-        l.satuan = b.satuan;
-        l.harga = l.hargaAsli = b.harga;
-        l.total = b.jumlah * b.harga;
-        l.konversi = brg.konversi;
+        auto l = barisDokumen<penjualan::BarisFaktur>(barang::bacaWajib(db, b.kode), b);
+        l.hargaAsli = b.harga;
         f.total += l.total;
         f.baris.push_back(l);
     }
