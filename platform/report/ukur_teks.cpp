@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <optional>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 
 namespace selvantar::platform::laporan {
 
 namespace {
+
+// Texts measured kept per thread, at most (some ten megabytes of names).
+constexpr qsizetype kSimpanUkuran = 50000;
 
 // One pixel per twip, as the layouts measure.
 const QImage& perangkatTwip()
@@ -85,12 +89,27 @@ double tambahanTumbuh(const QString& teks, const Huruf& huruf, double lebar)
     // Fonts need the window system; a program without one prints nothing either.
     if (teks.isEmpty() || lebar <= 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return 0;
+    // A name comes again row after row (a customer's every sale), and each page's end is found
+    // more than once (page 1 laid out, then the page count): each text is measured once per box
+    // and thread. Wrapping a text measures it a word at a time, tens of microseconds a row.
+    thread_local QHash<QString, double> diukur;
+    const QChar pisah(0x1f);
+    const QString kunci = QString::number(lebar) + pisah + huruf.nama + pisah + QString::number(huruf.ukuran) +
+                          QChar(u'0' + (huruf.tebal ? 1 : 0) + (huruf.miring ? 2 : 0) + (huruf.garisBawah ? 4 : 0)) +
+                          pisah + teks;
+    if (const auto it = diukur.constFind(kunci); it != diukur.cend())
+        return *it;
+    if (diukur.size() >= kSimpanUkuran)
+        diukur.clear();
     const QFontMetricsF& m = ukuranTwip(huruf);
     // As the painter decides: a text that fits its box's width stays on one line.
-    if (m.horizontalAdvance(teks) <= lebar)
-        return 0;
-    const qsizetype baris = bungkusKata(teks.simplified(), lebar, m).size();
-    return double(std::max<qsizetype>(0, baris - 1)) * m.lineSpacing();
+    double lebih = 0;
+    if (m.horizontalAdvance(teks) > lebar) {
+        const qsizetype baris = bungkusKata(teks.simplified(), lebar, m).size();
+        lebih = double(std::max<qsizetype>(0, baris - 1)) * m.lineSpacing();
+    }
+    diukur.insert(kunci, lebih);
+    return lebih;
 }
 
 }  // namespace selvantar::platform::laporan
