@@ -17,7 +17,7 @@ const char* const kolomBank = "kode, nama, perkiraan, deskripsi, penabung, no_re
 QVector<Bank> bacaSemua(QSqlQuery q)
 {
     QVector<Bank> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         Bank b;
         QString* isi[] = {&b.kode,     &b.nama,  &b.perkiraan, &b.deskripsi, &b.penabung,
                           &b.noRek,    &b.alamat, &b.telepon,  &b.fax};

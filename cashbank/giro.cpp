@@ -39,7 +39,7 @@ void ubahDariStatus(Simpanan& s, const QString& nomor, Status dari, const QStrin
         return;
     QSqlQuery q = sql::jalankan(s.db(), QStringLiteral("SELECT no_bg, Status FROM bg WHERE nomor = ?"), {nomor});
     // Refusals, not failures: a document's save paying with this giro shows them as they are.
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw dokumen::Ditolak(QStringLiteral("Data BG nomor %1 tidak ditemukan!").arg(nomor));
     throw dokumen::Ditolak(QStringLiteral("BG No : %1 sekarang berstatus \"%2\" (diubah oleh user lain?),\n"
                                    "tidak dapat diproses. Silahkan Refresh daftarnya.")
@@ -169,7 +169,7 @@ Daftar Daftar::baca(const QSqlDatabase& db, Status s, const QString& saring, con
         db, QStringLiteral("SELECT %1 FROM bg WHERE Status = ?%2 ORDER BY rowid").arg(pilih.join(QStringLiteral(", ")), saring),
         semua);
     const int n = int(d.kolom_.size());
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         for (int k = 0; k < n; ++k)
             d.nilai_.append(q.value(k));
         d.total_ += q.value(d.kolomJumlah_).toDouble();

@@ -21,7 +21,7 @@ QList<QPair<QVariant, QVariant>> barisRusak(const QSqlDatabase& db, const QStrin
         db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE substr(CAST(tanggal AS TEXT), 3, 1) = ':' ORDER BY rowid")
                 .arg(kolom, tabel));
     QList<QPair<QVariant, QVariant>> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0), q.value(1)});
     return hasil;
 }
@@ -52,7 +52,7 @@ int betulkanBarisBank(Simpanan& s)
     for (const auto& [rowid, noRef] : barisRusak(db, QStringLiteral("dkasbank"), QStringLiteral("nomor"))) {
         QSqlQuery bank = sql::jalankan(
             db, QStringLiteral("SELECT nomor, tanggal FROM hbank WHERE no_ref = ? ORDER BY rowid LIMIT 1"), {noRef});
-        if (!bank.next())
+        if (!sql::lanjut(bank))
             continue;
         sql::jalankan(db, QStringLiteral("UPDATE dkasbank SET nomor = ?, tanggal = ? WHERE rowid = ?"),
                       {bank.value(0), bank.value(1), rowid});

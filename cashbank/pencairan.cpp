@@ -30,7 +30,7 @@ GiroTersimpan cairkanDanBaca(Simpanan& s, Jenis jenis, const QString& nomor, con
     QSqlQuery q = sql::jalankan(
         s.db(), QStringLiteral("SELECT no_bg, jumlah, Bank, nama_bank, perkiraan, deskripsi FROM bg WHERE nomor = ?"),
         {nomor});
-    q.next();  // there: it was changed just now
+    sql::lanjut(q);  // there: it was changed just now
     GiroTersimpan g;
     g.noBg = q.value(0).toString();
     g.jumlah = q.value(1).toDouble();

@@ -59,7 +59,7 @@ QSqlQuery kepalaEntri(const QSqlDatabase& db, Buku buku, Arah arah, const QStrin
                                                "ORDER BY rowid LIMIT 1")
                                     .arg(kolomBank, kolomKepala(arah), tabelKepala(buku)),
                                 {nomor});
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw GalatData(QStringLiteral("Transaksi %1 tidak ditemukan.").arg(nomor));
     return q;
 }

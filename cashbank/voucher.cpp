@@ -94,7 +94,7 @@ void periksaSaldo(const QSqlDatabase& db)
                                         QStringLiteral(" WHERE v.saldo IS NOT NULL AND "
                                                        "round(IFNULL(p.voucher, 0), 2) <> round(v.saldo, 2) "
                                                        "ORDER BY v.urut LIMIT 1"));
-    if (q.next())
+    if (sql::lanjut(q))
         throw dokumen::sudahBerubah(QStringLiteral("Saldo voucher pelanggan %1 sudah berubah menjadi %2")
                                         .arg(q.value(0).toString(), angka::standar(q.value(1).toDouble())));
 }
@@ -216,7 +216,7 @@ HasilPosting reset(Simpanan& s, const QList<Penerima>& penerima, const QDate& ta
     periksaSaldo(db);
     HasilPosting h;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT COUNT(*), TOTAL(IFNULL(p.voucher, 0))") + kPilihan);
-    q.next();
+    sql::lanjut(q);
     h.pelanggan = q.value(0).toInt();
     h.jumlah = q.value(1).toDouble();
     h.nomor = tulis(s, link.vch, link.bvc, h.jumlah, QStringLiteral("Reset Saldo Voucher"), tanggal, nomorDiLayar);
@@ -235,7 +235,7 @@ QStringList salesmanAktif(const QSqlDatabase& db)
     QStringList hasil;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT DISTINCT IFNULL(nama_sales, '') FROM pelanggan "
                                                    "WHERE status2 = 'a' ORDER BY 1"));
-    while (q.next())
+    while (sql::lanjut(q))
         hasil << q.value(0).toString();
     return hasil;
 }
@@ -295,7 +295,7 @@ QVector<Gerak> kartu(const QSqlDatabase& db, const QString& kode, const QDate& d
             (urutan == Urutan::TanggalId ? QStringLiteral("tanggal, id") : QStringLiteral("id, tanggal")),
         {kode.trimmed(), dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)});
     QVector<Gerak> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({QDate::fromString(q.value(0).toString().left(10), Qt::ISODate), q.value(1).toString(),
                       q.value(2).toString(), q.value(3).toDouble(), q.value(4).toDouble()});
     return hasil;

@@ -223,7 +223,7 @@ std::optional<QString> periksa(const QString& path, const std::function<void()>&
             qWarning().noquote() << "Pemeriksaan file gagal:" << q.lastError().text();
             return QStringLiteral("file tidak dapat diperiksa");
         }
-        if (!q.next())
+        if (!sql::lanjut(q))
             return QStringLiteral("tidak ada jawaban");
         const QString jawaban = q.value(0).toString();
         if (jawaban != QLatin1String("ok")) {

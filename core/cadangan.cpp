@@ -126,7 +126,7 @@ std::optional<QList<std::pair<QString, QDateTime>>> pemulihanTercatat(const QSql
         if (!sql::adaTabel(db, QStringLiteral("pemulihan")))
             return hasil;
         QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT salinan_rusak, waktu FROM pemulihan"));
-        while (q.next())
+        while (sql::lanjut(q))
             hasil.append({q.value(0).toString(), QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs).toUTC()});
         return hasil;
     } catch (const Galat& g) {
@@ -409,7 +409,7 @@ std::optional<Pemulihan> pemulihanTerakhir(const QSqlDatabase& db)
         return std::nullopt;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kode, waktu, cadangan, waktu_cadangan, oleh, salinan_rusak "
                                                    "FROM pemulihan ORDER BY id DESC LIMIT 1"));
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     const auto waktu = [&](int kolom) {
         QDateTime w = QDateTime::fromString(q.value(kolom).toString(), Qt::ISODateWithMs);

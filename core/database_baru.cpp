@@ -99,7 +99,7 @@ QList<JenisUsaha> daftarJenisUsaha(const QSqlDatabase& db)
 {
     QList<JenisUsaha> hasil;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kode, file, jenis, id, keterangan FROM jenisusaha ORDER BY kode"));
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                       q.value(4).toString()});
     return hasil;
@@ -110,7 +110,7 @@ std::optional<JenisUsaha> jenisUsaha(const QSqlDatabase& db, const QString& kode
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT kode, file, jenis, id, keterangan FROM jenisusaha WHERE kode = ? ORDER BY rowid LIMIT 1"),
         {kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return JenisUsaha{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                       q.value(4).toString()};

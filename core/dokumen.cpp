@@ -186,7 +186,7 @@ std::optional<Detail> bacaDetail(const QSqlDatabase& db, const TabelDetail& tabe
                                                "WHERE nomor = ? ORDER BY rowid LIMIT 1")
                                     .arg(tabel.kepala, tabel.uangMukaDitawarkan),
                                 {nomor});
-    if (!h.next())
+    if (!sql::lanjut(h))
         return std::nullopt;
     Detail d;
     d.total = h.value(0).toDouble();
@@ -202,7 +202,7 @@ std::optional<Detail> bacaDetail(const QSqlDatabase& db, const TabelDetail& tabe
                                                "ORDER BY %2")
                                     .arg(tabel.baris, tabel.urut),
                                 {nomor});
-    while (b.next())
+    while (sql::lanjut(b))
         d.baris << BarisDetail{b.value(0).toString(), b.value(1).toString(), b.value(2).toDouble(),
                                b.value(3).toString(), b.value(4).toDouble(), b.value(5).toDouble()};
     return d;

@@ -83,7 +83,7 @@ void hapusProgram(const QSqlDatabase& db, const QString& nama)
 Catatan bacaFile(const QSqlDatabase& db, const QString& nama)
 {
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kali, terakhir FROM login_salah WHERE nama = ?"), {nama});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return {};
     return {q.value(0).toInt(), bacaWaktu(q.value(1).toString()), q.value(1).toString()};
 }
@@ -215,7 +215,7 @@ Pemeriksaan cocokkan(const QSqlDatabase& db, const QString& nama, const QString&
                                          "WHERE %1\"User\" = ? ORDER BY rowid LIMIT 1")
                               .arg(saring),
                           {nama});
-        ada = q.next();
+        ada = sql::lanjut(q);
     }
     if (!ada) {
         // The same check against a hash of no one's password.

@@ -41,7 +41,7 @@ std::pair<QDate, QDate> rentangKirimTerbuka(const QSqlDatabase& db, Order order,
                            "WHERE status = 'b' AND tgl_kirim IS NOT NULL AND tgl_kirim <> ''")
                 .arg(tabel(order)));
     std::pair<QDate, QDate> rentang{hari, hari};
-    if (q.next()) {
+    if (sql::lanjut(q)) {
         const QDate awal = QDate::fromString(q.value(0).toString(), Qt::ISODate);
         const QDate akhir = QDate::fromString(q.value(1).toString(), Qt::ISODate);
         if (awal.isValid())

@@ -134,7 +134,7 @@ QList<Ringkas> daftar(const QSqlDatabase& db, Kelompok k)
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT \"User\", Flag FROM user1 WHERE kelompok = ? ORDER BY rowid"), {kode(k)});
     QList<Ringkas> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString()});
     return hasil;
 }

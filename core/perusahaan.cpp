@@ -18,7 +18,7 @@ std::optional<Data> baca(const QSqlDatabase& db)
 {
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kode, nama, alamat, telepon, fax, ketua, no_ketua, bendahara, "
                                                    "no_bendahara, manajer, no_manajer FROM perusahaan ORDER BY rowid LIMIT 1"));
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     Data d;
     QString* kolom[] = {&d.kode, &d.nama, &d.alamat, &d.telepon, &d.fax, &d.ketua, &d.no_ketua,
@@ -31,7 +31,7 @@ std::optional<Data> baca(const QSqlDatabase& db)
 std::optional<Footer> bacaFooter(const QSqlDatabase& db)
 {
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT lt, lb, ct, cb, rt, rb FROM perusahaan ORDER BY rowid LIMIT 1"));
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return Footer{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                   q.value(3).toString(), q.value(4).toString(), q.value(5).toString()};
@@ -65,7 +65,7 @@ QMap<QString, QString> teksLabel(const QSqlDatabase& db, const QString& labelNam
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT %1 FROM perusahaan ORDER BY rowid LIMIT 1").arg(kolom.join(QStringLiteral(", "))));
     QMap<QString, QString> teks;
-    if (!q.next())
+    if (!sql::lanjut(q))
         return teks;
     teks.insert(labelNama, q.value(0).toString());
     for (int i = 0; i < labelTandaTangan().size(); ++i)

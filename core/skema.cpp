@@ -129,7 +129,7 @@ QSet<QString> kolomAda(const QSqlDatabase& db, const QString& tabel)
 {
     QSet<QString> hasil;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabel});
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.insert(q.value(0).toString().toLower());
     return hasil;
 }
@@ -158,7 +158,7 @@ QStringList contohGanda(const QSqlDatabase& db, const QString& tabel, const QStr
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT %1, COUNT(*) FROM \"%2\" GROUP BY %1 "
                                                    "HAVING COUNT(*) > 1 ORDER BY 1 LIMIT 3")
                                         .arg(kolom, tabel));
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         QStringList nilai;
         for (int i = 0; i < q.record().count() - 1; ++i)
             nilai << q.value(i).toString();
@@ -311,7 +311,7 @@ QSet<QString> migrasiTerpasang(const QSqlDatabase& db)
 {
     QSet<QString> hasil;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT nama FROM migrasi_terpasang"));
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.insert(q.value(0).toString());
     return hasil;
 }
@@ -587,7 +587,7 @@ QHash<QString, QString> triggerFile(const QSqlDatabase& db)
 {
     QHash<QString, QString> ada;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT lower(name), sql FROM sqlite_master WHERE type = 'trigger'"));
-    while (q.next())
+    while (sql::lanjut(q))
         ada.insert(q.value(0).toString(), teksTrigger(q.value(1).toString()));
     return ada;
 }
@@ -619,11 +619,32 @@ bool triggerSesuai(const QSqlDatabase& db)
            triggerBerubah(db).isEmpty();
 }
 
+// The pieces of a CREATE TABLE statement, as they are compared: each column definition and table
+// constraint, and last what follows the closing parenthesis (WITHOUT ROWID), each with its spaces
+// made single and in lower case. Each piece comes with its text as written, for naming it.
+QList<std::pair<QString, QString>> bagianTabel(const QString& perintah)
+{
+    static const QRegularExpression spasi(QStringLiteral(R"(\s*([(),])\s*)"));
+    const auto rapikan = [](const QString& teks) {
+        return std::pair<QString, QString>(teks.simplified().toLower().replace(spasi, QStringLiteral("\\1")),
+                                           teks.simplified());
+    };
+    QList<std::pair<QString, QString>> hasil;
+    for (const QString& d : definisiKolom(perintah))
+        hasil << rapikan(d);
+    const QString ekor = perintah.mid(perintah.lastIndexOf(QLatin1Char(')')) + 1);
+    hasil << rapikan(ekor);
+    hasil.last().first.prepend(QLatin1Char(')'));
+    return hasil;
+}
+
 // The tables, indexes and triggers an opened file may hold: what every folder's schema and this
 // program's code make, and what earlier versions made (each folder's lama.sql), whichever folders
-// this program links. Triggers of earlier versions only with the text they made.
+// this program links. Triggers of earlier versions only with the text they made; tables only with
+// columns and constraints the schema or an earlier version wrote, by table name in lower case.
 struct ObjekDikenal {
     QSet<QString> tabel;
+    QHash<QString, QSet<QString>> bagianTabel;
     QSet<QString> indeks;
     QSet<QString> trigger;
     QHash<QString, QString> triggerLama;
@@ -640,9 +661,12 @@ const ObjekDikenal& objekDikenal()
             const QString path = it.next();
             const bool lama = QFileInfo(path).fileName() == QLatin1String("lama.sql");
             for (const QString& p : pecahPerintah(bacaResource(path))) {
-                if (const auto m = re.match(p); m.hasMatch())
-                    (m.captured(1).compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0 ? hasil.tabel : hasil.indeks)
-                        .insert(m.captured(2).toLower());
+                if (const auto m = re.match(p); m.hasMatch() && m.captured(1).compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0) {
+                    hasil.tabel.insert(m.captured(2).toLower());
+                    for (const auto& bagian : bagianTabel(p))
+                        hasil.bagianTabel[m.captured(2).toLower()].insert(bagian.first);
+                } else if (m.hasMatch())
+                    hasil.indeks.insert(m.captured(2).toLower());
                 else if (const auto t = reTriggerAturan().match(p); t.hasMatch() && lama)
                     hasil.triggerLama.insert(t.captured(2).toLower(), teksTrigger(p));
                 else if (t.hasMatch())
@@ -656,6 +680,21 @@ const ObjekDikenal& objekDikenal()
     return dikenal;
 }
 
+// The columns and constraints of a table of the program's that neither this program nor an
+// earlier version wrote (a CHECK added by hand, a column made UNIQUE ... ON CONFLICT REPLACE), as
+// the file writes them. A file may lack some that the program writes: an older one, which
+// opening brings up to date.
+QStringList bagianAsing(const QString& tabel, const QString& perintah)
+{
+    const QSet<QString>& dikenal = objekDikenal().bagianTabel.value(tabel.toLower());
+    QStringList hasil;
+    // Nothing after the closing parenthesis makes a plain table, which refuses no row.
+    for (const auto& [banding, tertulis] : bagianTabel(perintah))
+        if (!dikenal.contains(banding) && banding != QLatin1String(")"))
+            hasil << tertulis;
+    return hasil;
+}
+
 // Whether an object the file holds is one this program, or an earlier version of it, made; the
 // engine's own tables and indexes count as such.
 bool objekDikenalProgram(const QString& jenis, const QString& nama, const QVariant& perintah)
@@ -664,7 +703,8 @@ bool objekDikenalProgram(const QString& jenis, const QString& nama, const QVaria
     const QString kecil = nama.toLower();
     const QString teks = perintah.toString();
     if (jenis == QLatin1String("table"))
-        return (dikenal.tabel.contains(kecil) && teks.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)) ||
+        return (dikenal.tabel.contains(kecil) && teks.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive) &&
+                bagianAsing(nama, teks).isEmpty()) ||
                QStringList{QStringLiteral("sqlite_sequence"), QStringLiteral("sqlite_stat1"), QStringLiteral("sqlite_stat4")}
                    .contains(kecil);
     if (jenis == QLatin1String("index"))
@@ -695,7 +735,7 @@ bool terkini(const QSqlDatabase& db)
         return false;
     QSet<QString> ada;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'index'"));
-    while (q.next())
+    while (sql::lanjut(q))
         ada.insert(q.value(0).toString());
     return std::all_of(indeksUnik().begin(), indeksUnik().end(),
                        [&](const QString& nama) { return ada.contains(nama.toLower()); }) &&
@@ -706,9 +746,18 @@ QStringList objekAsing(const QSqlDatabase& db)
 {
     QStringList hasil;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY rowid"));
-    while (q.next())
-        if (!objekDikenalProgram(q.value(0).toString(), q.value(1).toString(), q.value(2)))
-            hasil << QStringLiteral("%1 %2").arg(namaJenis(q.value(0).toString()), q.value(1).toString());
+    while (sql::lanjut(q)) {
+        const QString jenis = q.value(0).toString();
+        const QString nama = q.value(1).toString();
+        if (objekDikenalProgram(jenis, nama, q.value(2)))
+            continue;
+        // A table of the program's name with rules of another's: named with what was changed.
+        const QStringList diubah = jenis == QLatin1String("table") && objekDikenal().tabel.contains(nama.toLower())
+                                       ? bagianAsing(nama, q.value(2).toString())
+                                       : QStringList();
+        hasil << (diubah.isEmpty() ? QStringLiteral("%1 %2").arg(namaJenis(jenis), nama)
+                                   : QStringLiteral("tabel %1 yang diubah (%2)").arg(nama, diubah.join(QStringLiteral("; "))));
+    }
     return hasil;
 }
 
@@ -719,7 +768,7 @@ QString teksObjekAsing(const QStringList& asing)
     if (asing.size() > paling)
         daftar += QStringLiteral(" dan %1 lainnya").arg(asing.size() - paling);
     return QStringLiteral("berisi objek database yang tidak dibuat oleh program ini: %1. Objek seperti itu dapat "
-                          "menjalankan perintahnya sendiri ketika data disimpan")
+                          "menjalankan perintahnya sendiri atau menolak data ketika data disimpan")
         .arg(daftar);
 }
 

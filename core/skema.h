@@ -9,6 +9,9 @@
 // - "CREATE TABLE IF NOT EXISTS" and "CREATE [UNIQUE] INDEX IF NOT EXISTS" only; no rows.
 // - A column added later is written into its table's CREATE statement; opening an older file
 //   adds it with ALTER TABLE, so it must carry a default and no PRIMARY KEY or UNIQUE.
+// - A shipped column definition or table constraint that changes keeps its old text in the
+//   folder's lama.sql: opening refuses a table holding one that neither the schema nor lama.sql
+//   writes (`objekAsing`), so an older file would no longer open.
 // - An index made unique later takes a new name: "IF NOT EXISTS" would leave an older file with
 //   the plain index of the old name. Rows that break it leave it out (see `terapkan`).
 // - Triggers are "CREATE TRIGGER IF NOT EXISTS ... BEGIN ...; END;" with the closing END on its
@@ -35,7 +38,9 @@ QStringList terapkan(const QSqlDatabase& db);
 bool terkini(const QSqlDatabase& db);
 
 // The objects of a file that neither this program nor an earlier version of it made ("trigger
-// zz_tanam", "view v_laba"): a trigger, view, index or table another program put in. What any
+// zz_tanam", "view v_laba"): a trigger, view, index or table another program put in, or a table
+// of the program's with a column or constraint another program wrote ("tabel hpenjualan yang
+// diubah (CHECK (total < 1))"), which could refuse or turn aside every save to it. What any
 // folder's schema makes counts as the program's, whichever folders this program links. A trigger runs
 // inside whichever save writes its table, with that user's authority, so a file holding any is
 // neither opened nor installed as a backup; this is asked before anything writes to it. Triggers of

@@ -121,6 +121,25 @@ std::optional<QString> aturanFile(const QSqlError& galat)
     return teks;
 }
 
+namespace {
+
+// The program's schema declares no CHECK: one that refused a statement is a rule another program
+// wrote into the file after it was opened (opening refuses a file holding one). Named, with what
+// to do, since no save to that table can succeed.
+std::optional<QString> aturanAsing(const QSqlError& galat)
+{
+    constexpr int sqliteConstraintCheck = 275;
+    if (kodeMesin(galat) != sqliteConstraintCheck)
+        return std::nullopt;
+    return QStringLiteral("Perintah database gagal: file database menolak perubahan ini dengan aturan yang tidak dibuat "
+                          "oleh program ini (%1). Data tidak disimpan.\nFile database itu telah diubah oleh program lain: "
+                          "pakai cadangan yang baik atau hubungi tim support Selvantar.\n")
+               .arg(galat.databaseText()) +
+           logprogram::rujukan();
+}
+
+}  // namespace
+
 void gagal(const QSqlError& galat) { gagal(galat, QString()); }
 
 void gagal(const QSqlError& galat, const QString& pathFile)
@@ -142,6 +161,8 @@ void gagal(const QSqlError& galat, const QString& pathFile)
             throw FileDipakai(*pemulihan, pathFile);
         throw FileDipakai();
     }
+    if (const std::optional<QString> asing = aturanAsing(galat))
+        throw GalatDatabase(*asing);
     throw GalatDatabase(pesanGagal(sebab), sebab);
 }
 
@@ -301,10 +322,20 @@ void jalankan(QSqlQuery& q, const QVariantList& nilai)
         gagal(q);
 }
 
+bool lanjut(QSqlQuery& q)
+{
+    if (q.next())
+        return true;
+    // QtSql ends the rows the same way at their end and on a failed step; only the error tells.
+    if (q.lastError().isValid())
+        gagal(q);
+    return false;
+}
+
 std::optional<QVariant> satuNilai(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
 {
     return jalankanTersimpan(db, perintah, nilai, [](QSqlQuery& q) {
-        std::optional<QVariant> v = q.next() ? std::optional<QVariant>(q.value(0)) : std::nullopt;
+        std::optional<QVariant> v = lanjut(q) ? std::optional<QVariant>(q.value(0)) : std::nullopt;
         q.finish();
         return std::pair<std::optional<QVariant>, bool>(std::move(v), true);
     });

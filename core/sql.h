@@ -30,7 +30,8 @@ std::optional<QString> aturanFile(const QSqlError& galat);
 // dokumen::Ditolak with the rule's text, naming what the save was at (`pesanDitolakFile`).
 // Otherwise the engine's own text goes to the log, never to the user: a file another
 // connection kept busy past the busy timeout (at BEGIN, at a write or at COMMIT) throws
-// FileDipakai; anything else GalatDatabase with `pesanGagal` of its cause.
+// FileDipakai; a CHECK another program wrote into the file, GalatDatabase naming it and what to
+// do; anything else GalatDatabase with `pesanGagal` of its cause.
 [[noreturn]] void gagal(const QSqlError& galat);
 // The same for a statement on the file at `pathFile`: a busy file that a colleague's restore holds
 // (tanda_pemulihan) is refused naming the restore.
@@ -55,6 +56,11 @@ bool fileSibuk(const QSqlError& galat);
 
 // Prepares and runs one statement with positional "?" parameters; throws on failure.
 QSqlQuery jalankan(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {});
+
+// The next row of a statement's rows: true for a row, false at their real end. A step that failed
+// (damage in a table's later pages, a busy or vanished file) throws as `gagal` does, so a list
+// never passes for whole when it stopped short. Every walk over a query's rows goes through it.
+bool lanjut(QSqlQuery& q);
 
 // A statement prepared once, to be run many times with `jalankan` below; throws when it does not
 // prepare.

@@ -524,7 +524,7 @@ EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, const QString
                                 ? QStringLiteral("tercantum dua kali dalam data piutangnya")
                                 : QStringLiteral("tercantum dua kali dalam data piutang tanggal %1").arg(e.tanggalPiutang));
         }
-        if (!q.next()) {
+        if (!sql::lanjut(q)) {
             e.piutang.append(p);
             barisPiutang.append(i);
             continue;

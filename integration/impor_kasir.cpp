@@ -61,7 +61,7 @@ template <typename Isi>
 void bacaPerKode(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai, Isi&& isi)
 {
     QSqlQuery q = sql::jalankan(db, perintah, nilai);
-    while (q.next())
+    while (sql::lanjut(q))
         isi(kunci(q.value(0).toString()), q);
 }
 
@@ -403,7 +403,7 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
                                                    "ORDER BY rowid")
                                         .arg(syarat),
                                     rentang);
-        while (q.next()) {
+        while (sql::lanjut(q)) {
             JualImpor j;
             j.kdTransaksi = q.value(0).toString();
             j.tanggal = q.value(1);
@@ -440,7 +440,7 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
             rentang);
         // Per item code, read once for all the lines that sell it: its units and average cost.
         QHash<QString, std::optional<barang::Barang>> items;
-        while (q.next()) {
+        while (sql::lanjut(q)) {
             BarisImpor b{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
                          q.value(5).toString()};
             // The line's amounts by the same rule as the header's, and as the stock card reads
@@ -633,7 +633,7 @@ CekPenghubung cekPenghubungKasir(const QSqlDatabase& db)
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT p.kode, p.nomor, c.perkiraan IS NOT NULL FROM penghubung1 p "
                                                    "LEFT JOIN coa c ON c.perkiraan = p.nomor ORDER BY p.rowid"));
     CekPenghubung hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         if (q.value(1).toString().trimmed().isEmpty()) {
             hasil.kosong = true;
             return hasil;
@@ -975,7 +975,7 @@ QStringList kodeTidakBalance(const QSqlDatabase& db, const QDate& hari)
                                                "status2 = 't' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ? "
                                                "ORDER BY KD_TRANSAKSI"),
                                 rentangHari(hari));
-    while (q.next())
+    while (sql::lanjut(q))
         kode << q.value(0).toString();
     return kode;
 }

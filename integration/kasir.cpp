@@ -65,7 +65,7 @@ QVector<QDate> daftarHari(const QSqlDatabase& db, bool aturanClosing)
                           : QStringLiteral("SELECT DISTINCT substr(TGL_TRANSAKSI, 1, 10) FROM TBL_TRANSAKSI "
                                            "WHERE Status = 'b' ORDER BY 1"));
     QVector<QDate> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         const QDate hari = tanggalDari(q.value(0));
         if (hari.isValid())
             hasil.append(hari);
@@ -79,7 +79,7 @@ QVector<BelumTutup> belumTutup(const QSqlDatabase& db)
                                                    "FROM TBL_TRANSAKSI WHERE closing = 'b' "
                                                    "GROUP BY hari, KD_KASIR ORDER BY hari, KD_KASIR"));
     QVector<BelumTutup> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({tanggalDari(q.value(0)), q.value(1).toString()});
     return hasil;
 }
@@ -94,7 +94,7 @@ HariKasir penjualanHari(const QSqlDatabase& db, const QDate& hari, bool hanyaTut
                                     .arg(hanyaTutup ? QStringLiteral(" AND closing = 's'") : QString()),
                                 rentangHari(hari));
     HariKasir hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         Penjualan p;
         p.kdCounter = q.value(0).toString();
         p.kdTransaksi = q.value(1).toString();
@@ -121,7 +121,7 @@ QVector<BarisPenjualan> barisPenjualan(const QSqlDatabase& db, const QString& kd
                                                "FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI = ? ORDER BY ID"),
                                 {kdTransaksi});
     QVector<BarisPenjualan> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                       q.value(4).toDouble(), q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(),
                       q.value(8).toDouble()});
@@ -154,7 +154,7 @@ HasilBalance cek_balance(const QSqlDatabase& db, const QDate& hari, const Kemaju
                 "FROM TBL_TRANSAKSI t LEFT JOIN TDL_DETAILTRANSAKSI d ON d.KD_TRANSAKSI = t.KD_TRANSAKSI "
                 "WHERE t.TGL_TRANSAKSI >= ? AND t.TGL_TRANSAKSI < ? GROUP BY t.rowid ORDER BY t.rowid"),
             rentangHari(hari));
-        while (q.next())
+        while (sql::lanjut(q))
             kepala.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2), q.value(3), q.value(4), q.value(5),
                            q.value(6).toInt(), q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toInt()});
     }
@@ -210,7 +210,7 @@ QStringList kodePenjualanHari(const QSqlDatabase& db, const QDate& hari, const Q
                                     .arg(syarat),
                                 rentangHari(hari));
     QStringList hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil << q.value(0).toString();
     return hasil;
 }

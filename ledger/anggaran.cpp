@@ -28,7 +28,7 @@ std::optional<Anggaran> bacaAnggaran(const QSqlDatabase& db, const QString& perk
                                 QStringLiteral("SELECT %1 FROM coa WHERE perkiraan = ? AND tahun = ? LIMIT 1")
                                     .arg(kolomBulan().join(QStringLiteral(", "))),
                                 {perkiraan, tahun.trimmed()});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     Anggaran a{};
     for (int i = 0; i < 12; ++i)

@@ -125,7 +125,7 @@ QVector<BarisDetailJurnal> detailJurnal(const QSqlDatabase& db, const QString& n
                                 QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal "
                                                "WHERE nomor = ? ORDER BY ID"),
                                 {nomor});
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble()});
     return hasil;
 }

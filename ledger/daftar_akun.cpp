@@ -13,7 +13,7 @@ QVector<Akun> baca(const QSqlDatabase& db, const QString& syarat, const QVariant
 {
     QSqlQuery q = sql::jalankan(db, kolom + syarat + QStringLiteral(" ORDER BY perkiraan"), nilai);
     QVector<Akun> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
     return hasil;
 }

@@ -28,7 +28,7 @@ KepalaJurnal kepalaDari(const QSqlQuery& q)
 QVector<KepalaJurnal> bacaKepalaSemua(QSqlQuery& q)
 {
     QVector<KepalaJurnal> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append(kepalaDari(q));
     return hasil;
 }
@@ -54,7 +54,7 @@ QList<BarisSimpan> barisSimpan(const QSqlDatabase& db, const QString& nomor)
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT ID, perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY ID"), {nomor});
     QList<BarisSimpan> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble()});
     return hasil;
 }
@@ -87,7 +87,7 @@ QList<BarisJurnal> barisDimuat(const QSqlDatabase& db, const QString& userId)
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT perkiraan, debet, kredit FROM editjurnal WHERE user_id = ? ORDER BY ID"), {userId});
     QList<BarisJurnal> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), {}, -q.value(1).toDouble(), -q.value(2).toDouble()});
     return hasil;
 }
@@ -162,7 +162,7 @@ QString pesanAkunInduk(const QSqlDatabase& db, const QString& perkiraan)
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ? ORDER BY rowid LIMIT 1"),
         {perkiraan.trimmed()});
-    if (!q.next() || tingkatDetail(q.value(2).toString()))
+    if (!sql::lanjut(q) || tingkatDetail(q.value(2).toString()))
         return {};
     return pesanPerkiraanInduk(q.value(0).toString(), q.value(1).toString());
 }
@@ -222,7 +222,7 @@ std::optional<AkunJurnal> cariPerkiraan(const QSqlDatabase& db, const QString& n
 {
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT perkiraan, deskripsi FROM coa WHERE perkiraan = ? ORDER BY rowid LIMIT 1"), {nomor});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return AkunJurnal{q.value(0).toString(), q.value(1).toString()};
 }
@@ -327,7 +327,7 @@ QVector<KepalaJurnal> cariJurnal(const QSqlDatabase& db, const QString& teks)
 std::optional<KepalaJurnal> bacaKepala(const QSqlDatabase& db, const QString& nomor)
 {
     QSqlQuery q = sql::jalankan(db, kolomKepala + QStringLiteral("WHERE nomor = ? ORDER BY rowid LIMIT 1"), {nomor});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return kepalaDari(q);
 }
@@ -339,7 +339,7 @@ QList<BarisJurnal> barisJurnal(const QSqlDatabase& db, const QString& nomor)
         QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit, valid FROM djurnal WHERE nomor = ? ORDER BY ID"),
         {nomor});
     QList<BarisJurnal> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
                       q.value(4).toString()});
     return hasil;
@@ -395,7 +395,7 @@ std::optional<SlipJurnal> slipJurnal(const QSqlDatabase& db, const QString& nomo
     s.kepala = *kepala;
     s.baris = barisJurnal(db, nomor);
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT nama, alamat FROM perusahaan ORDER BY rowid LIMIT 1"));
-    if (q.next()) {
+    if (sql::lanjut(q)) {
         s.namaPerusahaan = q.value(0).toString();
         s.alamatPerusahaan = q.value(1).toString();
     }

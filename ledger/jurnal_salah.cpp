@@ -44,7 +44,7 @@ HasilCekBalance cariJurnalTidakBalance(const QSqlDatabase& db, const QString& us
         double debet, kredit;
     };
     QList<Kepala> kepala;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         kepala.append({{q.value(0).toString(), tanggalDari(q.value(1)), q.value(2).toString(), q.value(3).toString(), 0.0},
                        q.value(4).toDouble(),
                        q.value(5).toDouble()});
@@ -80,7 +80,7 @@ QList<JurnalTidakBalance> bacaJurnalTidakBalance(const QSqlDatabase& db, const Q
                                 QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, selisih FROM Jurnalsalah "
                                                "WHERE user_id = ? ORDER BY nomor, ID"),
                                 {userId});
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), tanggalDari(q.value(1)), q.value(2).toString(), q.value(3).toString(),
                       q.value(4).toDouble()});
     return hasil;
@@ -92,13 +92,13 @@ std::optional<QString> cariBarisTanpaKepala(const QSqlDatabase& db, const Kemaju
     QSet<QString> kepala;
     {
         QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT DISTINCT nomor FROM hjurnal WHERE nomor IS NOT NULL"));
-        while (q.next())
+        while (sql::lanjut(q))
             kepala.insert(q.value(0).toString().toUpper());
     }
     const int semua = sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM djurnal"))->toInt();
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT nomor FROM djurnal ORDER BY nomor, ID"));
     int selesai = 0;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         const QString nomor = q.value(0).toString();
         if (!kepala.contains(nomor.toUpper()))
             return nomor;

@@ -101,7 +101,7 @@ QStringList namaInduk(const QSqlDatabase& db, int kelas, Tingkat tingkat)
                                 QStringLiteral("SELECT deskripsi FROM coa WHERE tingkat = ? AND substr(perkiraan, 1, 2) = ? "
                                                "ORDER BY perkiraan"),
                                 {kodeTingkat(tingkat), kelasKe(kelas).prefix.left(2)});
-    while (q.next())
+    while (sql::lanjut(q))
         hasil << q.value(0).toString();
     return hasil;
 }
@@ -113,7 +113,7 @@ QVector<AkunBagan> daftarKelas(const QSqlDatabase& db, int kelas)
                                 QStringLiteral("SELECT %1 FROM coa WHERE substr(perkiraan, 1, 2) = ? ORDER BY perkiraan")
                                     .arg(kKolom),
                                 {kelasKe(kelas).prefix.left(2)});
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append(baca(q));
     return hasil;
 }
@@ -121,7 +121,7 @@ QVector<AkunBagan> daftarKelas(const QSqlDatabase& db, int kelas)
 std::optional<AkunBagan> bacaAkunBagan(const QSqlDatabase& db, const QString& perkiraan)
 {
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT %1 FROM coa WHERE perkiraan = ?").arg(kKolom), {perkiraan});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return baca(q);
 }

@@ -35,7 +35,7 @@ std::optional<AkunTujuan> cariAkunTujuan(const QSqlDatabase& tujuan, const QStri
                                 QStringLiteral("SELECT perkiraan, deskripsi FROM coa WHERE perkiraan = ? "
                                                "ORDER BY rowid LIMIT 1"),
                                 {link});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return AkunTujuan{q.value(0).toString(), q.value(1).toString()};
 }
@@ -95,7 +95,7 @@ QList<AkunKonsolidasi> akunKonsolidasi(const QSqlDatabase& sumber)
     QSqlQuery q = sql::jalankan(sumber,
                                 QStringLiteral("SELECT perkiraan, deskripsi, Link, debet2, kredit2, saldo2 FROM coa "
                                                "WHERE TRIM(IFNULL(Link, '')) <> '' ORDER BY rowid"));
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         AkunKonsolidasi a{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                           q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble()};
         if (!angka::sama(a.saldo2, 0.0))

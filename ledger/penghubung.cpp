@@ -62,7 +62,7 @@ std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode, Daft
                 ? QStringLiteral("SELECT perkiraan, deskripsi FROM penghubung WHERE kode = ? ORDER BY rowid LIMIT 1")
                 : QStringLiteral("SELECT nomor, deskripsi FROM penghubung1 WHERE kode = ? ORDER BY rowid LIMIT 1"));
     QSqlQuery& q = baca.jalankan({kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return Peran{kode, q.value(0).toString(), q.value(1).toString()};
 }
@@ -73,7 +73,7 @@ QHash<QString, Peran> bacaSemuaPeran(const QSqlDatabase& db, DaftarPeran daftar)
                                         ? QStringLiteral("SELECT kode, perkiraan, deskripsi FROM penghubung ORDER BY rowid")
                                         : QStringLiteral("SELECT kode, nomor, deskripsi FROM penghubung1 ORDER BY rowid"));
     QHash<QString, Peran> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         const QString kode = q.value(0).toString();
         // The first row of a role counts, as bacaPeran reads it.
         if (!hasil.contains(kode.toLower()))
@@ -174,7 +174,7 @@ QString periksaPenghubung(const QSqlDatabase& db)
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT p.kode, p.perkiraan, "
                                                    "EXISTS (SELECT 1 FROM coa c WHERE c.perkiraan = p.perkiraan) "
                                                    "FROM penghubung p ORDER BY p.rowid"));
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         if (q.value(1).toString().trimmed().isEmpty())
             return QStringLiteral("Masih ada yang kosong !");
         if (!q.value(2).toBool())
@@ -227,7 +227,7 @@ QString akunUsulan(const QSqlDatabase& db, const QStringList& dipakai, const QSt
         db, QStringLiteral("SELECT c.perkiraan FROM coa c JOIN coa k ON k.grup3 = c.grup3 AND k.grup3 <> '' "
                            "JOIN penghubung p ON p.kode = 'kas' AND p.perkiraan = k.perkiraan"));
     QSet<QString> lewati;
-    while (uang.next())
+    while (sql::lanjut(uang))
         lewati.insert(uang.value(0).toString().toUpper());
     const auto boleh = [&](const QString& perkiraan) {
         return !perkiraan.trimmed().isEmpty() && !lewati.contains(perkiraan.trimmed().toUpper()) &&
@@ -246,7 +246,7 @@ QString akunUsulanDari(const QSqlDatabase& db, const QString& perintahDipakai, c
 {
     QStringList dipakai;
     QSqlQuery q = sql::jalankan(db, perintahDipakai);
-    while (q.next())
+    while (sql::lanjut(q))
         dipakai << q.value(0).toString();
     return akunUsulan(db, dipakai, calon);
 }

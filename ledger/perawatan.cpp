@@ -186,7 +186,7 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
     qint64 dari = std::numeric_limits<qint64>::min();
     for (;;) {
         sql::jalankan(awal, {dari});
-        if (!awal.next() || awal.value(0).isNull())
+        if (!sql::lanjut(awal) || awal.value(0).isNull())
             break;
         dari = awal.value(0).toLongLong();
         awal.finish();
@@ -203,15 +203,12 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
             hasil.reserve(std::max(adaHasil + qsizetype(banyak), 2 * hasil.capacity()));
         const auto pilih = [&] {
             sql::jalankan(q, QVariantList{dari, ke} + nilaiSyarat(t, sampai));
-            while (q.next()) {
+            while (sql::lanjut(q)) {
                 if (q.value(3).toBool())
                     dilewati << q.value(1).toString();
                 else
                     hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
             }
-            // A read that failed half way chooses only part of the range.
-            if (q.lastError().isValid())
-                sql::gagal(q);
         };
         ukuran.mulai();
         bool selesai = true;
@@ -318,7 +315,7 @@ QVector<std::pair<qint64, qint64>> blokId(const QSqlDatabase& db, TabelBlok tabe
     // ended before the walk: left open, it would keep the file from a colleague's save throughout.
     QSqlQuery batas = sql::jalankan(
         db, QStringLiteral("SELECT (SELECT MIN(%1) FROM %2), (SELECT MAX(%1) FROM %2)").arg(kolom, tabel));
-    if (!batas.next() || batas.value(0).isNull())
+    if (!sql::lanjut(batas) || batas.value(0).isNull())
         return hasil;
     qint64 dari = batas.value(0).toLongLong();
     const qint64 akhir = batas.value(1).toLongLong();
@@ -667,7 +664,7 @@ private:
                                                    "TOTAL(kredit), MIN(CASE WHEN kredit <> 0 THEN ID END) "
                                                    "FROM djurnal WHERE ") + baris + QStringLiteral(" GROUP BY perkiraan"),
                                     nilaiBaris);
-        while (q.next()) {
+        while (sql::lanjut(q)) {
             const QString perkiraan = q.value(0).toString();
             AkunAwal& a = akun_[perkiraan.toUpper()];
             if (a.perkiraan.isNull())
@@ -739,7 +736,7 @@ private:
         QHash<qint64, double> jumlah;
         QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT ID, debet + kredit FROM djurnal WHERE nomor = ?"),
                                     {hasil_.nomor});
-        while (q.next())
+        while (sql::lanjut(q))
             jumlah.insert(q.value(0).toLongLong(), q.value(1).toDouble());
         for (const AkunAwal& a : std::as_const(akun_)) {
             if (a.debet.idBaris)
@@ -812,14 +809,14 @@ QList<IndukBerbaris> indukBerbaris(const QSqlDatabase& db, const QDate& batas)
     QList<IndukBerbaris> hasil;
     QSqlQuery a = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa "
                                                    "WHERE tingkat IS NOT 'D' COLLATE NOCASE ORDER BY perkiraan"));
-    while (a.next()) {
+    while (sql::lanjut(a)) {
         IndukBerbaris i{a.value(0).toString(), a.value(1).toString(), a.value(2).toString(), {}};
         QSqlQuery q = sql::jalankan(db,
                                     QStringLiteral("SELECT DISTINCT nomor FROM djurnal WHERE perkiraan = ? AND ") +
                                         sampaiTanggal(QStringLiteral("tanggal")) +
                                         QStringLiteral(" ORDER BY nomor LIMIT %1").arg(kJurnalIndukDisebut + 1),
                                     {i.perkiraan, sampai});
-        while (q.next())
+        while (sql::lanjut(q))
             i.jurnal << q.value(0).toString();
         if (!i.jurnal.isEmpty())
             hasil << i;
@@ -835,7 +832,7 @@ int pindahkanBarisInduk(Simpanan& simpanan, const QString& induk, const QString&
         QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, tingkat, grup FROM coa "
                                                        "WHERE perkiraan = ?"),
                                     {perkiraan.trimmed()});
-        if (!q.next())
+        if (!sql::lanjut(q))
             throw GalatData(QStringLiteral("Nomor perkiraan \"%1\" tidak ada di daftar perkiraan !").arg(perkiraan));
         return std::tuple{q.value(0).toString(), q.value(1).toString(),
                           q.value(2).toString().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0,
@@ -858,7 +855,7 @@ int pindahkanBarisInduk(Simpanan& simpanan, const QString& induk, const QString&
     const QString syarat = QStringLiteral("perkiraan = ? AND ") + sampaiTanggal(QStringLiteral("tanggal"));
     QSqlQuery jumlah = sql::jalankan(
         db, QStringLiteral("SELECT COUNT(*), TOTAL(debet), TOTAL(kredit) FROM djurnal WHERE ") + syarat, nilai);
-    jumlah.next();
+    sql::lanjut(jumlah);
     const int baris = jumlah.value(0).toInt();
     const double debet = jumlah.value(1).toDouble();
     const double kredit = jumlah.value(2).toDouble();

@@ -101,7 +101,7 @@ void Pembukuan::periksa(const QStringList& perkiraan)
                            QStringLiteral("SELECT perkiraan, grup, tingkat, deskripsi FROM coa WHERE perkiraan IN (%1)")
                                .arg(tanda.join(QLatin1Char(','))));
         QSqlQuery& q = cari.jalankan(nilai);
-        while (q.next()) {
+        while (sql::lanjut(q)) {
             const QString kunci = akun::kunciPerkiraan(q.value(0).toString());
             grup_.insert(kunci, q.value(1).toString());
             if (!tingkatDetail(q.value(2).toString()))

@@ -26,7 +26,7 @@ QList<BarisRekonsiliasi> barisBelumRekonsiliasi(const QSqlDatabase& db, const QS
                        "WHERE d.perkiraan = ? AND d.valid = 'Belum' AND d.tanggal >= ? AND d.tanggal < ? "
                        "ORDER BY d.tanggal, d.ID"),
         {perkiraan, dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)});
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         BarisRekonsiliasi b;
         b.id = q.value(0).toLongLong();
         b.tanggal = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
@@ -48,7 +48,7 @@ int tandaiRekonsiliasi(Simpanan& simpanan, const QString& perkiraan, const QList
     for (const BarisRekonsiliasi& b : dicentang) {
         QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT debet, kredit, valid FROM djurnal WHERE ID = ? AND perkiraan = ?"),
                                     {b.id, perkiraan});
-        if (!q.next() || !angka::sama(q.value(0).toDouble(), b.debet.toDouble()) ||
+        if (!sql::lanjut(q) || !angka::sama(q.value(0).toDouble(), b.debet.toDouble()) ||
             !angka::sama(q.value(1).toDouble(), b.kredit.toDouble()))
             throw dokumen::sudahBerubah(QStringLiteral("Jurnal %1 sudah berubah sejak dibuka").arg(b.nomor));
         if (q.value(2).toString().compare(QLatin1String("Belum"), Qt::CaseInsensitive) != 0)

@@ -37,7 +37,7 @@ QHash<QString, InfoAkun> bacaBagan(const QSqlDatabase& db)
 {
     QHash<QString, InfoAkun> hasil;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa"));
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         const QString p = q.value(0).toString();
         hasil.insert(akun::kunciPerkiraan(p), {p, q.value(1).toString(), q.value(2).toString()});
     }
@@ -48,7 +48,7 @@ std::optional<InfoAkun> bacaAkun(const QSqlDatabase& db, const QString& perkiraa
 {
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa WHERE perkiraan = ?"),
                                 {perkiraan});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return InfoAkun{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
 }
@@ -59,7 +59,7 @@ std::optional<InfoAkun> akunLaba(const QSqlDatabase& db)
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT c.perkiraan, c.deskripsi, c.grup FROM penghubung p "
                                                    "LEFT JOIN coa c ON c.perkiraan = p.perkiraan "
                                                    "WHERE p.kode = 'rl' ORDER BY p.rowid LIMIT 1"));
-    if (!q.next() || q.value(0).isNull())
+    if (!sql::lanjut(q) || q.value(0).isNull())
         return std::nullopt;
     return InfoAkun{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
 }
@@ -76,7 +76,7 @@ QStringList akunBerjurnal(const QSqlDatabase& db)
     QSqlQuery berikut = sql::siapkan(db, QStringLiteral("SELECT MIN(perkiraan) FROM djurnal WHERE perkiraan > ?"));
     for (;;) {
         sql::jalankan(berikut, {hasil.last()});
-        if (!berikut.next() || berikut.value(0).isNull())
+        if (!sql::lanjut(berikut) || berikut.value(0).isNull())
             break;
         hasil << berikut.value(0).toString();
         berikut.finish();
@@ -102,7 +102,7 @@ public:
     {
         sql::jalankan(q_, {perkiraan});
         Jumlah j;
-        if (q_.next())
+        if (sql::lanjut(q_))
             j = {q_.value(0).toDouble(), q_.value(1).toDouble(), q_.value(2).toLongLong()};
         q_.finish();
         return j;
@@ -156,7 +156,7 @@ public:
                                                   "AND djurnal.saldo IS NOT t.s"));
         // Each end on its own: MIN and MAX in one select read the whole table.
         QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT (SELECT MIN(ID) FROM djurnal), (SELECT MAX(ID) FROM djurnal)"));
-        if (q.next() && !q.value(0).isNull()) {
+        if (sql::lanjut(q) && !q.value(0).isNull()) {
             idAwal_ = q.value(0).toLongLong();
             idAkhir_ = q.value(1).toLongLong();
         }
@@ -298,7 +298,7 @@ private:
     static void ambilUjung(Jalan& jalan, QSqlQuery& q, const QVariantList& nilaiUjung)
     {
         sql::jalankan(q, nilaiUjung);
-        if (q.next()) {
+        if (sql::lanjut(q)) {
             jalan.debet = q.value(0).toDouble();
             jalan.kredit = q.value(1).toDouble();
         }
@@ -309,7 +309,7 @@ private:
     {
         sql::jalankan(q, v);
         std::optional<QVariant> hasil;
-        if (q.next() && !q.value(0).isNull())
+        if (sql::lanjut(q) && !q.value(0).isNull())
             hasil = q.value(0);
         q.finish();
         return hasil;
@@ -377,7 +377,7 @@ void tulisLaba(const QSqlDatabase& db, const InfoAkun& r, double laba, qint64 id
                                                "TOTAL(CASE WHEN ID > ? THEN kredit END) "
                                                "FROM djurnal WHERE perkiraan = ?"),
                                 {idAkhirLaba, idAkhirLaba, idAkhirLaba, r.perkiraan});
-    q.next();
+    sql::lanjut(q);
     const double saldo = akun::geserSaldo(r.grup, q.value(0).toDouble(), q.value(1).toDouble()) + laba;
     const double kredit = akun::geserSaldo(r.grup, q.value(2).toDouble(), q.value(3).toDouble()) + laba +
                           q.value(4).toDouble();
@@ -538,7 +538,7 @@ QHash<QString, Jumlah> totalTersimpan(const QSqlDatabase& db)
 {
     QHash<QString, Jumlah> hasil;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, debet1, kredit1 FROM coa"));
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.insert(akun::kunciPerkiraan(q.value(0).toString()), {q.value(1).toDouble(), q.value(2).toDouble(), 0});
     return hasil;
 }
@@ -621,7 +621,7 @@ QVector<SaldoAkun> saldoBerjalan(const QSqlDatabase& db)
     QVector<SaldoAkun> hasil;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, tingkat, grup, saldo1 FROM coa "
                                                    "WHERE tingkat = 'D' ORDER BY perkiraan"));
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                       q.value(4).toDouble()});
     }
@@ -640,7 +640,7 @@ QVector<SaldoAkun> saldoPeriode(const QSqlDatabase& db, int bulan, int tahun, co
     for (int i = 0; i < hasil.size(); ++i) {
         SaldoAkun& a = hasil[i];
         sql::jalankan(jumlah, {a.perkiraan, batas});
-        jumlah.next();
+        sql::lanjut(jumlah);
         a.saldo = akun::geserSaldo(a.grup, jumlah.value(0).toDouble(), jumlah.value(1).toDouble());
         jumlah.finish();
         lapor(kemajuan, i + 1, int(hasil.size()), a.perkiraan, a.deskripsi);
@@ -786,7 +786,7 @@ void hitung_ulang_perkiraan(Simpanan& simpanan, int hakJendela, const QString& p
                                                        "FROM djurnal j JOIN coa c ON c.perkiraan = j.perkiraan "
                                                        "WHERE c.grup IN (%1)")
                                             .arg(daftarKelas(true)));
-        if (q.next() && !q.value(1).isNull())
+        if (sql::lanjut(q) && !q.value(1).isNull())
             tulisLaba(db, *r, q.value(0).toDouble(), q.value(1).toLongLong());
     }
     lapor(kemajuan, 3, 3, a->perkiraan, a->deskripsi);

@@ -59,7 +59,7 @@ std::optional<Barang> bacaSatu(const QSqlDatabase& db, const QString& syarat, co
                            "FROM barang WHERE %1 = ? ORDER BY rowid LIMIT 1")
                 .arg(syarat));
     QSqlQuery& q = baca.jalankan({nilai});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     Barang b = stokDari(q);
     b.jumlahAwal = q.value(7).toDouble();
@@ -192,7 +192,7 @@ std::optional<Barang> bacaSatuan(const QSqlDatabase& db, const QString& kode)
     sql::Perintah baca(db, QStringLiteral("SELECT kode, nama, nunit, bunit, konversi FROM barang WHERE kode = ? "
                                           "ORDER BY rowid LIMIT 1"));
     QSqlQuery& q = baca.jalankan({kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return satuanDari(q);
 }
@@ -244,7 +244,7 @@ DaftarBarang::DaftarBarang(const QSqlDatabase& db, const QStringList& kode)
                                               "FROM barang WHERE kode IN (%1)")
                                    .arg(QStringList(bagian.size(), QStringLiteral("?")).join(QLatin1Char(','))));
         QSqlQuery& q = baca.jalankan(nilai);
-        while (q.next()) {
+        while (sql::lanjut(q)) {
             Barang b = stokDari(q);
             b.hpp = q.value(7).toDouble();
             b.perkiraanBarang = q.value(8).toString();
@@ -459,12 +459,12 @@ QString akunPersediaanUsulan(const QSqlDatabase& db, const QStringList& calon)
     QStringList urutan;
     QSqlQuery dipakai = sql::jalankan(db, QStringLiteral("SELECT perkiraan_barang FROM barang WHERE Status = 'Aktif' "
                                                          "GROUP BY perkiraan_barang ORDER BY COUNT(*) DESC, perkiraan_barang"));
-    while (dipakai.next())
+    while (sql::lanjut(dipakai))
         if (calon.contains(dipakai.value(0).toString(), Qt::CaseInsensitive))
             urutan << dipakai.value(0).toString();
     QSqlQuery persediaan = sql::jalankan(db, QStringLiteral("SELECT perkiraan FROM coa WHERE deskripsi LIKE '%persediaan%' "
                                                             "OR grup3 LIKE '%persediaan%' ORDER BY perkiraan"));
-    while (persediaan.next())
+    while (sql::lanjut(persediaan))
         if (calon.contains(persediaan.value(0).toString(), Qt::CaseInsensitive))
             urutan << persediaan.value(0).toString();
     urutan << calon;
@@ -538,7 +538,7 @@ KodeNama akunUsulan(const QSqlDatabase& db, AkunBarang jenis)
 KodeNama pemasokAwal(const QSqlDatabase& db)
 {
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kode, nama FROM pemasok WHERE kode = 'CASH'"));
-    if (!q.next())
+    if (!sql::lanjut(q))
         return {};
     return {q.value(0).toString(), q.value(1).toString()};
 }

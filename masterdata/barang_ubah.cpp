@@ -127,7 +127,7 @@ QString ekorHambatan(Hambatan h)
 QVector<BarisBarang> bacaBaris(QSqlQuery q)
 {
     QVector<BarisBarang> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
     return hasil;
 }
@@ -153,7 +153,7 @@ std::optional<DataBarang> bacaData(const QSqlDatabase& db, const QString& kode)
             " ORDER BY t.rowid LIMIT 1), "
             "b.keterangan1, b.keterangan2, b.keterangan3, b.ppn, b.konsinyasi FROM barang b WHERE b.kode = ?"),
         {kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     d.barcode = q.value(0).toString();
     d.stokMin = q.value(1).toDouble();
@@ -255,7 +255,7 @@ QVector<Kelompok> daftarGroup(const QSqlDatabase& db)
 {
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT KD_GROUP, NM_GROUP FROM TBL_GROUP ORDER BY rowid"));
     QVector<Kelompok> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString()});
     return hasil;
 }
@@ -265,7 +265,7 @@ QVector<Kelompok> daftarDept(const QSqlDatabase& db, const QString& kdGroup)
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT CODE_DEPT, NAMA_DEPT FROM TBL_DEPT WHERE CODE_GROUP = ? ORDER BY rowid"), {kdGroup});
     QVector<Kelompok> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString()});
     return hasil;
 }
@@ -280,7 +280,7 @@ QStringList nilaiKeterangan(const QSqlDatabase& db, int nomor)
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT DISTINCT %1 FROM barang WHERE %1 IS NOT NULL AND %1 <> '' ORDER BY %1").arg(k));
     QStringList hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil << q.value(0).toString();
     return hasil;
 }
@@ -358,7 +358,7 @@ bool semuaDitulisDenganKonversi(const QSqlDatabase& db, const DataBarang& b, dou
                        "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE t.Status = 'b' AND d.kode = ?"),
         {b.kode});
     const barang::Barang& item = b;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         const kartu::BarisKasirDitulis baris{q.value(0).toString(), q.value(1)};
         // A line in the small unit counts the same whatever the box.
         if (barang::jenisSatuan(item, baris.satuan) != barang::Satuan::Besar)

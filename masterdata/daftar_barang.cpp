@@ -20,7 +20,7 @@ const QString kolomBaris = QStringLiteral(
 QVector<Baris> baca(QSqlQuery& q)
 {
     QVector<Baris> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         Baris b;
         b.kode = q.value(0).toString();
         b.nama = q.value(1).toString();
@@ -67,7 +67,7 @@ QStringList teks(const QSqlDatabase& db, const QString& perintah, const QVariant
 {
     QSqlQuery q = sql::jalankan(db, perintah, nilai);
     QStringList hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append(q.value(0).toString());
     return hasil;
 }
@@ -178,7 +178,7 @@ QVector<Dept> deptGrup(const QSqlDatabase& db, const QString& kodeGrup)
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT CODE_DEPT, NAMA_DEPT FROM TBL_DEPT WHERE CODE_GROUP = ? ORDER BY rowid"), {kodeGrup});
     QVector<Dept> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString()});
     return hasil;
 }
@@ -203,7 +203,7 @@ QVector<KodeUrut> periksaKodeGanda(const QSqlDatabase& db)
     QVector<KodeUrut> hasil;
     QString sebelum;
     bool pertama = true;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         const QString kode = q.value(0).toString();
         hasil.append({kode, !pertama && kode.compare(sebelum, Qt::CaseInsensitive) == 0});
         sebelum = kode;

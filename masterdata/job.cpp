@@ -49,7 +49,7 @@ QVector<Job> bacaSemua(const QSqlDatabase& db, const QString& perintah, const QV
 {
     QVector<Job> hasil;
     QSqlQuery q = sql::jalankan(db, perintah, nilai);
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append(dariBaris(q));
     return hasil;
 }
@@ -74,7 +74,7 @@ QStringList daftarKode(const QSqlDatabase& db)
 {
     QStringList kode;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT DISTINCT kode FROM job ORDER BY kode"));
-    while (q.next())
+    while (sql::lanjut(q))
         kode << q.value(0).toString();
     return kode;
 }
@@ -175,7 +175,7 @@ Pilihan pilihan(const QSqlDatabase& db, Status status)
     auto kolom = [&](const QString& nama) {
         QStringList hasil;
         QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(nama, tabel(status)));
-        while (q.next())
+        while (sql::lanjut(q))
             hasil << q.value(0).toString();
         return hasil;
     };

@@ -30,7 +30,7 @@ QVector<BarisKartu> bacaBaris(QSqlQuery& q, qsizetype perkiraan)
 {
     QVector<BarisKartu> hasil;
     hasil.reserve(perkiraan);
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         BarisKartu b;
         b.id = q.value(0).toLongLong();
         b.tanggal = q.value(1).toString();
@@ -208,7 +208,7 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p)
         return sql::jalankan(db, kolom + QStringLiteral("AND k.id >= ? AND k.id <= ? ORDER BY k.id, k.tanggal, k.waktu"),
                              {p.kode, p.idMin, p.idMax});
     }();
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         BarisCetak b;
         b.tanggal = q.value(0).toString();
         b.noRef = q.value(1).toString();
@@ -379,7 +379,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
                                    "LEFT JOIN hpp_baris_kasir k ON k.ID = d.ID WHERE d.Status = 'b' "
                                    "OR (d.Status = 'x' AND d.KD_TRANSAKSI IN "
                                    "(SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE Status = 'b')) ORDER BY d.ID"));
-        while (q.next())
+        while (sql::lanjut(q))
             semua.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                           q.value(4).toString(), q.value(5).toString(), q.value(6), q.value(7), q.value(8),
                           !q.isNull(1), {q.value(4).toString(), q.value(9)}});
@@ -401,7 +401,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
                                    "WHERE Status IN ('b', 'x') AND KD_TRANSAKSI IS NOT NULL) c "
                                    "JOIN TBL_TRANSAKSI h ON h.rowid = (SELECT rowid FROM TBL_TRANSAKSI "
                                    "WHERE KD_TRANSAKSI = c.kd ORDER BY Status = 'b' DESC, rowid LIMIT 1)"));
-        while (q.next())
+        while (sql::lanjut(q))
             kepala.insert(kunciKodeJual(q.value(0).toString()),
                           {q.value(1).toBool(), QDate::fromString(q.value(2).toString().left(10), Qt::ISODate),
                            q.value(3).toString()});

@@ -155,7 +155,7 @@ Tercatat Pencatat::catatGerak(const Gerak& g)
     if (!g.sisa) {
         QSqlQuery& sisa = siap_->siapkan(siap_->bacaSisa, [] { return QStringLiteral("SELECT sisa FROM keluar_masuk2 WHERE id = ?"); })
                               .jalankan({hasil.id});
-        sisa.next();
+        sql::lanjut(sisa);
         hasil.sisa = sisa.value(0).toDouble();
         sisa.finish();
     }
@@ -217,7 +217,7 @@ barang::Barang bacaNilai(const QSqlDatabase& db, const QString& kode)
     sql::Perintah baca(db, QStringLiteral("SELECT hpp, jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ? "
                                           "ORDER BY rowid LIMIT 1"));
     QSqlQuery& q = baca.jalankan({kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw GalatData(barang::pesanTidakAda(kode));
     barang::Barang b;
     b.hpp = q.value(0).toDouble();
@@ -290,7 +290,7 @@ void SelisihNilai::bukukan(Simpanan& s, const QString& nomor, const QDate& tangg
                                               "FROM barang WHERE kode = ? ORDER BY rowid LIMIT 1"));
     for (const auto& [kode, jumlah] : selisih_) {
         QSqlQuery& q = akun.jalankan({kode});
-        if (!q.next())
+        if (!sql::lanjut(q))
             throw GalatData(barang::pesanTidakAda(kode));
         // An item with no cost account keeps the rest on its inventory account: a purchase is not
         // refused for an account that only the cost of a sale needs.

@@ -6,3 +6,11 @@
 CREATE INDEX IF NOT EXISTS ix_hmutasi_nomor ON hmutasi (nomor);
 CREATE INDEX IF NOT EXISTS ix_job_kode ON job (kode);
 CREATE INDEX IF NOT EXISTS ix_jobcosting_nomor ON jobcosting (nomor);
+
+-- Columns as earlier versions wrote them: only these columns are listed.
+CREATE TABLE IF NOT EXISTS job (
+    grup TEXT DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS TDL_DETAILTRANSAKSI (
+    waktu TEXT
+);

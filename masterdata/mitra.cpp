@@ -167,7 +167,7 @@ QVector<Mitra> daftar(const QSqlDatabase& db, Jenis jenis, bool aktif, Cari cara
 {
     QSqlQuery q = pilihDaftar(db, jenis, aktif, cara, teksCari);
     QVector<Mitra> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append(dariBaris(q));
     return hasil;
 }
@@ -231,7 +231,7 @@ void ubah(Simpanan& s, Jenis jenis, const Mitra& m, const Mitra& dimuat, const Q
     // The window loaded the partner before the lock; writing every field back would undo what
     // another user changed since, or fail on a partner deleted since.
     QSqlQuery kini = pilihKode(s.db(), jenis, kode, tambahanDimuat.kolom.join(QStringLiteral(", ")));
-    if (!kini.next())
+    if (!sql::lanjut(kini))
         throw dokumen::sudahBerubah(QStringLiteral("%1 %2 sudah dihapus").arg(sebutan(jenis), kode));
     if (!samaIsian(kini, dimuat, tambahanDimuat))
         throw dokumen::sudahBerubah(QStringLiteral("%1 %2 sudah diubah pengguna lain").arg(sebutan(jenis), kode));
@@ -262,7 +262,7 @@ std::optional<QString> hapus(Simpanan& s, Jenis jenis, const QString& kode)
     QSqlQuery q =
         sql::jalankan(s.db(), QStringLiteral("SELECT rowid, Status FROM ") + t + QStringLiteral(" WHERE kode = ?"),
                       {kode.trimmed()});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     const qlonglong baris = q.value(0).toLongLong();
     if (q.value(1).toString().compare(QLatin1String("p"), Qt::CaseInsensitive) == 0)
@@ -285,7 +285,7 @@ namespace {
 
 AkunMitra akunDari(QSqlQuery& q, Jenis jenis, const QString& kode)
 {
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw GalatData(QStringLiteral("%1 dengan kode : %2 tidak ditemukan!").arg(sebutan(jenis), kode));
     return {q.value(0).toString(), q.value(1).toString()};
 }
@@ -299,7 +299,7 @@ AkunMitra tandaiDipakai(Simpanan& s, Jenis jenis, const QString& kode, Syarat sy
                                                     "RETURNING perkiraan, deskripsi, status2, nama"));
     QSqlQuery& q = tandai.jalankan({kode});
     if (syarat == Syarat::Aktif) {
-        if (!q.next())
+        if (!sql::lanjut(q))
             throw dokumen::sudahBerubah(
                 QStringLiteral("%1 dengan kode : %2 tidak ditemukan (sudah dihapus)").arg(sebutan(jenis), kode.trimmed()));
         if (q.value(2).toString().trimmed().compare(QLatin1String("ta"), Qt::CaseInsensitive) == 0)
@@ -332,7 +332,7 @@ QVector<KodeUrut> periksaKodeGanda(const QSqlDatabase& db, Jenis jenis)
     QVector<KodeUrut> hasil;
     QString sebelum;
     bool pertama = true;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         const QString kode = q.value(0).toString();
         const bool ganda = !pertama && kode.trimmed().compare(sebelum, Qt::CaseInsensitive) == 0;
         hasil.append({kode, ganda});
@@ -360,7 +360,7 @@ QHash<QString, double> sisaTerbuka(const QSqlDatabase& db, Jenis jenis)
                                         QStringLiteral(" m JOIN ") + t.tabelDokumen + QStringLiteral(" d ON d.") +
                                         t.kolomMitra + QStringLiteral(" = m.kode AND d.status = 'b' GROUP BY m.kode"));
     QHash<QString, double> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.insert(q.value(0).toString(), q.value(1).toDouble());
     return hasil;
 }

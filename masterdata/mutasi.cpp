@@ -116,7 +116,7 @@ QVector<Kepala> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& s
                                                "WHERE tanggal >= ? AND tanggal < ?"),
                                 {kartu::teksTanggal(dari), kartu::teksTanggal(sampai.addDays(1))});
     QVector<Kepala> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
     return hasil;
 }
@@ -127,7 +127,7 @@ QVector<Baris> rincian(const QSqlDatabase& db, const QString& nomor)
         db, QStringLiteral("SELECT kode, nama, jumlah, satuan, barcode FROM dmutasi WHERE nomor = ? ORDER BY ID"),
         {nomor});
     QVector<Baris> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
                       q.value(4).toString()});
     return hasil;

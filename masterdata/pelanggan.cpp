@@ -61,7 +61,7 @@ bool adaSalesman(const Pelanggan& p) { return !p.kodeSales.trimmed().isEmpty() &
 std::optional<Pelanggan> baca(const QSqlDatabase& db, const QString& kode)
 {
     QSqlQuery q = mitra::pilihKode(db, jenis, kode, kolomSendiri);
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return dariBaris(q);
 }
@@ -70,7 +70,7 @@ QVector<Pelanggan> daftar(const QSqlDatabase& db, bool aktif, Cari cara, const Q
 {
     QSqlQuery q = mitra::pilihDaftar(db, jenis, aktif, cara, teks, kolomSendiri);
     QVector<Pelanggan> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append(dariBaris(q));
     return hasil;
 }
@@ -98,7 +98,7 @@ QStringList semuaNama(const QSqlDatabase& db)
 {
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT nama FROM pelanggan ORDER BY nama"));
     QStringList hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil << q.value(0).toString();
     return hasil;
 }
@@ -136,7 +136,7 @@ TotalPiutang totalPiutang(const QSqlDatabase& db, const QString& kode, const QDa
                                                "WHERE kode_pelanggan = ? AND status = 'b'"),
                                 {hariIni.toString(QStringLiteral("yyyy-MM-dd")), kode.trimmed()});
     TotalPiutang t;
-    if (q.next()) {
+    if (sql::lanjut(q)) {
         t.terbuka = q.value(0).toDouble();
         t.jatuhTempo = q.value(1).toDouble();
     }
@@ -151,7 +151,7 @@ QVector<PiutangTerbuka> piutangTerbuka(const QSqlDatabase& db, const QString& ko
                                                "ORDER BY tanggal, nomor"),
                                 {kode.trimmed()});
     QVector<PiutangTerbuka> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({QDate::fromString(q.value(0).toString().left(10), QStringLiteral("yyyy-MM-dd")),
                       q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toDouble(),
                       q.value(5), q.value(6), q.value(7).toDouble()});

@@ -14,7 +14,7 @@ QString pesanMasihBerhutang()
 std::optional<Pemasok> baca(const QSqlDatabase& db, const QString& kode)
 {
     QSqlQuery q = mitra::pilihKode(db, mitra::Jenis::Pemasok, kode);
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return mitra::dariBaris(q);
 }
@@ -26,7 +26,7 @@ QVector<HutangTerbuka> hutangTerbuka(const QSqlDatabase& db, const QString& kode
                                                "WHERE kode_pemasok = ? AND status = 'b' ORDER BY tanggal, nomor"),
                                 {kode.trimmed()});
     QVector<HutangTerbuka> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({QDate::fromString(q.value(0).toString().left(10), QStringLiteral("yyyy-MM-dd")),
                       q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toDouble()});
     return hasil;

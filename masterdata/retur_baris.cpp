@@ -228,7 +228,7 @@ Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
             .arg(t.kepala, t.retur),
         {nomor.trimmed()});
     Dokumen d;
-    if (!q.next())
+    if (!sql::lanjut(q))
         return d;
     d.ada = true;
     d.biayaKirim = q.value(0).toDouble();
@@ -244,7 +244,7 @@ Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
                        "FROM %1 WHERE nomor = ?")
             .arg(t.baris),
         {nomor.trimmed()});
-    while (b.next()) {
+    while (sql::lanjut(b)) {
         const SisaBaris s = bacaSisa(b, 0);
         const double hargaBersih = b.value(7).toDouble();
         d.nilaiBarang += nilaiBaris(s, hargaBersih);
@@ -275,7 +275,7 @@ std::optional<PpnTersimpan> bacaPpnBaris(const QSqlDatabase& db, Sisi sisi, cons
     QSqlQuery q = idBaris != 0
                       ? sql::jalankan(db, pilih + QStringLiteral("ID = ?"), {nomor.trimmed(), idBaris})
                       : sql::jalankan(db, pilih + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"), {nomor.trimmed(), kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     PpnTersimpan baris = bacaPpnTersimpan(q, 0);
     // A sales line's net price holds none of its VAT, inside its total or on top of it.
@@ -316,7 +316,7 @@ void kurangiSisaDokumen(Simpanan& s, Sisi sisi, const QString& nomor, const bara
         double hargaBersih = 0;
     };
     QVector<Baris> daftar;
-    while (q.next())
+    while (sql::lanjut(q))
         daftar.append({q.value(0), bacaSisa(q, 1), q.value(8).toDouble()});
     q.finish();
     double tinggal = jumlah;

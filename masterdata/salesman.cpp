@@ -21,7 +21,7 @@ QVector<Salesman> daftar(const QSqlDatabase& db)
 {
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kodes, namas, alamats, telepons, faxs FROM salesman ORDER BY kodes"));
     QVector<Salesman> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                       q.value(4).toString()});
     return hasil;

@@ -190,7 +190,7 @@ std::optional<PreviewTersimpan> ambilPreview(const QSqlDatabase& db, const QStri
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT kode, nama, jumlah, satuan, harga FROM dpembelian1 WHERE user_id = ? ORDER BY ID"),
         {userId});
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         BarisPembelian b;
         b.kode = q.value(0).toString();
         b.nama = q.value(1).toString();

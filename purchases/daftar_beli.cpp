@@ -45,7 +45,7 @@ QVector<mutasi::Baris> barisDibeli(const QSqlDatabase& db, const QString& nomor)
         db, QStringLiteral("SELECT kode, nama, jumlah, satuan FROM dpembelian WHERE nomor = ? ORDER BY id IS NULL, id, rowid"),
         {nomor});
     QVector<mutasi::Baris> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         mutasi::Baris b;
         b.kode = q.value(0).toString();
         b.nama = q.value(1).toString();
@@ -65,7 +65,7 @@ QVector<qint64> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& s
         db, QStringLiteral("SELECT rowid FROM hpembelian WHERE tanggal >= ? AND tanggal < ? ORDER BY tanggal, nomor"),
         {dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)});
     QVector<qint64> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append(q.value(0).toLongLong());
     return hasil;
 }
@@ -84,7 +84,7 @@ QVector<Pembelian> bacaBaris(const QSqlDatabase& db, const QVector<qint64>& kunc
                                     .arg(tanda.join(QLatin1Char(','))),
                                 nilai);
     QHash<qint64, Pembelian> baca;
-    while (q.next())
+    while (sql::lanjut(q))
         baca.insert(q.value(0).toLongLong(),
                     {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
                      q.value(5).toString(), q.value(6).toString(), q.value(7).toString(), q.value(8).toString()});
@@ -113,7 +113,7 @@ std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor)
                                 QStringLiteral("SELECT nomor, tanggal, kode_pemasok, pemasok, biaya_kirim, ppn, totals, "
                                                "konsinyasi, Status FROM hpembelian WHERE nomor = ? ORDER BY rowid LIMIT 1"),
                                 {nomor});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     Asal a;
     a.nomor = q.value(0).toString();
@@ -136,7 +136,7 @@ QVector<BarisSisa> barisSisa(const QSqlDatabase& db, const QString& nomor)
                                                "ORDER BY id IS NULL, id, rowid"),
                                 {nomor});
     QVector<BarisSisa> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         retur_baris::SisaBaris sisa;
         sisa.sisa = q.value(3).toDouble();
         sisa.satuan = q.value(4).toString();

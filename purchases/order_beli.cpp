@@ -225,7 +225,7 @@ QVector<RingkasOrder> daftar(const QSqlDatabase& db, Tab tab, const QDate& dari,
                                                "keterangan FROM horbeli WHERE status = ? AND tgl_kirim BETWEEN ? AND ?"),
                                 {kodeStatus(tab), dari.toString(Qt::ISODate), sampai.toString(Qt::ISODate)});
     QVector<RingkasOrder> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), QDate::fromString(q.value(1).toString().left(10), Qt::ISODate),
                       q.value(2).toString(), q.value(3).toDouble(), q.value(4).toDouble(),
                       QDate::fromString(q.value(5).toString().left(10), Qt::ISODate), q.value(6).toString()});
@@ -239,7 +239,7 @@ std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noP
                                                "total, biaya_kirim, totals, tgl_kirim, masa, status, uang_muka, "
                                                "uang_muka2 FROM horbeli WHERE no_po = ?"),
                                 {noPo});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     const auto tanggal = [&](int i) { return QDate::fromString(q.value(i).toString().left(10), Qt::ISODate); };
     return KepalaOrder{q.value(0).toString(),  tanggal(1),
@@ -272,7 +272,7 @@ QVector<BarisTersimpan> bacaBaris(const QSqlDatabase& db, const QString& noPo)
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT %1 FROM dorbeli WHERE no_po = ? ORDER BY ID").arg(kolomBaris),
                                 {noPo});
     QVector<BarisTersimpan> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append(bacaSatuBaris(q));
     return hasil;
 }
@@ -298,7 +298,7 @@ std::optional<BarisTersimpan> barisBarang(const QSqlDatabase& db, const QString&
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT %1 FROM dorbeli WHERE no_po = ? AND kode_barang = ? ORDER BY ID LIMIT 1").arg(kolomBaris),
         {noPo, kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return bacaSatuBaris(q);
 }
@@ -328,7 +328,7 @@ void hapus(const QSqlDatabase& db, const QString& userId, const QString& noPo, T
     // The list showed the order on this tab; another user may have deleted it or reopened it
     // ("Update" of an order that expired while it was edited) since.
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT status, uang_muka FROM horbeli WHERE no_po = ?"), {noPo});
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw orderDihapus(noPo);
     const QString status = q.value(0).toString();
     const double uangMuka = q.value(1).toDouble();
@@ -348,7 +348,7 @@ double periksaTerbuka(Simpanan& s, const QString& noPo, double uangMukaDipilih)
 {
     QSqlQuery q =
         sql::jalankan(s.db(), QStringLiteral("SELECT status, uang_muka FROM horbeli WHERE no_po = ?"), {noPo});
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw orderDihapus(noPo);
     const QString status = q.value(0).toString().trimmed().toLower();
     if (status == kodeStatus(Tab::SudahDikirim))
@@ -445,7 +445,7 @@ double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& item,
                        "ORDER BY sisa <= 0, ID, rowid LIMIT 1")
             .arg(kolomBaris),
         {noPo, item.kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw GalatData(QStringLiteral("Barang %1 tidak ada pada order %2 !").arg(item.kode, noPo));
     const qlonglong id = q.value(0).toLongLong();
     BarisTersimpan o;

@@ -158,7 +158,7 @@ public:
                                                    "konversi, nilai_kembali, harga_bersih, IFNULL(ppn, 0), ppn_terpisah "
                                                    "FROM dpembelian WHERE nomor = ? ORDER BY id, rowid"),
                                     {nomorBeli_});
-        while (q.next()) {
+        while (sql::lanjut(q)) {
             const retur_baris::PpnTersimpan p = retur_baris::bacaPpnTersimpan(q, 2);
             baris_.append({q.value(0).toLongLong(), q.value(1).toString(), p.isi, p.hargaBersih, false, p});
         }

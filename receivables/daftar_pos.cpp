@@ -56,7 +56,7 @@ DaftarDokumen dokumen(const QSqlDatabase& db, Sisi sisi, bool lunas, const QDate
     if (!q.exec())
         sql::gagal(q);
     DaftarDokumen hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         Dokumen d{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                   q.value(4).toString(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
                   q.value(8).toString()};
@@ -79,7 +79,7 @@ Detail detail(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
                 .arg(k.jumlah, k.baris),
         {nomor.trimmed()});
     Detail hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         hasil.baris.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble()});
         hasil.total += hasil.baris.last().jumlah;
     }
@@ -116,7 +116,7 @@ DaftarTagihan jatuhTempo(const QSqlDatabase& db, Sisi sisi, const QDate& hari)
             .arg(k.nama, k.bayar, k.dokumen),
         {awal(hari), akhir(hari)});
     DaftarTagihan hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         hasil.baris.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                             q.value(3).toString(), q.value(4).toDouble(), q.value(5).toDouble(),
                             q.value(6).toString()});

@@ -7,3 +7,9 @@ CREATE INDEX IF NOT EXISTS ix_bhutang_nomor ON bhutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_bpiutang_nomor ON bpiutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_hutang_nomor ON hutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_piutang_nomor ON piutang (nomor);
+
+-- Columns as earlier versions wrote them: only these columns are listed.
+CREATE TABLE IF NOT EXISTS piutang (
+    angs REAL DEFAULT 0,
+    angs_ke REAL DEFAULT 0
+);

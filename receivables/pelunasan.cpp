@@ -58,7 +58,7 @@ kasbank::AkunKas akunMitra(const QSqlDatabase& db, Sisi sisi, const QString& kod
                                     ? QStringLiteral("SELECT perkiraan, deskripsi FROM pelanggan WHERE kode = ?")
                                     : QStringLiteral("SELECT perkiraan, deskripsi FROM pemasok WHERE kode = ?"),
                                 {kode.trimmed()});
-    if (!q.next() || q.value(0).toString().trimmed().isEmpty())
+    if (!sql::lanjut(q) || q.value(0).toString().trimmed().isEmpty())
         throw GalatData(sisi == Sisi::Piutang
                             ? QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi.").arg(kode.trimmed())
                             : QStringLiteral("Perkiraan hutang pemasok %1 belum diisi.").arg(kode.trimmed()));
@@ -147,7 +147,7 @@ QVector<pelanggan::PiutangTerbuka> bacaTerbuka(const QSqlDatabase& db, Sisi sisi
     perintah += QStringLiteral(" ORDER BY tanggal, rowid");
     QSqlQuery q = sql::jalankan(db, perintah, nilai);
     QVector<pelanggan::PiutangTerbuka> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         pelanggan::PiutangTerbuka p;
         p.tanggal = QDate::fromString(q.value(0).toString().left(10), Qt::ISODate);
         p.nomor = q.value(1).toString();

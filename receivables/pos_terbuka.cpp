@@ -212,7 +212,7 @@ BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah, int langk
     const PerintahPelunasan& perintahSisi = perintah(sisi_);
     const QString dicari = nomor.trimmed();
     QSqlQuery& q = jalankan(perintahSisi.baca, {dicari, dicari});
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw GalatData(QStringLiteral("%1 nomor %2 tidak ditemukan !").arg(t.namaItem, dicari));
     // Only open items are listed to be settled; one settled since (by another user, or another
     // window) must not be paid again.

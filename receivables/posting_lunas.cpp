@@ -62,7 +62,7 @@ QStringList daftarNilai(const QSqlDatabase& db, const QString& perintah)
 {
     QStringList hasil;
     QSqlQuery q = sql::jalankan(db, perintah);
-    while (q.next())
+    while (sql::lanjut(q))
         hasil << q.value(0).toString();
     return hasil;
 }
@@ -210,7 +210,7 @@ QVector<Piutang> tandai_posting(const QSqlDatabase& db, const QString& userId, c
                            "FROM piutang WHERE status = 'b' AND status2 = 'y' "
                            "AND nomor IN (SELECT nomor FROM rekap_lunas)") +
                 kUrut);
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         Piutang p;
         p.nomor = q.value(0).toString();
         p.tanggal = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
@@ -276,7 +276,7 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
             tetap.addBindValue(r.nomor);
             if (!tetap.exec())
                 sql::gagal(tetap);
-            const bool tidakBerubah = tetap.next() &&
+            const bool tidakBerubah = sql::lanjut(tetap) &&
                                       tetap.value(0).toString().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0 &&
                                       tetap.value(1).toInt() == r.angsKe &&
                                       angka::sama(tetap.value(2).toDouble(), r.nilaiPot);
@@ -307,7 +307,7 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
             akun.addBindValue(r.kodePelanggan);
             if (!akun.exec())
                 sql::gagal(akun);
-            if (!akun.next() || akun.value(0).toString().trimmed().isEmpty())
+            if (!sql::lanjut(akun) || akun.value(0).toString().trimmed().isEmpty())
                 throw GalatData(QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi !").arg(r.kodePelanggan));
             akunPelanggan.insert(kunci, {akun.value(0).toString(), akun.value(1).toString()});
         }

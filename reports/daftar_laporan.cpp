@@ -278,7 +278,7 @@ QStringList bacaIsian(const QSqlDatabase& db, const IsiDaftar& isian)
 {
     QStringList hasil;
     QSqlQuery q = sql::jalankan(db, isian.perintah);
-    while (q.next())
+    while (sql::lanjut(q))
         hasil << q.value(0).toString();
     return hasil;
 }

@@ -55,7 +55,7 @@ HasilGrafik grafikPenjualan(const QSqlDatabase& db, const PermintaanGrafik& p)
                                     .arg(perHari ? 9 : 6)
                                     .arg(saring),
                                 nilai);
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         const int k = q.value(0).toInt();
         const double jumlah = q.value(1).toDouble();
         h.total += jumlah;

@@ -262,7 +262,7 @@ QStringList nilaiBeda(const QSqlDatabase& db, const QString& kolom)
     // `kolom` is one of the fixed columns of the callers.
     QStringList hasil;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT DISTINCT %1 FROM barang").arg(kolom));
-    while (q.next())
+    while (sql::lanjut(q))
         hasil << q.value(0).toString();
     return hasil;
 }

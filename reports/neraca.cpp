@@ -269,7 +269,7 @@ QHash<QString, DebetKredit> jumlahJurnal(const QSqlDatabase& db, const BatasTang
                                     .arg(indeksRentang(batas), akun),
                                 {batas.dari, batas.sampai});
     QHash<QString, DebetKredit> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         DebetKredit& j = hasil[q.value(0).toString()];
         j.debet += q.value(1).toDouble();
         j.kredit += q.value(2).toDouble();
@@ -283,7 +283,7 @@ QVector<AkunLaporan> akunDetail(const QSqlDatabase& db)
                                                    "debet1, kredit1, saldo1 FROM coa WHERE tingkat = 'D' "
                                                    "ORDER BY perkiraan"));
     QVector<AkunLaporan> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         AkunLaporan a;
         a.perkiraan = q.value(0).toString();
         a.deskripsi = q.value(1).toString();
@@ -448,7 +448,7 @@ QVector<AkunLaporan> anggaran(const QSqlDatabase& db, const Periode& periode)
         throw GalatData(pesanPeriodeSalah());
     QHash<QString, double> rencana;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, b%1 FROM coa WHERE tingkat = 'D'").arg(periode.bulan));
-    while (q.next())
+    while (sql::lanjut(q))
         rencana.insert(kunci(q.value(0).toString()), q.value(1).toDouble());
     for (AkunLaporan& a : akun) {
         a.kredit = rencana.value(kunci(a.perkiraan));
@@ -601,7 +601,7 @@ QList<QVariantMap> barisBertingkat(const QSqlDatabase& db, const QVector<AkunLap
         QSqlQuery q = sql::jalankan(
             db, QStringLiteral("SELECT perkiraan, deskripsi, %1 FROM coa WHERE tingkat = ? ORDER BY perkiraan").arg(kolomKunci),
             {tingkat});
-        while (q.next())
+        while (sql::lanjut(q))
             hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
         return hasil;
     };
@@ -618,7 +618,7 @@ QList<QVariantMap> barisBertingkat(const QSqlDatabase& db, const QVector<AkunLap
 
     QList<QVariantMap> hasil;
     int urut = 0;
-    while (bagian.next()) {
+    while (sql::lanjut(bagian)) {
         const QString kelompok = bagian.value(0).toString();
         const QString sak = bagian.value(1).toString();
         ++urut;

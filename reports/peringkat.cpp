@@ -119,7 +119,7 @@ QList<BarisPeringkat> saringAtribut(const QSqlDatabase& db, QList<BarisPeringkat
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kode, jumlah_akhir + jumlah_etalase, keterangan1, keterangan2, "
                                                    "keterangan3 FROM barang"));
     QList<bool> ketemu(baris.size(), false);
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         const auto it = posisi.constFind(q.value(0).toString().toLower());
         if (it == posisi.cend())
             continue;

@@ -91,7 +91,7 @@ QList<BarisUmur> umurMitra(const QSqlDatabase& db, Mitra mitra, const QDate& har
                  t.kode);
     QSqlQuery q = sql::jalankan(db, perintah, {hariIni.toString(Qt::ISODate)});
     QList<BarisUmur> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         BarisUmur b;
         b.kode = q.value(0).toString();
         b.nama = q.value(1).toString();
@@ -164,7 +164,7 @@ QStringList salesPiutangTerbuka(const QSqlDatabase& db)
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT DISTINCT COALESCE(sales, '') AS s FROM piutang WHERE status = 'b' ORDER BY s"));
     QStringList sales;
-    while (q.next())
+    while (sql::lanjut(q))
         sales << q.value(0).toString();
     return sales;
 }

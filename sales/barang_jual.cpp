@@ -27,7 +27,7 @@ BarangJual DaftarBarang::baca(const QString& kode) const
                        "ppn FROM barang "
                        "WHERE kode = ?"));
     QSqlQuery& q = baca.jalankan({kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw GalatData(barang::pesanTidakAda(kode));
     BarangJual b;
     b.barang.kode = q.value(0).toString();

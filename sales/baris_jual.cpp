@@ -87,7 +87,7 @@ std::optional<SisaOrder> sisaOrder(const QSqlDatabase& db, const QString& noSo, 
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT sisa, satuan3 FROM dorjual WHERE no_so = ? AND kode_barang = ? ORDER BY rowid LIMIT 1"),
         {noSo, kode.trimmed()});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return SisaOrder{q.value(0).toDouble(), q.value(1).toString()};
 }

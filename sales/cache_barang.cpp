@@ -13,7 +13,7 @@ CacheBarang CacheBarang::baca(const QSqlDatabase& db)
         db, QStringLiteral("SELECT kode, nama, hpp, harga_jual, harga_beli, nunit, bunit, konversi, status, barcode, "
                            "jumlah_akhir, harga_jual1, harga_jual2, harga_jualBig, harga_jualBig2, harga_jualBig3 "
                            "FROM barang"));
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         barang::Barang b;
         b.kode = q.value(0).toString();
         b.nama = q.value(1).toString();

@@ -232,7 +232,7 @@ QVector<penjualan::BarisFaktur> ambilPratinjau(const QSqlDatabase& db, const QSt
                                                "WHERE user_id = ? ORDER BY ID, rowid"),
                                 {userId});
     QVector<penjualan::BarisFaktur> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         penjualan::BarisFaktur b;
         b.kode = q.value(0).toString();
         b.nama = q.value(1).toString();

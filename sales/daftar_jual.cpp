@@ -58,7 +58,7 @@ std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor)
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan FROM hpenjualan WHERE nomor = ? ORDER BY rowid LIMIT 1"),
         {nomor});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return Asal{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
 }

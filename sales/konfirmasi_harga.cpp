@@ -40,7 +40,7 @@ Permintaan dariBaris(const QSqlQuery& q)
 std::optional<Permintaan> bacaSatu(const QSqlDatabase& db, const QString& syarat, const QVariantList& nilai)
 {
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT %1 FROM cekhpp %2 LIMIT 1").arg(kKolom, syarat), nilai);
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return dariBaris(q);
 }

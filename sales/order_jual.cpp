@@ -395,7 +395,7 @@ double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, 
                                                "harga, konversi FROM dorjual WHERE no_so = ? AND kode_barang = ? "
                                                "ORDER BY sisa <= 0, ID, rowid LIMIT 1"),
                                 {noSo, item.kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         throw GalatData(QStringLiteral("Barang %1 tidak ada di order %2 !").arg(item.kode, noSo));
     const qint64 id = q.value(0).toLongLong();
     BarisKirim b{q.value(1).toDouble(),  q.value(2).toDouble(),  q.value(3).toDouble(), q.value(4).toString(),
@@ -441,7 +441,7 @@ std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noS
                        "tanggal, tgl_kirim, tgl_order, total, biaya_kirim, totals, uang_muka, uang_muka2, sisa2 "
                        "FROM horjual WHERE no_so = ? LIMIT 1"),
         {noSo});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return dariBaris(q);
 }
@@ -470,7 +470,7 @@ QVector<BarisOrder> bacaBarisSisa(const QSqlDatabase& db, const QString& noSo)
                                                "WHERE no_so = ? ORDER BY ID, rowid"),
                                 {noSo});
     QVector<BarisOrder> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
                          q.value(4).toDouble(), q.value(5).toDouble()});
     return hasil;

@@ -142,7 +142,7 @@ std::optional<BagianPemasok> kembalikanKeJual(Simpanan& s, const QString& nomorJ
                       ? sql::jalankan(s.db(), kolom + QStringLiteral("ID = ?"), {nomorJual, b.idJual})
                       : sql::jalankan(s.db(), kolom + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"),
                                       {nomorJual, b.kode});
-    if (!q.next()) {
+    if (!sql::lanjut(q)) {
         // The page still shows the sale: another user may have purged it since (compression).
         if (!sql::satuNilai(s.db(),
                             QStringLiteral("SELECT 1 FROM hpenjualan WHERE nomor = ? UNION ALL "
@@ -188,7 +188,7 @@ void kembalikanBagianPemasok(Simpanan& s, const Retur& r, const QString& nomorRe
     if (angka::bulat2(jumlah) <= 0)
         return;
     QSqlQuery m = mitra::pilihKode(s.db(), mitra::Jenis::Pemasok, kodePemasok);
-    const QString nama = m.next() ? mitra::dariBaris(m).nama : QString();
+    const QString nama = sql::lanjut(m) ? mitra::dariBaris(m).nama : QString();
     m.finish();
     pos_terbuka::SisaRetur sisa;
     sisa.tanggal = r.tanggal;
@@ -204,7 +204,7 @@ void kembalikanBagianPemasok(Simpanan& s, const Retur& r, const QString& nomorRe
                                 QStringLiteral("SELECT nomor, sisa FROM hutang WHERE no_ref = ? AND kode_pemasok = ? "
                                                "AND status = 'b' AND sisa > 0 ORDER BY rowid LIMIT 1"),
                                 {r.nomorJual.trimmed(), kodePemasok});
-    if (h.next()) {
+    if (sql::lanjut(h)) {
         sisa.nomorItem = h.value(0).toString();
         sisa.jumlah = std::min(jumlah, angka::bulat2(h.value(1).toDouble()));
         h.finish();
@@ -454,7 +454,7 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
         db,
         QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan FROM hpenjualan WHERE nomor = ? ORDER BY rowid LIMIT 1"),
         {nomor.trimmed()});
-    if (!h.next())
+    if (!sql::lanjut(h))
         return std::nullopt;
     PenjualanRetur p;
     p.nomor = h.value(0).toString();
@@ -465,7 +465,7 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
                                                "jml_kembali, nilai_kembali, IFNULL(ppn, 0) FROM dpenjualan WHERE nomor = ? "
                                                "ORDER BY ID IS NULL, ID, rowid"),
                                 {p.nomor});
-    while (d.next()) {
+    while (sql::lanjut(d)) {
         retur_baris::SisaBaris sisa;
         sisa.sisa = d.value(3).toDouble();
         sisa.satuan = d.value(4).toString();

@@ -131,7 +131,7 @@ std::optional<barang::Barang> bacaSnapshot(const QSqlDatabase& db, const QString
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT kode, nama, nunit, bunit FROM barangmulti WHERE kode = ? ORDER BY rowid LIMIT 1"),
         {kode});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     barang::Barang b;
     b.kode = q.value(0).toString();
@@ -278,7 +278,7 @@ HasilSinkron sinkronHarga(const QSqlDatabase& db, const QString& userId, const Q
             return true;
         const QString kode = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(baris, 5)));
         sql::jalankan(adaDiSini, {kode});
-        if (adaDiSini.next())
+        if (sql::lanjut(adaDiSini))
             hasil.dilewati << QStringLiteral("%1: %2").arg(kode, alasan);
         adaDiSini.finish();
         return false;

@@ -27,7 +27,7 @@ constexpr int panjangNamaP = 40;
 QVector<Grup> bacaGrupDari(QSqlQuery q)
 {
     QVector<Grup> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toLongLong(), q.value(1).toString()});
     return hasil;
 }
@@ -82,7 +82,7 @@ qint64 tambahGrup(const QSqlDatabase& db, const QString& userId, const QString& 
         periksaHak(db, userId, {hak::persediaan});
         QSqlQuery q =
             sql::jalankan(db, QStringLiteral("INSERT INTO gassembling (nama, Status) VALUES (?, 'a') RETURNING ID"), {nama});
-        if (q.next())
+        if (sql::lanjut(q))
             id = q.value(0).toLongLong();
     });
     return id;
@@ -225,7 +225,7 @@ const QString kKolomTemplate = QStringLiteral("nomor, keterangan, kode, nama, ju
 QVector<Template> bacaTemplate(QSqlQuery q)
 {
     QVector<Template> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                       q.value(4).toDouble(), q.value(5).toString(), q.value(6).toDouble()});
     return hasil;

@@ -132,7 +132,7 @@ HasilTerpakai bahanTerpakai(const QSqlDatabase& db, job::Status status, const QS
         QStringLiteral("SELECT noreff FROM %1 WHERE kode = ? AND jenis = 'CT'%2 ORDER BY rowid").arg(tabelBiaya(status), syarat),
         nilai);
     QStringList costing;
-    while (biaya.next())
+    while (sql::lanjut(biaya))
         costing << biaya.value(0).toString();
     if (costing.isEmpty())
         throw GalatData(QStringLiteral("nomor : ") + kode.trimmed() + QStringLiteral(" Belum ada data"));
@@ -144,7 +144,7 @@ HasilTerpakai bahanTerpakai(const QSqlDatabase& db, job::Status status, const QS
             db, QStringLiteral("SELECT kode, nama, satuan, harga, jumlah FROM dcosting WHERE nomor = ? ORDER BY kode, ID"),
             {nomor});
         bool ada = false;
-        while (q.next()) {
+        while (sql::lanjut(q)) {
             ada = true;
             const QString k = q.value(0).toString();
             const double harga = q.value(3).toDouble();

@@ -223,7 +223,7 @@ QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString
             .arg(namaTabel(tabel)),
         {nomor});
     QVector<Baris> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
                       q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString()});
     return hasil;
@@ -333,7 +333,7 @@ QVector<Kepala> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& s
                                     .arg(kKolomKepala),
                                 {teksTanggal(dari), teksTanggal(sampai.addDays(1))});
     QVector<Kepala> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append(kepalaDari(q));
     return hasil;
 }
@@ -342,7 +342,7 @@ std::optional<Kepala> bacaKepala(const QSqlDatabase& db, const QString& nomor)
 {
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT %1 FROM hcosting WHERE nomor = ? ORDER BY rowid LIMIT 1").arg(kKolomKepala), {nomor});
-    if (!q.next())
+    if (!sql::lanjut(q))
         return std::nullopt;
     return kepalaDari(q);
 }

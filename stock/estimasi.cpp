@@ -28,7 +28,7 @@ QVector<Baris> baca(const QSqlDatabase& db, const QString& nomor)
         db, QStringLiteral("SELECT kode, nama, jumlah, satuan, harga FROM jobbahan WHERE nomor = ? ORDER BY rowid"),
         {nomor.trimmed()});
     QVector<Baris> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
                       q.value(4).toDouble()});
     return hasil;

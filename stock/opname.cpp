@@ -143,7 +143,7 @@ QVector<BarisPosting> bacaRekapPosting(const QSqlDatabase& db, const QString& us
             .arg(kolomHitung(lokasi), kolomBeda(lokasi), kartu::kolomJumlah(lokasi)),
         {userId});
     QVector<BarisPosting> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         if (!q.value(8).toBool())
             throw GalatData(
                 QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(q.value(0).toString().toUpper()));
@@ -167,7 +167,7 @@ QStringList daftarGrup(const QSqlDatabase& db)
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT DISTINCT deskripsi_barang FROM barang "
                                                    "WHERE deskripsi_barang IS NOT NULL ORDER BY deskripsi_barang"));
     QStringList hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil << q.value(0).toString();
     return hasil;
 }
@@ -190,7 +190,7 @@ QVector<BarisHitung> daftarBarang(const QSqlDatabase& db, const Pilihan& p)
             .arg(saringan(p)),
         {p.nilai});
     QVector<BarisHitung> hasil;
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         BarisHitung b;
         b.id = q.value(0).toLongLong();
         b.kode = q.value(1).toString();
@@ -262,7 +262,7 @@ int reset(const QSqlDatabase& db, const QString& userId, const Pilihan& p, Lokas
         QVector<qint64> id;
         const QString perintah = QStringLiteral("SELECT ID FROM barang WHERE %1 ORDER BY nama").arg(saringan(p));
         QSqlQuery daftar = sql::jalankan(db, perintah, {p.nilai});
-        while (daftar.next())
+        while (sql::lanjut(daftar))
             id.append(daftar.value(0).toLongLong());
         daftar.finish();
         semua = int(id.size());

@@ -77,7 +77,7 @@ QVector<Baris> cari(const QSqlDatabase& db, Cari cara, Lokasi lokasi, const QStr
                  gudang ? QStringLiteral("beda") : QStringLiteral("beda_e"), kolom),
         {sql::polaMengandung(k)});
     QVector<Baris> hasil;
-    while (q.next())
+    while (sql::lanjut(q))
         hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
                       q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble()});
     return hasil;

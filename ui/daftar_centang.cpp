@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 
 #include "core/angka.h"
+#include "core/sql.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 
@@ -49,7 +50,7 @@ void DaftarCentang::isi(QSqlQuery& q, const QSet<int>& kolomAngka)
     diam_ = true;
     kosongkan();
     const int kolom = qMin(q.record().count(), model_.columnCount());
-    while (q.next()) {
+    while (sql::lanjut(q)) {
         QList<QStandardItem*> baris;
         for (int k = 0; k < kolom; ++k) {
             const QVariant v = q.value(k);

@@ -500,7 +500,7 @@ DataLaporan DataLaporan::dariQuery(QSqlQuery& query)
         kolom << r.fieldName(i);
     DataLaporan d(kolom);
     const int n = int(kolom.size());
-    while (query.next()) {
+    while (sql::lanjut(query)) {
         for (int i = 0; i < n; ++i)
             d.isi_[size_t(i)]->tulis(d.jumlah_, d.jumlah_, query.value(i));
         ++d.jumlah_;

@@ -35,7 +35,7 @@ public:
         beginResetModel();
         baris_.clear();
         QSqlQuery q = sql::jalankan(db, reports::perintahKelompok(k));
-        while (q.next())
+        while (sql::lanjut(q))
             baris_.append({q.value(0).toString(), q.value(1).toString()});
         endResetModel();
     }

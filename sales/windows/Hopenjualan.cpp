@@ -18,6 +18,7 @@
 #include "core/dokumen.h"
 #include "core/jam.h"
 #include "core/menu_utama.h"
+#include "core/sql.h"
 #include "ui/jendela_utama.h"
 #include "ui/pembuka.h"
 #include "platform/report/pratinjau.h"
@@ -193,7 +194,7 @@ void Hopenjualan::isiTab(QTableWidget* daftar, const QString& status)
     daftar->setRowCount(0);
     ui::jalankanAtauLapor(this, [&] {
         QSqlQuery q = order_jual::daftar(db_, status, DTPicker1->date(), DTPicker2->date());
-        while (q.next()) {
+        while (sql::lanjut(q)) {
             daftar->insertRow(n);
             const QStringList isi = {q.value(0).toString(),
                                      teksTanggal(q.value(1)),
@@ -292,7 +293,7 @@ void Hopenjualan::klikBaris(QTableWidget* daftar)
         flexgrid->setRowCount(0);
         QSqlQuery q = order_jual::barisDetail(db_, noSo);
         int r = 0;
-        while (q.next()) {
+        while (sql::lanjut(q)) {
             flexgrid->insertRow(r);
             flexgrid->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
             for (int c = 0; c < 10; ++c) {

@@ -258,7 +258,7 @@ void cekhpp::isi()
             kepala << r.fieldName(k);
         FlexGrid->setHorizontalHeaderLabels(kepala);
         int baris = 0;
-        while (q.next()) {
+        while (sql::lanjut(q)) {
             FlexGrid->setRowCount(baris + 1);
             for (int k = 0; k < r.count(); ++k) {
                 const bool uang = k == 3 || k == 4;

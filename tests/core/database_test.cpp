@@ -1245,6 +1245,64 @@ TEST_F(FolderProgram, ObjekAsingDitolakSaatDibukaDanTidakDijalankan)
     EXPECT_EQ(hakBudi(path), QStringLiteral("0000"));
 }
 
+// A table of the program's whose definition another program changed is refused at the opening,
+// named with what was changed: every save to it would otherwise be refused, or quietly turned
+// into another write, with nothing to tell the user why. A column as an earlier version defined
+// it opens as ever.
+TEST_F(FolderProgram, TabelProgramYangDiubahDitolakDenganNamanya)
+{
+    struct Kasus {
+        const char* apa;
+        QString tabel;
+        QString dari;  // empty: a table constraint added at the end
+        QString jadi;
+        QString disebut;  // empty: the file opens
+    };
+    const Kasus kasus[] = {
+        {"a CHECK of another program's", QStringLiteral("hpenjualan"), {}, QStringLiteral("CHECK (total < 1)"),
+         QStringLiteral("tabel hpenjualan yang diubah (CHECK (total < 1))")},
+        {"a column that replaces rows on a conflict", QStringLiteral("djurnal"), QStringLiteral("debet REAL DEFAULT 0"),
+         QStringLiteral("debet REAL DEFAULT 0 NOT NULL ON CONFLICT REPLACE"),
+         QStringLiteral("tabel djurnal yang diubah (debet REAL DEFAULT 0 NOT NULL ON CONFLICT REPLACE)")},
+        {"a column as an earlier version defined it", QStringLiteral("job"), QStringLiteral("grup TEXT COLLATE NOCASE DEFAULT ''"),
+         QStringLiteral("grup TEXT DEFAULT ''"), {}},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.apa);
+        QFile::remove(QDir(lain.path()).filePath(QStringLiteral("asal.db")));
+        const QString path = fileBerpelanggan();
+        {
+            QSqlDatabase db = database::sambung(path, QStringLiteral("pengubah"));
+            ASSERT_TRUE(db.open());
+            sql::jalankan(db, QStringLiteral("PRAGMA writable_schema = ON"));
+            const QString ubah = k.dari.isEmpty()
+                                     ? QStringLiteral("UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || ', ' || ? || ')' "
+                                                      "WHERE type = 'table' AND name = ?")
+                                     : QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, ?, ?) WHERE type = 'table' AND name = ?");
+            const int berubah = k.dari.isEmpty() ? sql::jumlahBerubah(db, ubah, {k.jadi, k.tabel})
+                                                 : sql::jumlahBerubah(db, ubah, {k.dari, k.jadi, k.tabel});
+            EXPECT_EQ(berubah, 1);
+            sql::jalankan(db, QStringLiteral("PRAGMA writable_schema = OFF"));
+        }
+        database::tutup(QStringLiteral("pengubah"));
+        const QByteArray sebelum = uji::isiFile(path);
+        tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+
+        const auto p = database::buka(program.path());
+        if (k.disebut.isEmpty()) {
+            EXPECT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+            database::tutup({});
+            continue;
+        }
+        ASSERT_TRUE(p.gagal.has_value());
+        EXPECT_EQ(p.gagal->sebab, SebabGagal::BukanMilik);
+        EXPECT_TRUE(p.gagal->teks.contains(k.disebut)) << qPrintable(p.gagal->teks);
+        EXPECT_TRUE(p.gagal->teks.contains(QStringLiteral("hubungi tim support"))) << qPrintable(p.gagal->teks);
+        EXPECT_FALSE(database::koneksi().isOpen());
+        EXPECT_TRUE(uji::isiFile(path) == sebelum) << "written to";
+    }
+}
+
 // What earlier versions made opens as ever and is brought up to date: their indexes, their rule
 // triggers (dropped by the migration that replaced them), the engine's statistics. A trigger under
 // one of the program's names with another text goes before the upgrade writes a row: it never

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
 #include <sqlite3.h>
 
 #include "core/galat.h"
@@ -96,4 +102,65 @@ TEST_F(SqlTersimpan, SkemaBerubahDanKoneksiDitutup)
     ASSERT_TRUE(db.open());
     EXPECT_EQ(sql::satuNilai(db, baca, {7})->toString(), "baru");
     EXPECT_EQ(sql::jumlahBerubah(db, QStringLiteral("UPDATE t SET b = ? WHERE a = ?"), {QStringLiteral("y"), 7}), 1);
+}
+
+// A CHECK that another program wrote into a table (the program's schema declares none) refuses a
+// save naming the rule and what to do, not with the engine's text in the log alone.
+TEST(SqlGagal, AturanCheckAsingDisebut)
+{
+    uji::DatabaseUji d{uji::DatabaseUji::Isi::Kosong};
+    d.jalankan(QStringLiteral("CREATE TABLE catatan_toko (nomor TEXT, total REAL DEFAULT 0, CHECK (total < 1))"));
+    try {
+        sql::jalankan(d.db(), QStringLiteral("INSERT INTO catatan_toko (nomor, total) VALUES (?, ?)"),
+                      {QStringLiteral("FJ1226010001"), 16000.0});
+        ADD_FAILURE() << "saved against the rule";
+    } catch (const GalatDatabase& g) {
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("aturan yang tidak dibuat oleh program ini (CHECK constraint failed: total < 1)")))
+            << qPrintable(g.pesan());
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("pakai cadangan yang baik atau hubungi tim support"))) << qPrintable(g.pesan());
+    }
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM catatan_toko"))->toInt(), 0);
+}
+
+// Every walk over a query's rows in the program's code goes through sql::lanjut: QSqlQuery's own
+// next() answers false alike at the end of the rows and on a step that failed, so a loop over it
+// takes damage past the first rows for the end of a list. The only other next() calls are on
+// iterators named here.
+TEST(SqlLanjut, TidakAdaLangkahBarisDiLuarLanjut)
+{
+    const QDir akar(QStringLiteral(SELVANTAR_DATA_DIR "/.."));
+    // The tests and benchmarks read rows of their own making; a build folder holds generated code.
+    const QStringList bukanKode{QStringLiteral("tests"), QStringLiteral("bench")};
+    const QSet<QString> iterator{QStringLiteral("it"), QStringLiteral("cocok")};
+    static const QRegularExpression langkah(QStringLiteral(R"((\w*)\s*(?:\.|->)\s*next\s*\(\s*\))"));
+    QStringList lolos;
+    int dibaca = 0;
+    int diLanjut = 0;
+    for (const QString& folder : akar.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (bukanKode.contains(folder) || folder.startsWith(QLatin1String("build")) || folder.startsWith(QLatin1Char('.')))
+            continue;
+        QDirIterator it(akar.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+            ++dibaca;
+            int nomor = 0;
+            for (const QByteArray& baris : f.readAll().split('\n')) {
+                ++nomor;
+                for (auto m = langkah.globalMatch(QString::fromUtf8(baris)); m.hasNext();) {
+                    const auto c = m.next();
+                    const QString tempat = akar.relativeFilePath(path);
+                    if (tempat == QLatin1String("core/sql.cpp") && c.captured(0) == QLatin1String("q.next()"))
+                        ++diLanjut;  // the helper itself
+                    else if (!iterator.contains(c.captured(1)))
+                        lolos << QStringLiteral("%1:%2: %3").arg(tempat).arg(nomor).arg(c.captured(0));
+                }
+            }
+        }
+    }
+    EXPECT_GT(dibaca, 100) << "the program's sources were not found";
+    EXPECT_EQ(diLanjut, 1);
+    EXPECT_EQ(lolos, QStringList()) << "walk rows with sql::lanjut(q); name any other iterator above";
 }

@@ -160,15 +160,12 @@ std::pair<int, int> halamanAkar(const QString& path, const QString& tabel)
     return hasil;
 }
 
-}  // namespace
-
-void rusakkanHalaman(const QString& path, const QString& tabel)
+// Writes a page kind no b-tree page has over page `halaman`, and moves the file's change counter.
+void rusakkanHalamanKe(const QString& path, int besar, int halaman)
 {
-    const auto [besar, akar] = halamanAkar(path, tabel);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    // No b-tree page is of that kind.
-    f.seek(qint64(akar - 1) * besar);
+    f.seek(qint64(halaman - 1) * besar);
     f.write(QByteArray(1, '\xff'));
     f.seek(24);
     const quint32 penghitung = qFromBigEndian<quint32>(f.read(4).constData());
@@ -176,6 +173,31 @@ void rusakkanHalaman(const QString& path, const QString& tabel)
     qToBigEndian<quint32>(penghitung + 1, baru.data());
     f.seek(24);
     f.write(baru);
+}
+
+}  // namespace
+
+void rusakkanHalaman(const QString& path, const QString& tabel)
+{
+    const auto [besar, akar] = halamanAkar(path, tabel);
+    rusakkanHalamanKe(path, besar, akar);
+}
+
+void rusakkanHalamanTengah(const QString& path, const QString& tabel)
+{
+    const auto [besar, akar] = halamanAkar(path, tabel);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    f.seek(qint64(akar - 1) * besar);
+    const QByteArray halaman = f.read(besar);
+    f.close();
+    // An interior page of a table's b-tree (kind 5): its cells, each a child's page number and a
+    // key, are listed by the two-byte offsets after its 12-byte header.
+    ASSERT_EQ(quint8(halaman[0]), 5) << "the table fills one page only";
+    const int sel = qFromBigEndian<quint16>(halaman.constData() + 3);
+    const int tengah = qFromBigEndian<quint16>(halaman.constData() + 12 + 2 * (sel / 2));
+    const int anak = int(qFromBigEndian<quint32>(halaman.constData() + tengah));
+    rusakkanHalamanKe(path, besar, anak);
 }
 
 void barisTanpaIndeks(const QString& path)

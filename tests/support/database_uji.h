@@ -68,6 +68,10 @@ bool tulisFile(const QString& path, const QByteArray& isi);
 // file's change counter moves too, so that a program holding the file reads the page again.
 void rusakkanHalaman(const QString& path, const QString& tabel);
 
+// The same damage on a leaf page in the middle of `tabel` (whose root must have children): a read
+// in rowid order gets about half the rows before it meets it.
+void rusakkanHalamanTengah(const QString& path, const QString& tabel);
+
 // Damage only the full check sees: the customers' table gains a row that its indexes lack (its
 // root page taken from a copy that saved one more customer), so a look-up by name answers wrongly.
 void barisTanpaIndeks(const QString& path);
