@@ -71,6 +71,7 @@
 #include "ledger/saldo.h"
 #include "ledger/buku_bantu.h"
 #include "platform/report/data.h"
+#include "reports/bingkai.h"
 #include "reports/buku_besar.h"
 #include "reports/laba_jual.h"
 #include "reports/peringkat.h"
@@ -405,9 +406,14 @@ void uraikanTunggu(const Penyimpan& lain, const PotonganTerlama& potongan, const
     std::fflush(stdout);
 }
 
-void baris(const char* nama, double layanan, double polos, double kunci = -1.0, const std::string& lain = {})
+// One figure: the program's time against the bare SQL's, with its target where it has one (a ratio
+// above it is marked), the longest hold of the save lock where timed, and what else it notes.
+void baris(const char* nama, double layanan, double polos, double kunci = -1.0, const std::string& lain = {},
+           double target = 0.0)
 {
     std::printf("  %-44s %8.2f s  polos %8.2f s  %5.2fx", nama, layanan, polos, layanan / polos);
+    if (target > 0)
+        std::printf(" (target %.1f%s)", target, layanan / polos > target ? ", DI ATAS TARGET" : "");
     if (kunci >= 0)
         std::printf("  kunci terlama %.2f s", kunci);
     if (!lain.empty())
@@ -606,6 +612,11 @@ QString saringLaporan;
 
 bool dipilih(const char* judul) { return saringLaporan.isEmpty() || QString::fromLatin1(judul).contains(saringLaporan); }
 
+// Each compression step and the journal recap against their bare statements.
+constexpr double kTargetKompresi = 4.0;
+// A long report's first page (its rows read and page 1 laid out) against its bare query.
+constexpr double kTargetHalamanPertama = 1.2;
+
 // The colleague's waits with nothing beside it: what its own saves take on this machine now.
 void ukurRekanSaja(const QString& pathKerja)
 {
@@ -756,6 +767,72 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
                       tengah(rasioDinding), tengah(rasioCpu));
         baris(l.judul, s, p, -1.0, teks + lain.hasil() + (berubah ? ", berubah" : ""));
     }
+
+    // The first page as the preview shows it (the rows read, the report bound and page 1 laid
+    // out), over the whole span and over its last full year, against the same bare query: the
+    // two by turns, three rounds (ULANG_SKALA), the median of the rounds' ratios.
+    const reports::BingkaiCetak bingkai(db);
+    const auto teks = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+    const struct {
+        const char* judul;
+        const char* polos;  // the title of the report above whose bare query it is held to
+        std::function<platform::laporan::Laporan(const QDate&, const QDate&)> susun;
+    } pertama[] = {
+        {"halaman pertama jurnal harian", "jurnal harian",
+         [&](const QDate& dari, const QDate& sampai) {
+             return reports::laporanJurnal(bingkai, reports::LaporanJurnal::Harian, dari, sampai, teks(dari), teks(sampai));
+         }},
+        {"halaman pertama laba per barang", "laba per barang",
+         [&](const QDate& dari, const QDate& sampai) {
+             return reports::laporanLabaBarang(bingkai, reports::barisLabaBarang(db, reports::JenisBkp::Semua, dari, sampai),
+                                               reports::JenisBkp::Semua, teks(dari), teks(sampai));
+         }},
+        {"halaman pertama rekap per pelanggan", "rekap penjualan per pelanggan",
+         [&](const QDate& dari, const QDate& sampai) {
+             return reports::laporanRekap(bingkai, reports::Rekap::Penjualan,
+                                          reports::barisRekap(db, reports::Rekap::Penjualan, dari, sampai), teks(dari),
+                                          teks(sampai));
+         }},
+    };
+    const QDate awalTahun(akhir.year() - 1, 1, 1);
+    for (const auto& h : pertama) {
+        if (!dipilih(h.judul))
+            continue;
+        const Laporan* sumber = std::find_if(std::begin(laporan), std::end(laporan), [&](const Laporan& l) {
+            return QString::fromLatin1(l.judul).startsWith(QLatin1String(h.polos));
+        });
+        for (const auto& [dari, sampai] : {std::pair{awal, akhir}, std::pair{awalTahun, QDate(awalTahun.year(), 12, 31)}}) {
+            // A file of one year has no full year before its last.
+            if (dari < awal)
+                continue;
+            const QStringList nilai{iso(dari), iso(sampai.addDays(1))};
+            std::vector<double> rasio, polosKali, halamanKali, tataKali;
+            bool adaUlang = false;
+            const int ulang = qEnvironmentVariableIntValue("ULANG_SKALA", &adaUlang);
+            for (int i = 0; i < (adaUlang ? std::max(1, ulang) : 3); ++i) {
+                polosKali.push_back(ukur([&] {
+                    for (const QString& perintah : sumber->polos)
+                        langkahSql(dbPolos, perintah, nilai);
+                }));
+                double tata = 0;
+                halamanKali.push_back(ukur([&] {
+                    const platform::laporan::Laporan l = h.susun(dari, sampai);
+                    tata = ukur([&] { benchmark::DoNotOptimize(l.susunBertahap().jumlahHalaman()); });
+                }));
+                tataKali.push_back(tata);
+                rasio.push_back(halamanKali.back() / polosKali.back());
+            }
+            char judul[96];
+            std::snprintf(judul, sizeof judul, "%s %d-%d", h.judul, dari.year(), sampai.year());
+            char catatan[128];
+            std::snprintf(catatan, sizeof catatan, "median rasio %zu putaran %.2fx (%.2f-%.2f), halaman 1 ditata %.3f s",
+                          rasio.size(), tengah(rasio), *std::min_element(rasio.begin(), rasio.end()),
+                          *std::max_element(rasio.begin(), rasio.end()), tengah(tataKali));
+            // The line's ratio is the median of the rounds'; its times are the medians of each side.
+            const double p = tengah(polosKali);
+            baris(judul, tengah(rasio) * p, p, -1.0, catatan, kTargetHalamanPertama);
+        }
+    }
     platform::laporan::setPenantiBaca({});
     (void)path;
 }
@@ -890,6 +967,8 @@ void ukurBerkas(const QString& path)
         uraikanTunggu(lainHitung, potonganHitung, &pernyataanHitung);
     }
 
+    // Each step against its bare DELETEs, target 4: the step reads its due documents a range at a
+    // time, keeps those its rules keep, and deletes them in short saves beside the colleague.
     const auto langkah = [&](const char* judul, ledger::LangkahKompresi l, const QStringList& polos) {
         if (!dipilih(judul))
             return;
@@ -911,14 +990,43 @@ void ukurBerkas(const QString& path)
                 faseKini = "hapus " + k.judul.toStdString();
             });
         });
-        baris(judul, s, p, j.detik(), potongan.teks() + lain.hasil());
+        baris(judul, s, p, j.detik(), potongan.teks() + lain.hasil(), kTargetKompresi);
         uraikanTunggu(lain, potongan, &pernyataan);
     };
-    langkah("kompresi: penjualan / DELETE", ledger::LangkahKompresi::Penjualan,
-            {QStringLiteral("DELETE FROM dpenjualan WHERE nomor IN (SELECT nomor FROM hpenjualan WHERE tanggal < ?)"),
-             QStringLiteral("DELETE FROM hpenjualan WHERE tanggal < ?")});
-    langkah("kompresi: kartu stok / DELETE", ledger::LangkahKompresi::KartuPersediaan,
-            {QStringLiteral("DELETE FROM keluar_masuk2 WHERE tanggal < ?")});
+    // A header table's due rows and their lines, bare: `syarat` is the step's own condition.
+    const auto hapusPolos = [](const char* kepala, const char* kunci, const char* baris, const char* kunciBaris,
+                               const char* syarat = "") {
+        QStringList perintah;
+        if (baris)
+            perintah << QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT %3 FROM %4 WHERE tanggal < ?%5)")
+                            .arg(QLatin1String(baris), QLatin1String(kunciBaris), QLatin1String(kunci),
+                                 QLatin1String(kepala), QLatin1String(syarat));
+        perintah << QStringLiteral("DELETE FROM %1 WHERE tanggal < ?%2").arg(QLatin1String(kepala), QLatin1String(syarat));
+        return perintah;
+    };
+    // The steps a shop's file has documents for, in the order the compression window runs them
+    // (orders, returns and the cashier's tables stay empty in the scale files).
+    using L = ledger::LangkahKompresi;
+    const struct {
+        const char* judul;
+        L langkah;
+        QStringList polos;
+    } semuaLangkah[] = {
+        {"kompresi: penjualan / DELETE", L::Penjualan, hapusPolos("hpenjualan", "nomor", "dpenjualan", "nomor")},
+        {"kompresi: pembayaran piutang / DELETE", L::PembayaranPiutang, hapusPolos("bpiutang", "nomor", "dbpiutang", "nomor")},
+        {"kompresi: piutang lunas / DELETE", L::PiutangLunas,
+         hapusPolos("piutang", "nomor", "dtrpiutang", "nomor", " AND status = 'l'")},
+        {"kompresi: pembelian / DELETE", L::Pembelian, hapusPolos("hpembelian", "nomor", "dpembelian", "nomor")},
+        {"kompresi: pembayaran hutang / DELETE", L::PembayaranHutang, hapusPolos("bhutang", "nomor", "dbhutang", "nomor")},
+        {"kompresi: hutang lunas / DELETE", L::HutangLunas,
+         hapusPolos("hutang", "nomor", "dtrhutang", "nomor", " AND status = 'l'")},
+        {"kompresi: kartu stok / DELETE", L::KartuPersediaan, hapusPolos("keluar_masuk2", "inv_code", nullptr, nullptr)},
+        {"kompresi: kas bank / DELETE", L::KasBank,
+         hapusPolos("hkasbank", "nomor", nullptr, nullptr) + hapusPolos("hbank", "nomor", nullptr, nullptr) +
+             hapusPolos("dkasbank", "nomor", nullptr, nullptr)},
+    };
+    for (const auto& l : semuaLangkah)
+        langkah(l.judul, l.langkah, l.polos);
 
     if (!dipilih("kompresi: rekap jurnal / INSERT + DELETE"))
         return;
@@ -947,7 +1055,7 @@ void ukurBerkas(const QString& path)
         });
     });
     baris("kompresi: rekap jurnal / INSERT + DELETE", rekap, rekapPolos, jedaRekap.detik(),
-          potonganRekap.teks() + lainRekap.hasil());
+          potonganRekap.teks() + lainRekap.hasil(), kTargetKompresi);
     uraikanTunggu(lainRekap, potonganRekap, &pernyataanRekap);
 }
 

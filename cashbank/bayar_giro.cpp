@@ -120,7 +120,7 @@ QString catatRegister(Simpanan& simpanan, Jenis arah, const BayarGiro& g, const 
         throw GalatData(pesan);
     // A received giro is always new: only a giro given can be one taken from the list.
     if (g.diteruskan()) {
-        teruskan(simpanan, g.nomorDiteruskan);
+        teruskan(simpanan, g.nomorDiteruskan, g.nilai.value_or(0.0));
         return g.nomorDiteruskan;
     }
     if (arah == Jenis::Masuk)

@@ -96,12 +96,26 @@ const QList<int>& hakTeruskan()
     return posisi;
 }
 
-void teruskan(Simpanan& s, const QString& nomor)
+QString pesanNilaiTeruskan(const QString& noBg, double nilaiDaftar, double nilai)
+{
+    return QStringLiteral("BG No : %1 bernilai %2 di daftar BG, tidak dapat diteruskan senilai %3.\n"
+                          "Nilai BG yang diambil dari daftar tidak dapat diubah. Data tidak disimpan.")
+        .arg(noBg.trimmed(), angka::standar(nilaiDaftar), angka::standar(nilai));
+}
+
+void teruskan(Simpanan& s, const QString& nomor, double nilai)
 {
     // A giro passed on leaves the register's received giros and the asset account: a change of
     // the register like any other.
     for (int p : hakTeruskan())
         s.periksaHak({p});
+    // The register moves the whole paper on, so the books must take exactly its value out of the
+    // received giros' account; read under the lock, as another user may not change it meanwhile.
+    QSqlQuery q = sql::jalankan(s.db(), QStringLiteral("SELECT no_bg, jumlah FROM bg WHERE nomor = ? AND Status = ?"),
+                                {nomor, kode(Status::MasukBelumCair)});
+    if (q.next() && angka::bulat2(q.value(1).toDouble()) != angka::bulat2(nilai))
+        throw dokumen::Ditolak(pesanNilaiTeruskan(q.value(0).toString(), q.value(1).toDouble(), nilai));
+    q.finish();
     ubahDariStatus(s, nomor, Status::MasukBelumCair, QStringLiteral("Status = ?"), {kode(Status::MasukDiteruskan)});
 }
 

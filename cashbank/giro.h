@@ -109,8 +109,12 @@ const QList<int>& hakTeruskan();
 
 // Passes a received giro on as payment: 'mb' → 'mp'; nothing else changes (it keeps the
 // partner who gave it). Refused (dokumen::Ditolak, naming the right) unless the saving user
-// holds hakTeruskan.
-void teruskan(Simpanan& simpanan, const QString& nomor);
+// holds hakTeruskan; refused (dokumen::Ditolak, pesanNilaiTeruskan) when `nilai`, the value the
+// document books for it, is not the register's value to the cent: the paper goes on whole.
+void teruskan(Simpanan& simpanan, const QString& nomor, double nilai);
+
+// "BG No : <no> bernilai <register> di daftar BG, tidak dapat diteruskan senilai <nilai>. ..."
+QString pesanNilaiTeruskan(const QString& noBg, double nilaiDaftar, double nilai);
 
 // Gives an issued, uncleared giro ('kb') its bank: `Bank` = code, `nama_bank` = name,
 // `perkiraan`, `deskripsi` = the bank's ledger account. May be done any number of times.

@@ -201,6 +201,12 @@ Pemulihan siapkan(const QString& siap, const QString& pathCadangan, const QStrin
             QStringLiteral("File cadangan %1 bukan database program ini, atau sandi databasenya lain.").arg(asli(pathCadangan)),
             SebabGagal::BukanMilik);
     // Before the first write: a trigger of the backup's would run in it, and in every save after.
+    // A newer version's backup first: its own tables may differ from ours, and that is why.
+    if (const QStringList asing = skema::migrasiAsing(db); !asing.isEmpty())
+        throw GalatDatabase(QStringLiteral("File cadangan %1 %2. Cadangan itu tidak dipasang; file database %3 tidak "
+                                           "diubah.\nPasang cadangan itu dengan program versi yang lebih baru.")
+                                .arg(asli(pathCadangan), skema::teksMigrasiAsing(asing), asli(pathRusak)),
+                            SebabGagal::BukanMilik);
     if (const QStringList asing = skema::objekAsing(db); !asing.isEmpty())
         throw GalatDatabase(QStringLiteral("File cadangan %1 %2. Cadangan itu tidak dipasang; file database %3 tidak "
                                            "diubah.\nPakai cadangan lain: salin cadangan yang baik ke %1, lalu buka "

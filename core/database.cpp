@@ -433,15 +433,27 @@ QString pesanObjekAsing(const QString& path, const QStringList& asing)
         .arg(QDir::toNativeSeparators(path), skema::teksObjekAsing(asing));
 }
 
-// Why the file cannot be worked on, reading only unless its schema is behind this program's; the
-// file's full check first when it owes one. Nothing is written to a file holding objects this
-// program did not make.
+// A file a newer version wrote is not opened: this one would write its rows in an older shape, and
+// leave empty what the newer one keeps.
+QString pesanVersiBaru(const QString& path, const QStringList& asing)
+{
+    return QStringLiteral("File database %1 %2, jadi file itu tidak dibuka dan tidak diubah.\nBuka file itu dengan "
+                          "program versi yang lebih baru, atau pasang versi itu di komputer ini.")
+        .arg(QDir::toNativeSeparators(path), skema::teksMigrasiAsing(asing));
+}
+
+// Why the file cannot be worked on, reading only unless its schema is behind this program's or an
+// older program left facts to decide (skema::putuskanSaatDibuka); the file's full check first when
+// it owes one. Nothing is written to a file holding objects this program did not make, or one a
+// newer version wrote.
 std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QString& path, bool periksa,
                                             const SelaPeriksa& sela, QStringList& catatan)
 {
     try {
         if (!skema::milikProgram(db, rahasia::sandiDatabase()))
             return gagalKarena(SebabGagal::BukanMilik, path);
+        if (const QStringList asing = skema::migrasiAsing(db); !asing.isEmpty())
+            return GagalBuka{SebabGagal::BukanMilik, pesanVersiBaru(path, asing)};
         if (periksa && !lulusPeriksaPadaSalinan(db, path, sela))
             return gagalKarena(SebabGagal::Rusak, path);
         if (periksa)
@@ -454,6 +466,10 @@ std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QStrin
             return gagalKarena(SebabGagal::DiskPenuh, path);
         if (!skema::terkini(db))
             catatan << skema::terapkan(db);
+        else
+            skema::putuskanSaatDibuka(db);
+        if (const QString belum = skema::pesanBelumPasti(skema::faktaBelumPasti(db)); !belum.isEmpty())
+            qWarning().noquote() << belum;
     } catch (const FileDipakai&) {
         return gagalKarena(SebabGagal::Sibuk, path);
     } catch (const GalatDatabase& g) {
@@ -673,8 +689,10 @@ PilihanDatabase buka(const QString& folderProgram, int tungguMs, const SelaPerik
         path = pengganti->path;
     }
     hasil.gagal = bukaFileRinci(*path, {}, &hasil.catatan, tungguMs, &hasil.diubahSaatDibuka, sela);
-    if (!hasil.gagal)
+    if (!hasil.gagal) {
         hasil.path = *path;
+        hasil.belumPasti = skema::pesanBelumPasti(skema::faktaBelumPasti(koneksi()));
+    }
     return hasil;
 }
 

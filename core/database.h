@@ -30,9 +30,11 @@ struct GagalBuka {
 using SelaPeriksa = std::function<void()>;
 
 // `bukaFile` with the cause. Opening reads only, unless the file's schema is behind this
-// program's: a file another program is writing opens (only a copy or a recompute's last step
-// keeps it from being read), and a file that cannot be written or whose disk is full is named as
-// such. When a rollback journal lay beside the file and the engine replayed it, the full
+// program's or rows an older program wrote wait for their facts (skema::putuskanSaatDibuka, left
+// for a later opening while another program holds the file): a file another program is writing
+// opens (only a copy or a recompute's last step keeps it from being read), and a file that cannot
+// be written or whose disk is full is named as such. A file a newer version wrote (a migration this
+// program does not know) is refused before anything writes to it. When a rollback journal lay beside the file and the engine replayed it, the full
 // integrity check runs (indexes against their tables too), and the file stays marked as owing it
 // (a "<file>.perlu-diperiksa" beside it) until it passes: every later opening runs it again, and
 // refuses a damaged file, however the first one ended. Whether the journal is one the engine
@@ -116,6 +118,9 @@ struct PilihanDatabase {
     QString path;              // the file opened; empty when none could be
     bool pakaiContoh = false;  // the sample: "Lokasi.txt" is missing or names no file
     QStringList catatan;       // what the schema upgrade of that file has to tell the user
+    // The documents whose facts an older program left empty and their own document cannot decide
+    // (skema::pesanBelumPasti); empty when there are none.
+    QString belumPasti;
     // Opening replayed a journal left beside the file, which changed it and passed the full
     // check: the text saying that the last unfinished save was undone and naming the copies
     // kept from before; empty otherwise.

@@ -63,6 +63,7 @@ inline constexpr int returJual = 53;
 inline constexpr int fakturBeli = 54;      // "Membuat Transaksi Pembelian"
 inline constexpr int orderBeli = 55;
 inline constexpr int returBeli = 56;
+inline constexpr int ubahHargaJual = 59;   // "Boleh Merubah Harga Jual": a selling price typed over
 
 // What the user windows show for one position.
 struct Posisi {

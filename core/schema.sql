@@ -14,8 +14,10 @@ CREATE TABLE IF NOT EXISTS migrasi_terpasang (
 );
 
 -- The documents whose facts an older program left empty and whose own document cannot tell them,
--- as the scripts decided at every opening last found them: each script deletes its own (jenis,
--- fakta) rows and adds back those still undecided. Whatever meets one names the document.
+-- as the scripts decided at every opening (skema::putuskan) last found them: each script deletes its
+-- own (jenis, fakta) rows and adds back those still undecided. `jenis` is the document's kind
+-- ('penjualan', 'pembelian', 'kasir'), `fakta` the fact ('bkp', 'ppn', 'konversi', 'pemasok'),
+-- `alasan` why, in the user's words. Whatever meets one names the document.
 CREATE TABLE IF NOT EXISTS fakta_belum_pasti (
     jenis TEXT NOT NULL,
     nomor TEXT COLLATE NOCASE NOT NULL,

@@ -131,6 +131,8 @@ void periksaHak(const QSqlDatabase& db, const QString& userId, std::initializer_
 
 void Simpanan::periksaHak(std::initializer_list<int> posisi) { selvantar::periksaHak(db_, userId_, posisi); }
 
+bool Simpanan::punyaHak(int posisi) const { return hak::boleh(hak::bacaFlag(db_, userId_), posisi); }
+
 void Simpanan::lepasDariRantai() noexcept
 {
     // Saves on other connections may end in any order: this one leaves the chain wherever it is.

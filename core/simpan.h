@@ -53,6 +53,9 @@ public:
     // (dokumen::Ditolak, hak::pesanSimpanDitolak naming the first refused) before it writes. A
     // user id no accounting user carries is refused as well.
     void periksaHak(std::initializer_list<int> posisi);
+    // Whether the saving user holds the right at `posisi`, read as periksaHak reads it: for a
+    // right that decides what the save accepts rather than whether it runs.
+    bool punyaHak(int posisi) const;
 
     // Notes a journal whose lines this save writes, changes or deletes, before it touches them
     // (the posting rule notes every journal it writes). Its difference as it stands now is kept.

@@ -772,6 +772,88 @@ QString teksObjekAsing(const QStringList& asing)
         .arg(daftar);
 }
 
+namespace {
+
+// The file names of every migration any folder ships, whichever folders this program links.
+const QSet<QString>& migrasiDikenal()
+{
+    static const QSet<QString> nama = [] {
+        QSet<QString> hasil;
+        for (QDirIterator it(QStringLiteral(":/migrasi-semua"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            hasil.insert(QFileInfo(it.next()).fileName());
+        for (const Migrasi& m : migrasiProgram())
+            hasil.insert(m.nama);
+        return hasil;
+    }();
+    return nama;
+}
+
+}  // namespace
+
+QStringList migrasiAsing(const QSqlDatabase& db)
+{
+    QStringList hasil;
+    if (!sql::adaTabel(db, QStringLiteral("migrasi_terpasang")))
+        return hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT nama FROM migrasi_terpasang ORDER BY nama"));
+    while (sql::lanjut(q))
+        if (!migrasiDikenal().contains(q.value(0).toString()))
+            hasil << q.value(0).toString();
+    return hasil;
+}
+
+QString teksMigrasiAsing(const QStringList& asing)
+{
+    return QStringLiteral("ditulis oleh program Selvantar versi yang lebih baru (perubahan database yang tidak dikenal "
+                          "versi ini: %1)")
+        .arg(asing.join(QStringLiteral(", ")));
+}
+
+void putuskan(const QSqlDatabase& db)
+{
+    for (const QString& path : isiFolder(QStringLiteral(":/putuskan")))
+        jalankanSkrip(db, bacaResource(path));
+}
+
+void putuskanSaatDibuka(const QSqlDatabase& db)
+{
+    try {
+        dalamTransaksi(db, [&] { putuskan(db); });
+    } catch (const FileDipakai&) {
+        qWarning().noquote() << "Fakta baris yang masih kosong belum diputuskan: file database sedang dipakai program lain";
+    }
+}
+
+QList<FaktaBelumPasti> faktaBelumPasti(const QSqlDatabase& db)
+{
+    QList<FaktaBelumPasti> hasil;
+    if (!sql::adaTabel(db, QStringLiteral("fakta_belum_pasti")))
+        return hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT jenis, nomor, fakta, IFNULL(alasan, '') FROM fakta_belum_pasti "
+                                                   "ORDER BY jenis, nomor, fakta"));
+    while (sql::lanjut(q))
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+    return hasil;
+}
+
+QString pesanBelumPasti(const QList<FaktaBelumPasti>& daftar)
+{
+    if (daftar.isEmpty())
+        return {};
+    constexpr int paling = 20;
+    QStringList baris;
+    for (const FaktaBelumPasti& f : daftar.mid(0, paling))
+        baris << QStringLiteral("- %1 %2 (%3): %4").arg(f.jenis, f.nomor, f.fakta, f.alasan);
+    if (daftar.size() > paling)
+        baris << QStringLiteral("- dan %1 lainnya").arg(daftar.size() - paling);
+    return QStringLiteral("Dokumen berikut ditulis oleh program versi lama, dan isinya sendiri tidak cukup untuk "
+                          "menentukan PPN, satuan atau pemasok barisnya:\n") +
+           baris.join(QLatin1Char('\n')) +
+           QStringLiteral("\n\nProgram tidak menebaknya: retur, e-Faktur dan laporan yang memakai dokumen itu akan "
+                          "menyebut nomornya dan tidak membukukannya. Hubungi tim support Selvantar untuk "
+                          "melengkapinya. Pesan ini muncul setiap kali database dibuka sampai dokumen itu lengkap.");
+}
+
 QStringList terapkan(const QSqlDatabase& db)
 {
     QStringList catatan;
@@ -785,6 +867,7 @@ QStringList terapkan(const QSqlDatabase& db)
             terapkanBerkas(db, path, catatan);
         catatMigrasiBerhitung(db);
         jalankanMigrasi(db, migrasiProgram());
+        putuskan(db);
         // After the migrations, so that an older file's upgrade, which rewrites whole tables, does
         // not mark every day of them.
         for (const TriggerTanda& t : triggerTandaBerlaku(db))

@@ -51,6 +51,35 @@ QStringList objekAsing(const QSqlDatabase& db);
 // the first ten named.
 QString teksObjekAsing(const QStringList& asing);
 
+// The migrations the file records that no version of this program up to this one has: the file was
+// written by a newer version, whose rows this one would write in its older shape. Such a file is
+// neither opened nor installed as a backup; this is asked before anything writes to it. Reads only.
+QStringList migrasiAsing(const QSqlDatabase& db);
+// What a refusal says of them: "ditulis oleh program Selvantar versi yang lebih baru (...)".
+QString teksMigrasiAsing(const QStringList& asing);
+
+// Runs the scripts under :/putuskan (each folder's putuskan/*.sql), in file-name order, inside the
+// caller's transaction: each decides the facts an older program left empty on rows written after
+// the file's migrations ran, from each row's own document, and records in `fakta_belum_pasti` the
+// documents it cannot decide. Part of `terapkan`; `putuskanSaatDibuka` runs them on an up-to-date file.
+void putuskan(const QSqlDatabase& db);
+// `putuskan` in a transaction of its own, at an opening that found the file up to date. A file
+// another program holds past the wait opens all the same, reading only: what is still empty is
+// decided at a later opening, and every reader names a document whose facts are empty meanwhile.
+void putuskanSaatDibuka(const QSqlDatabase& db);
+
+// A document whose facts are still undecided, as `fakta_belum_pasti` holds it.
+struct FaktaBelumPasti {
+    QString jenis;
+    QString nomor;
+    QString fakta;
+    QString alasan;
+};
+QList<FaktaBelumPasti> faktaBelumPasti(const QSqlDatabase& db);
+// What the opening tells the user of them: which documents, why, and that the program will not
+// book them at a guess; empty when there are none.
+QString pesanBelumPasti(const QList<FaktaBelumPasti>& daftar);
+
 // A fingerprint of the schema `terapkan` brings a file to: every schema file and migration compiled
 // into this program and the triggers it makes in code.
 const QString& sidik();

@@ -15,6 +15,7 @@
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/cache_besar.h"
 #include "ledger/posting.h"
 
 namespace selvantar::ledger {
@@ -62,10 +63,12 @@ const char* const kKasBankJobTerbuka =
 // A cashier sale of consignment goods whose payable to the supplier is still open, or whose
 // consignment goods can still come back: a return of its goods is made through the sale, the
 // only record of the supplier's share to take off that payable or claim back once it is paid, so
-// the sale stays while either does.
+// the sale stays while either does. The lines are looked up per sale on their number's index:
+// a list of every such line would read all the sale lines of the file in each statement, at five
+// years a third of a second whatever the statement's range.
 const char* const kJualKonsinyasiTerutang =
     "(h.nomor IN (SELECT no_ref FROM hutang WHERE status = 'b') "
-    "OR h.nomor IN (SELECT nomor FROM dpenjualan WHERE konsinyasi = 'y' AND sisa > 0.000001))";
+    "OR EXISTS (SELECT 1 FROM dpenjualan d WHERE d.nomor = h.nomor AND d.konsinyasi = 'y' AND d.sisa > 0.000001))";
 
 // A delivered order goes only with the last of its deliveries: while an invoice (a receipt) of it
 // is dated after the cut-off it stays, so that the reports of that later month still list the
@@ -426,6 +429,7 @@ int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahK
                          const LaporHapus& lapor, QStringList* dilewati, const Berhenti& berhenti, qint64 barisPerBaca)
 {
     SimpananBergiliran giliran(db, userId, berhenti);
+    const CacheBesar cache(db);
     return hapusLangkahDengan(db, langkah, batas, lapor, dilewati,
                               [&](UkuranPotongan& ukuran, const std::function<qint64(qint64)>& tulis) {
         // A block stopped past its bound is undone whole and chosen again from the rows as they

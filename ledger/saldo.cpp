@@ -14,6 +14,7 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/akun.h"
+#include "ledger/cache_besar.h"
 #include "ledger/posting.h"
 
 namespace selvantar::ledger {
@@ -413,31 +414,6 @@ private:
     bool aktif_ = false;
 };
 
-// A large page cache for the length of a rebuild: the lines of one account lie scattered over
-// the whole journal, so reading them account by account comes back to the same pages again and
-// again. The connection's own size is set back afterwards and the memory given back.
-class CacheBesar {
-public:
-    explicit CacheBesar(const QSqlDatabase& db) : db_(db)
-    {
-        lama_ = sql::satuNilai(db_, QStringLiteral("PRAGMA cache_size")).value_or(QVariant(-2000)).toLongLong();
-        // PRAGMA takes no bound parameters; the values are our own numbers.
-        sql::jalankan(db_, QStringLiteral("PRAGMA cache_size = %1").arg(kKib));
-    }
-    ~CacheBesar()
-    {
-        QSqlQuery q(db_);
-        q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(lama_));
-        q.exec(QStringLiteral("PRAGMA shrink_memory"));
-    }
-    CacheBesar(const CacheBesar&) = delete;
-    CacheBesar& operator=(const CacheBesar&) = delete;
-
-private:
-    static constexpr qint64 kKib = -131072;  // 128 MiB
-    QSqlDatabase db_;
-    qint64 lama_ = -2000;
-};
 
 // The first half of a full recompute: the running balance of every line, gathered account by
 // account (the window told after each), ready to be written a block of lines at a time.

@@ -1,14 +1,18 @@
 #include "masterdata/barang_ubah.h"
 
+#include <cmath>
+
 #include <QSqlQuery>
 
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/jam.h"
 #include "core/hak.h"
 #include "core/pengaturan.h"
 #include "core/setup_awal.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/posting.h"
 #include "masterdata/kartu_barang.h"
 #include "masterdata/kartu_stok.h"
 
@@ -72,6 +76,51 @@ DataBarang periksaDimuat(const QSqlDatabase& db, kartu::Lokasi lokasi, const Dim
     if (!sama)
         throw dokumen::sudahBerubah(QStringLiteral("Data barang %1 sudah diubah pengguna lain").arg(b->kode));
     return *b;
+}
+
+// A quantity edited by hand moves the stock as a stock adjustment does: it needs the adjustment's
+// right, and its journal moves the inventory account by the change of the stock value at the
+// average cost, against the item's own cost account, so the books stay equal to the stock. `b` is
+// the item as the save leaves it (its accounts, consignment or not) with its stock and cost as
+// stored: consignment goods are the supplier's and move no books.
+void bukukanEditJumlah(Simpanan& s, const DataBarang& b, kartu::Lokasi lokasi, const Dimuat& dimuat, double baru,
+                       const QString& namaUser)
+{
+    const double selisih = baru - jumlahDi(dimuat, lokasi);
+    if (angka::sama(selisih, 0))
+        return;
+    s.periksaHak({hak::stockOpname});
+    if (b.konsinyasi)
+        return;
+    PokokKeluar pokok;
+    const double nilai = -pokok.keluar(b, -selisih);
+    if (angka::nol(nilai))
+        return;
+    periksaAkunTerisi(b.kode, b.nama, AkunBarang::Persediaan, b.perkiraanBarang);
+    periksaAkunTerisi(b.kode, b.nama, AkunBarang::Hpp, b.perkiraanHpp);
+    ledger::Jurnal j;
+    j.tanggal = jam::hariIni();
+    j.kode = QStringLiteral("um");
+    j.noRef = QStringLiteral("Edit Barang");
+    j.keterangan = QStringLiteral("%1 %2 by: %3")
+                       .arg(lokasi == kartu::Lokasi::Gudang ? QStringLiteral("Edit (Gd)") : QStringLiteral("Edit (Et)"),
+                            b.kode, namaUser);
+    j.jumlah = std::abs(angka::bulat2(nilai));
+    j.baris = barisSelisihStok({b.perkiraanBarang, b.deskripsiBarang}, {b.perkiraanHpp, b.deskripsiHpp}, selisih > 0,
+                               j.jumlah);
+    ledger::tulisJurnal(s, j);
+}
+
+// Selling prices of the item's own: what the price window needs, the cost right and the right
+// to change a selling price.
+void periksaHakHargaJual(Simpanan& s) { s.periksaHak({hak::editHpp, hak::ubahHargaJual}); }
+
+bool hargaBerubah(std::initializer_list<std::pair<double, double>> lamaBaru)
+{
+    for (const auto& [lama, baru] : lamaBaru)
+        if (!angka::sama(lama, baru))
+            return true;
+    return false;
 }
 
 // The log row of a quantity edited by hand in a window that loaded `dimuat`; `nama` is the
@@ -247,6 +296,10 @@ void perbaruiEtalase(Simpanan& s, const Etalase& e, const Dimuat& dimuat, const 
          &DataBarang::discount},
         {&DataBarang::barcode, &DataBarang::kdGroup, &DataBarang::kdDept, &DataBarang::keterangan1,
          &DataBarang::keterangan2, &DataBarang::keterangan3, &DataBarang::ppn});
+    if (hargaBerubah({{b.hargaJual1, e.hargaJual1}, {b.hargaJual2, e.hargaJual2}, {b.hargaJualBig2, e.hargaJualBig2},
+                      {b.hargaJualBig3, e.hargaJualBig3}}))
+        periksaHakHargaJual(s);
+    bukukanEditJumlah(s, b, kartu::Lokasi::Etalase, dimuat, e.jumlah, namaUser);
     catatEditTangan(s, b, b.nama, kartu::Lokasi::Etalase, dimuat, e.jumlah, namaUser, waktu);
     tulisEtalase(s, e);
 }
@@ -410,11 +463,22 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
     if (k.perkiraanBarang.trimmed().compare(b.perkiraanBarang.trimmed(), Qt::CaseInsensitive) != 0)
         periksaAkunPersediaan(s.db(), k.perkiraanBarang);
     periksaSatuanKasir(s.db(), b, k);
+    if (hargaBerubah({{b.hargaJual, k.hargaJual}, {b.hargaJualBig, k.hargaJualBig}}))
+        periksaHakHargaJual(s);
     if (k.tidakAktif) {
         const Hambatan h = hambatan(s.db(), b);
         if (h != Hambatan::Tidak)
             throw BarangDitolak(pesanTidakBisaDinonaktifkan(h));
     }
+    // The stock moved lives on the accounts the edit leaves, so one "Update" can name the item's
+    // accounts and correct its quantity.
+    DataBarang sesudah = b;
+    sesudah.perkiraanBarang = k.perkiraanBarang;
+    sesudah.deskripsiBarang = k.deskripsiBarang;
+    sesudah.perkiraanHpp = k.perkiraanHpp;
+    sesudah.deskripsiHpp = k.deskripsiHpp;
+    sesudah.konsinyasi = k.konsinyasi;
+    bukukanEditJumlah(s, sesudah, kartu::Lokasi::Gudang, dimuat, k.jumlah, namaUser);
     sql::jalankan(
         s.db(),
         QStringLiteral("UPDATE barang SET harga_jual = ?, harga_jualBig = ?, nama = ?, perkiraan_barang = ?, "
@@ -443,7 +507,7 @@ void ubahHpp(Simpanan& s, const Barang& dimuat, const QString& nama, double harg
 void ubahHargaJual(Simpanan& s, const Barang& dimuat, const HargaJual& h)
 {
     // Reached from the item list and the purchase list, both only with the cost right.
-    s.periksaHak({hak::editHpp});
+    periksaHakHargaJual(s);
     angka::periksaBatas({h.hargaJual, h.hargaJual1, h.hargaJual2, h.hargaJualBig, h.hargaJualBig2, h.hargaJualBig3});
     // The window showed these prices with their margins over the cost and the conversion.
     const auto b = bacaSepertiDimuat(s.db(), dimuat,
@@ -484,6 +548,18 @@ void aktifkan(Simpanan& s, const QString& kode)
     s.periksaHak({hak::daftarBarang});
     const Barang b = bacaAda(s.db(), kode);
     sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET Status = 'Aktif' WHERE kode = ?"), {b.kode});
+}
+
+QList<ledger::BarisJurnal> barisSelisihStok(const ledger::BarisJurnal& persediaan, const ledger::BarisJurnal& lawan,
+                                            bool masuk, double nilai)
+{
+    ledger::BarisJurnal debet = masuk ? persediaan : lawan;
+    ledger::BarisJurnal kredit = masuk ? lawan : persediaan;
+    debet.debet = nilai;
+    debet.kredit = 0;
+    kredit.debet = 0;
+    kredit.kredit = nilai;
+    return {debet, kredit};
 }
 
 }  // namespace selvantar::barang

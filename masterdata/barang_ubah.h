@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include "core/galat.h"
+#include "ledger/posting.h"
 #include "masterdata/barang.h"
 
 namespace selvantar {
@@ -163,7 +164,11 @@ struct Koreksi {
 // moved since they were loaded, the refusal of a new box size or unit name while a till sale of
 // the item waits to be imported, the deactivation tests when asked, then every column of the edit with
 // `manual` := 0, and one stock-log row "Edit (Gd) by: " + namaUser when the warehouse quantity
-// differs from the one loaded.
+// differs from the one loaded. Changed selling prices need the price window's rights (12 and
+// 59); a changed quantity needs right 26 and is booked as an adjustment: journal "um", "Edit
+// Barang", the inventory account moved by the change of the stock value at the average cost
+// against the item's cost account (barisSelisihStok). The display shelf's edit (perbaruiEtalase)
+// asks the same of its price levels and its quantity.
 void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString& namaUser, const QTime& waktu);
 
 // The cost edit of the item the window loaded (`dimuat`): name, last purchase price and average
@@ -200,5 +205,14 @@ QVector<BarisBarang> cariTidakAktif(const QSqlDatabase& db, CariBarang cara, con
 
 // "Aktif" again.
 void aktifkan(Simpanan& s, const QString& kode);
+
+// ---- Stock differences ----
+
+// The journal lines of a stock difference worth `nilai` (the change of the item's stock value at
+// the average cost, barang::PokokKeluar, as a positive amount): a gain (`masuk`, more goods than
+// recorded) debits `persediaan`, the item's inventory account, and credits `lawan`; a loss debits
+// `lawan` and credits `persediaan`. The debit line first, as the books list them.
+QList<ledger::BarisJurnal> barisSelisihStok(const ledger::BarisJurnal& persediaan, const ledger::BarisJurnal& lawan,
+                                            bool masuk, double nilai);
 
 }  // namespace selvantar::barang

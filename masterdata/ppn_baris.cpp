@@ -17,6 +17,19 @@ QString sqlPpnDalamTotal(const QString& d)
     return QStringLiteral("(CASE WHEN %1ppn_terpisah = 'n' THEN IFNULL(%1ppn, 0) ELSE 0 END)").arg(d);
 }
 
+QString sqlBelumPasti(const QString& d)
+{
+    return QStringLiteral("(%1bkp IS NULL)").arg(d);
+}
+
+QString pesanBelumPasti(const QStringList& dokumen)
+{
+    return QStringLiteral("PPN baris %1 belum pasti: dokumen itu ditulis oleh program versi lama, dan isinya sendiri "
+                          "tidak cukup untuk menentukan barang mana yang kena PPN. Program tidak menebaknya: dokumen "
+                          "itu tidak dibukukan dan tidak dihitung. Hubungi tim support Selvantar untuk melengkapinya.")
+        .arg(dokumen.join(QStringLiteral(", ")));
+}
+
 QVector<double> bagiPpn(double ppn, const QVector<double>& total, const QVector<bool>& kena)
 {
     const bool adaKena = std::any_of(kena.begin(), kena.end(), [](bool k) { return k; });

@@ -10,6 +10,7 @@
 // till gave it (a line sold without VAT is not taxed, whatever its item) and the second from the
 // till's settings.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "masterdata/barang.h"
@@ -36,6 +37,14 @@ inline QString teksTerpisah(const PpnBaris& p) { return p.dalamHarga ? QStringLi
 // taxed, and the part of its VAT its total holds (0 when the VAT came on top).
 QString sqlKena(const QString& d);
 QString sqlPpnDalamTotal(const QString& d);
+
+// For readers in SQL, on a sales or purchase line aliased `d`: whether its facts are still empty
+// (an older program wrote it, and its document could not decide them: skema::putuskan); `bkp` is
+// empty exactly then. No reader takes such a line as untaxed: it names its document and books nothing.
+QString sqlBelumPasti(const QString& d);
+// What a return, an export or a report says of the documents ("Penjualan ST0126010001") whose
+// lines it met so.
+QString pesanBelumPasti(const QStringList& dokumen);
 
 // The document's VAT `ppn` shared over its lines of totals `total`, on whole cents: among the lines
 // that are taxed (`kena`) by their totals, the last of them taking what the others leave, so the

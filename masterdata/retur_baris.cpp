@@ -270,24 +270,33 @@ std::optional<PpnTersimpan> bacaPpnBaris(const QSqlDatabase& db, Sisi sisi, cons
                                          const QString& kode)
 {
     const QString pilih = QStringLiteral("SELECT jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, "
-                                         "harga_bersih, IFNULL(ppn, 0), ppn_terpisah FROM %1 WHERE nomor = ? AND ")
-                              .arg(tabel(sisi).baris);
+                                         "harga_bersih, IFNULL(ppn, 0), ppn_terpisah, %2 FROM %1 WHERE nomor = ? AND ")
+                              .arg(tabel(sisi).baris, ppn_baris::sqlBelumPasti({}));
     QSqlQuery q = idBaris != 0
                       ? sql::jalankan(db, pilih + QStringLiteral("ID = ?"), {nomor.trimmed(), idBaris})
                       : sql::jalankan(db, pilih + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"), {nomor.trimmed(), kode});
     if (!sql::lanjut(q))
         return std::nullopt;
     PpnTersimpan baris = bacaPpnTersimpan(q, 0);
+    tolakBelumPasti(baris, (sisi == Sisi::Penjualan ? QStringLiteral("Penjualan ") : QStringLiteral("Pembelian ")) +
+                               nomor.trimmed());
     // A sales line's net price holds none of its VAT, inside its total or on top of it.
     if (sisi == Sisi::Penjualan)
         baris.isi.ppnTambahan = baris.ppn;
     return baris;
 }
 
+void tolakBelumPasti(const PpnTersimpan& baris, const QString& namaDokumen)
+{
+    if (baris.belumPasti)
+        throw dokumen::Ditolak(ppn_baris::pesanBelumPasti({namaDokumen}));
+}
+
 PpnTersimpan bacaPpnTersimpan(const QSqlQuery& q, int kolom)
 {
     return {bacaSisa(q, kolom), q.value(kolom + 7).toDouble(), q.value(kolom + 8).toDouble(),
-            q.value(kolom + 9).toString().trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) == 0};
+            q.value(kolom + 9).toString().trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) == 0,
+            q.value(kolom + 10).toBool()};
 }
 
 void tulisSisa(Simpanan& s, const QString& tabelBaris, const SisaBaris& b, const QVariant& rowid)

@@ -153,12 +153,14 @@ struct PpnTersimpan {
     double hargaBersih = 0;
     double ppn = 0;
     bool dalamHarga = false;
+    bool belumPasti = false;  // its facts are still empty (ppn_baris::sqlBelumPasti)
 };
 // From a query's columns `jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali,
-// harga_bersih, ppn, ppn_terpisah`, the first of them at `kolom`.
+// harga_bersih, ppn, ppn_terpisah` and ppn_baris::sqlBelumPasti, the first of them at `kolom`.
 PpnTersimpan bacaPpnTersimpan(const QSqlQuery& q, int kolom);
 // The stored line a return line comes back to: the document's line `idBaris`, or for 0 its first
-// line of `kode`; none when there is none.
+// line of `kode`; none when there is none. Refused (dokumen::Ditolak naming the document) when its
+// facts are still empty: its VAT would be a guess.
 std::optional<PpnTersimpan> bacaPpnBaris(const QSqlDatabase& db, Sisi sisi, const QString& nomor, qint64 idBaris,
                                          const QString& kode);
 // What a part worth `nilai` returned against the line carries of the line's own VAT, after what
@@ -167,6 +169,9 @@ std::optional<PpnTersimpan> bacaPpnBaris(const QSqlDatabase& db, Sisi sisi, cons
 // unrounded, and `nilai` what nilaiKembali gave it) carries its share of the VAT by the same
 // share that gave its goods, so that goods and VAT add up to its share of what was paid.
 double ppnBagianBaris(const PpnTersimpan& baris, double nilai, std::optional<double> persis = std::nullopt);
+// Refuses (dokumen::Ditolak naming `namaDokumen`, "Penjualan ST…") a stored line whose facts are
+// still empty.
+void tolakBelumPasti(const PpnTersimpan& baris, const QString& namaDokumen);
 
 // Writes a stored line's counts and what was taken off its charge back to its row `rowid` of
 // `tabelBaris` ("dpenjualan" or "dpembelian", never typed text).

@@ -155,11 +155,13 @@ public:
             return;
         QSqlQuery q = sql::jalankan(db,
                                     QStringLiteral("SELECT rowid, kode, jumlah, satuan, satuan3, jml_kembali, sisa, "
-                                                   "konversi, nilai_kembali, harga_bersih, IFNULL(ppn, 0), ppn_terpisah "
-                                                   "FROM dpembelian WHERE nomor = ? ORDER BY id, rowid"),
+                                                   "konversi, nilai_kembali, harga_bersih, IFNULL(ppn, 0), ppn_terpisah, %1 "
+                                                   "FROM dpembelian WHERE nomor = ? ORDER BY id, rowid")
+                                        .arg(ppn_baris::sqlBelumPasti({})),
                                     {nomorBeli_});
         while (sql::lanjut(q)) {
             const retur_baris::PpnTersimpan p = retur_baris::bacaPpnTersimpan(q, 2);
+            retur_baris::tolakBelumPasti(p, QStringLiteral("Pembelian ") + nomorBeli_);
             baris_.append({q.value(0).toLongLong(), q.value(1).toString(), p.isi, p.hargaBersih, false, p});
         }
         ada_ = !baris_.isEmpty() ||

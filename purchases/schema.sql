@@ -127,6 +127,8 @@ CREATE TABLE IF NOT EXISTS dpembelian (
     ppn_terpisah TEXT COLLATE NOCASE DEFAULT NULL
 );
 CREATE INDEX IF NOT EXISTS ix_dpembelian_nomor ON dpembelian (nomor);
+-- The lines an older program wrote without their facts, which every opening looks for.
+CREATE INDEX IF NOT EXISTS ix_dpembelian_bkp_kosong ON dpembelian (nomor) WHERE bkp IS NULL;
 -- `id` numbers the lines in entry order: the save gives each new line the highest id + 1, under
 -- the save lock. (Company files made before the column existed cannot be given a key column
 -- afterwards, so the number is not the table's own rowid key.)

@@ -106,6 +106,23 @@ const QString kSatuanKecilBaris = QStringLiteral(
     "CASE WHEN d.satuan = b.bunit AND NOT d.satuan = IFNULL(b.nunit, '') "
     "THEN CASE WHEN d.konversi > 0 THEN d.konversi ELSE MAX(b.konversi, 1) END ELSE 1 END");
 
+// A sale of the period whose lines an older program left undecided would count in the report at a
+// guess: the report is refused, naming the first ten.
+void tolakPenjualanBelumPasti(const QSqlDatabase& db, const QDate& dari, const QDate& sampai)
+{
+    const lp::DataLaporan belum = barisPeriode(
+        db,
+        QStringLiteral("SELECT DISTINCT 'Penjualan ' || h.nomor FROM hpenjualan h JOIN dpenjualan d ON d.nomor = h.nomor "
+                       "WHERE %1 AND h.tanggal >= ? AND h.tanggal < ? ORDER BY h.nomor LIMIT 10")
+            .arg(ppn_baris::sqlBelumPasti(QStringLiteral("d."))),
+        dari, sampai);
+    QStringList dokumen;
+    for (int i = 0; i < belum.jumlahBaris(); ++i)
+        dokumen << belum.nilai(i, 0).toString();
+    if (!dokumen.isEmpty())
+        throw GalatData(ppn_baris::pesanBelumPasti(dokumen));
+}
+
 // The part of the discount on a sale's whole (a till's change discount) that line `d` bore: what
 // its net price, decided when it was written, leaves below its total after its own discount and
 // the VAT that total holds (`ppnDalam`). An invoice line's net price is its price: nothing, the
@@ -120,6 +137,7 @@ QString sqlBagianDiskonJual(const QString& ppnDalam)
 
 lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QDate& dari, const QDate& sampai)
 {
+    tolakPenjualanBelumPasti(db, dari, sampai);
     // A line is "BKP" as it was stored when it was written, the fact the tax export reads too.
     const QString kenaPpn = ppn_baris::sqlKena(QStringLiteral("d."));
     QString pajak;

@@ -54,7 +54,8 @@ enum class JenisBkp { Semua, Bkp, NonBkp };  // every line, lines with tax, line
 QString namaJenisBkp(JenisBkp jenis);
 
 // Per item of the period's sale lines (kode, nama, jumlah, ppn, hpp, total, laba), by code; the
-// quantity in the item's small unit.
+// quantity in the item's small unit. A sale of the period whose lines' facts are still empty is
+// named (GalatData), not counted at a guess.
 // Throws GalatDatabase.
 platform::laporan::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QDate& dari,
                                                const QDate& sampai);

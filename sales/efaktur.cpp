@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include <QSaveFile>
 #include <QVariant>
@@ -403,15 +404,21 @@ void tambahBarisFk(Ekspor& e, sqlite3_stmt* h, qint64 seri, const QString& nomor
 // Reads the lines of the invoice `nomor` into `of`. Their KODE_OBJEK and NAMA cells wait in
 // `selOf` (noted in file order all the same): the amounts need every line of the invoice.
 // Reads the invoice's taxable lines into `of`; returns the goods value of its lines of VAT-free
-// goods, which a tax invoice leaves out.
-double bacaBarisOf(Ekspor& e, sql::Pernyataan& baris, const QString& nomor, QVector<BarisOf>& of, QByteArray& selOf)
+// goods, which a tax invoice leaves out, or none when a line's facts are still empty.
+std::optional<double> bacaBarisOf(Ekspor& e, sql::Pernyataan& baris, const QString& nomor, QVector<BarisOf>& of,
+                                  QByteArray& selOf)
 {
     ikatNomor(baris, nomor);
     of.resize(0);
     selOf.resize(0);
     double bebasPpn = 0;
+    bool belumPasti = false;
     while (baris.langkah()) {
         sqlite3_stmt* b = baris.p();
+        if (sqlite3_column_int(b, 8) != 0) {
+            belumPasti = true;
+            continue;
+        }
         if (sqlite3_column_int(b, 7) == 0) {
             bebasPpn += angkaKolom(b, 4) - angkaKolom(b, 5);
             continue;
@@ -440,6 +447,8 @@ double bacaBarisOf(Ekspor& e, sql::Pernyataan& baris, const QString& nomor, QVec
         o.hargaTotal = std::llround(static_cast<double>(o.hargaSatuan) * static_cast<double>(o.jumlah) / kPerJutaan);
         of << o;
     }
+    if (belumPasti)
+        return std::nullopt;
     return bebasPpn;
 }
 
@@ -549,9 +558,9 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
     // (a till's line at VAT-inclusive prices); VAT on top of a line's total is not in it.
     const QString d = QStringLiteral("d.");
     sql::Pernyataan baris(db, QStringLiteral("SELECT d.kode, d.nama, IFNULL(d.harga, 0), IFNULL(d.jumlah, 0), "
-                                             "IFNULL(d.total, 0), %1, IFNULL(d.hargaasli, 0), %2 "
+                                             "IFNULL(d.total, 0), %1, IFNULL(d.hargaasli, 0), %2, %3 "
                                              "FROM dpenjualan d WHERE d.nomor = ? ORDER BY d.rowid")
-                                  .arg(ppn_baris::sqlPpnDalamTotal(d), ppn_baris::sqlKena(d)),
+                                  .arg(ppn_baris::sqlPpnDalamTotal(d), ppn_baris::sqlKena(d), ppn_baris::sqlBelumPasti(d)),
                           {});
     QVector<BarisOf> of;
     QByteArray selOf;  // the KODE_OBJEK and NAMA cells of the invoice's OF rows
@@ -577,9 +586,15 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
             // lines are read first for it; what their cells needed cleaning is said after the FK
             // row's, in the file's order.
             const qsizetype sebelumOf = e.dibersihkan.size();
-            const double bebasPpn = bacaBarisOf(e, baris, nomor, of, selOf);
+            const std::optional<double> bacaan = bacaBarisOf(e, baris, nomor, of, selOf);
             const QStringList dibersihkanOf = e.dibersihkan.mid(sebelumOf);
             e.dibersihkan.resize(sebelumOf);
+            // A line an older program left undecided would be a guess either way.
+            if (!bacaan) {
+                e.dilewati << QStringLiteral("%1: %2").arg(nomor, ppn_baris::pesanBelumPasti({QStringLiteral("Penjualan ") + nomor}));
+                continue;
+            }
+            const double bebasPpn = *bacaan;
             if (of.isEmpty() && !angka::nol(bebasPpn)) {
                 e.dilewati << pesanTanpaBkp(nomor);
                 continue;

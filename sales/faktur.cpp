@@ -26,6 +26,8 @@
 #include "receivables/pos_terbuka.h"
 #include "sales/order_jual.h"
 #include "sales/barang_jual.h"
+#include "sales/baris_jual.h"
+#include "sales/hak_harga.h"
 #include "sales/setting_jual.h"
 
 namespace selvantar::penjualan {
@@ -265,6 +267,41 @@ void periksaDasarHarga(const QSqlDatabase& db, const Faktur& f, DaftarBarang& da
     }
 }
 
+// The price an order's line of the item offers in `satuan`: the first line of the item, as the
+// order page stored it, by the line's own box size in the other unit; none without such a line.
+std::optional<double> hargaOrder(const QSqlDatabase& db, const QString& noSo, const barang::Barang& item,
+                                 const QString& satuan)
+{
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT harga, satuan1, konversi FROM dorjual WHERE no_so = ? AND "
+                                               "kode_barang = ? ORDER BY rowid LIMIT 1"),
+                                {noSo, item.kode});
+    if (!sql::lanjut(q))
+        return std::nullopt;
+    const double konversi = q.value(2).toDouble() > 0 ? q.value(2).toDouble() : item.konversi;
+    return retur_baris::hargaDipilih(item, {q.value(1).toString(), q.value(0).toDouble(), konversi}, satuan);
+}
+
+// Right 59 at the save: without it a line stays at a price the page offered it, one of the
+// price basis in its unit, or its order line's.
+void periksaHakHarga(Simpanan& s, const Faktur& f)
+{
+    const hak_harga::HakHarga hakHarga(s);
+    if (hakHarga.boleh())
+        return;
+    using baris_jual::DasarHarga;
+    for (const BarisFaktur& b : f.baris) {
+        // The item's prices as they stand now (the save's item list reads no prices).
+        const barang::Barang item = barang::bacaWajib(s.db(), b.kode);
+        QList<std::optional<double>> ditawarkan;
+        if (f.jenis == Jenis::DariOrder)
+            ditawarkan << hargaOrder(s.db(), f.nomorOrder, item, b.satuan);
+        for (const DasarHarga d : {DasarHarga::Cover, DasarHarga::H1, DasarHarga::H2, DasarHarga::Hpp})
+            ditawarkan << baris_jual::hargaSatuan(item, d, b.satuan);
+        hakHarga.periksa(b.kode, b.satuan, b.harga, ditawarkan);
+    }
+}
+
 QStringList akun(const Jurnal2& j)
 {
     QStringList hasil;
@@ -308,6 +345,7 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     DaftarBarang daftar(s.db());
     periksaStok(s.db(), f, daftar);
     periksaDasarHarga(s.db(), f, daftar);
+    periksaHakHarga(s, f);
     barisBarang(s.db(), f, daftar, j);
     t.hpp = j.hpp.jumlah;
 

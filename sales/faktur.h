@@ -27,6 +27,10 @@
 // with no such cost (its price box left without Enter) is refused when its price is below the
 // item's cost (dokumen::Ditolak, pesanDibawahHpp): it has not been approved.
 //
+// A user the file refuses right 59 ("Boleh Merubah Harga Jual") saves no line at a price other
+// than one of the price basis in its unit or, from an order, its order line's (hak_harga); the
+// save asks it under the lock.
+//
 // With `jumlahakhir` "n" (lines may not take more than the warehouse holds) the save reads each
 // item's warehouse quantity again under the lock, whatever the kind of invoice, and refuses
 // (dokumen::Ditolak, pesanStokKurang) when the invoice's lines of the item take more.

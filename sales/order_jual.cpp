@@ -16,6 +16,8 @@
 #include "masterdata/retur_baris.h"
 #include "masterdata/mitra.h"
 #include "receivables/kredit_uang_muka.h"
+#include "sales/baris_jual.h"
+#include "sales/hak_harga.h"
 
 namespace selvantar::order_jual {
 namespace {
@@ -46,6 +48,23 @@ void periksaSatuan(const QSqlDatabase& db, const Order& o)
 {
     for (const BarisOrder& b : o.baris)
         barang::periksaSatuan(db, b.kode, b.satuan);
+}
+
+// Right 59 at the save: without it each line is at the item's list price of its unit, or, on an
+// order rewritten, at the price the order already held for that item and unit.
+void periksaHakHarga(Simpanan& s, const QVector<BarisOrder>& baris, const QVector<BarisOrder>& tersimpan = {})
+{
+    const hak_harga::HakHarga hakHarga(s);
+    if (hakHarga.boleh())
+        return;
+    for (const BarisOrder& b : baris) {
+        QList<std::optional<double>> ditawarkan{
+            baris_jual::hargaSatuanOrderRetur(barang::bacaWajib(s.db(), b.kode), b.satuan)};
+        for (const BarisOrder& t : tersimpan)
+            if (t.kode.compare(b.kode, Qt::CaseInsensitive) == 0 && t.satuan.compare(b.satuan, Qt::CaseInsensitive) == 0)
+                ditawarkan << t.harga;
+        hakHarga.periksa(b.kode, b.satuan, b.harga, ditawarkan);
+    }
 }
 
 // The down payment's journal (Dr the way it was paid, Cr 'umj'; the giro with its register row)
@@ -197,6 +216,7 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o)
     return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
         s.periksaHak({hak::transaksiJual, hak::orderJual});
         periksaSatuan(s.db(), o);
+        periksaHakHarga(s, o.baris);
         Tersimpan t;
         t.nomor = s.ambilNomor(o.nomor);
         mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan, mitra::Syarat::Aktif);
@@ -275,6 +295,7 @@ void ubah(const QSqlDatabase& db, const QString& userId, const Order& o, const O
         throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah mulai dikirim").arg(o.nomor));
     // Another user's "Update" since "Edit" would be lost under this one.
     dokumen::periksaOrderTidakBerubah(o.nomor, terbaca(dibaca), terbaca(*bacaOrder(s.db(), o.nomor)));
+    periksaHakHarga(s, o.baris, dibaca.baris);
     // The page shows the order's own dates (the list's "Edit" loads them); `kd_order` and
     // `tgl_order` stay.
     sql::jalankan(s.db(),

@@ -7,6 +7,9 @@
 // the first row's number in `kd_order`; the newest row is open ("b"), the ones it continued are
 // superseded ("p"). Each down payment is booked Dr cash, bank or giro / Cr 'umj' in a journal
 // with no `kode`, and kept as an advance row in `jpiutang` (kredit = the down payment).
+//
+// A user the file refuses right 59 saves or rewrites an order only at the items' list prices of
+// the lines' units (or, rewritten, at the prices the order already held): asked under the lock.
 #include <optional>
 #include <QDate>
 #include <QSqlDatabase>

@@ -21,6 +21,8 @@
 #include "masterdata/retur_baris.h"
 #include "receivables/pos_terbuka.h"
 #include "sales/barang_jual.h"
+#include "sales/baris_jual.h"
+#include "sales/hak_harga.h"
 
 namespace selvantar::penjualan {
 namespace {
@@ -132,7 +134,7 @@ QString pemasokDariJual(const QSqlDatabase& db, const QString& nomorJual, const 
 // for a row typed in, the sale's first line of that item. Its counts move with its own box size;
 // its price stays what was sold. A consignment line hands back its supplier's share of the units.
 std::optional<BagianPemasok> kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b,
-                                              const barang::Barang& item)
+                                              const barang::Barang& item, const hak_harga::HakHarga& hakHarga)
 {
     // The supplier of a line imported before the line kept it: pemasokDariJual.
     const QString kolom = QStringLiteral(
@@ -165,6 +167,12 @@ std::optional<BagianPemasok> kembalikanKeJual(Simpanan& s, const QString& nomorJ
     retur_baris::periksaKonversiBaris(item, t.konversi, b.satuan);
     const retur_baris::SisaBaris sebelum = t;
     retur_baris::periksaNilaiKembali(t, hargaBersih, item, b, QStringLiteral("penjualan ") + nomorJual);
+    // What comes back of a sale is what the sale charged for it, never more, whoever typed the
+    // price; without right 59 the price is the sale's own.
+    hakHarga.periksa(b.kode, b.satuan, b.harga, {retur_baris::hargaDipilih(item, {t.satuan, hargaBersih, t.konversi}, b.satuan)});
+    if (const double dijual = retur_baris::nilaiKembali(t, hargaBersih, item, b.satuan, b.jumlah);
+        angka::bulat2(b.total) > angka::bulat2(dijual))
+        throw dokumen::Ditolak(pesanMelebihiJual(b, nomorJual, dijual));
     if (!retur_baris::ambil(t, hargaBersih, item, b.satuan, b.jumlah, true))
         return std::nullopt;
     // The page was filled with what was left to return as the pick read it; another return of
@@ -295,6 +303,7 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
     hpp.kode = QStringLiteral("hpp");
 
     // Per line: the sale line, the stock log and the warehouse, the revenue and the cost.
+    const hak_harga::HakHarga hakHarga(s);
     DaftarBarang daftar(s.db());
     kartu::Pencatat kartu(s);
     ledger::BarisPerAkun pendapatan;
@@ -309,8 +318,11 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
         if (angka::nol(b.jumlah))
             continue;
         const BarangJual& item = daftar[b.kode];
+        if (r.nomorJual.isEmpty() && !hakHarga.boleh())
+            hakHarga.periksa(b.kode, b.satuan, b.harga,
+                             {baris_jual::hargaSatuanOrderRetur(barang::bacaWajib(s.db(), b.kode), b.satuan)});
         const std::optional<BagianPemasok> bagian =
-            r.nomorJual.isEmpty() ? std::nullopt : kembalikanKeJual(s, r.nomorJual, b, item.barang);
+            r.nomorJual.isEmpty() ? std::nullopt : kembalikanKeJual(s, r.nomorJual, b, item.barang, hakHarga);
         const barang::JumlahKecil kecil = keKecil(item, b.satuan, b.jumlah, b.harga);
         kartu::Gerak g;
         g.kode = b.kode;
@@ -402,6 +414,14 @@ void periksaKonsinyasiTanpaJual(const QSqlDatabase& db, const BarisRetur& b)
 QString caraSetoffRetur() { return QStringLiteral("Retur"); }
 
 QString teksReturSemua() { return QStringLiteral("Retur semua barang dari sebuah transaksi penjualan yang lalu"); }
+
+QString pesanMelebihiJual(const BarisRetur& b, const QString& nomorJual, double dijual)
+{
+    return QStringLiteral("Barang %1 pada penjualan %2: %3 %4 kembali senilai %5, lebih dari harga jualnya %6.\n"
+                          "Retur dari penjualan tidak boleh melebihi harga jual. Data tidak disimpan.")
+        .arg(b.kode.trimmed(), nomorJual, angka::kuantitas(b.jumlah), b.satuan, angka::standar(b.total),
+             angka::standar(dijual));
+}
 
 QString pesanGagalRetur()
 {

@@ -18,6 +18,10 @@
 //     if (penjualan::perluTanyaSisa(r) && !konfirmasi(pesanSisaNegatif())) return;
 //     const penjualan::ReturTersimpan t = penjualan::simpanRetur(db, sesi.userId, r, jam::sekarang());
 //
+// A line of a return tied to a sale gives back at most what the sale charged for it
+// (pesanMelebihiJual), whoever typed its price. A user the file refuses right 59 returns at the
+// price the sale charged, or, by hand, at the item's list price of the unit (hak_harga).
+//
 // Errors: GalatData for input refused before anything is written (its text is the message,
 // title "Pesan"); KunciTerpakai when another save holds the lock; GagalRetur for a failure after
 // the lock, everything rolled back.
@@ -100,6 +104,10 @@ public:
 QString pesanGagalRetur();
 // The two lines asked (title "PESAN") when a rest is left and nothing was decided for it.
 QString pesanSisaNegatif();
+
+// "Barang <kode> pada penjualan <nomor>: <jumlah> <satuan> kembali senilai <total>, lebih dari harga
+// jualnya <dijual>. ...": a line of a return tied to a sale giving back more than the sale charged.
+QString pesanMelebihiJual(const BarisRetur& b, const QString& nomorJual, double dijual);
 // `hrjual.cara_bayar`.
 QString teksCaraBayarRetur(const Retur& r);
 

@@ -188,6 +188,8 @@ CREATE TABLE IF NOT EXISTS dpenjualan (
     bkp TEXT COLLATE NOCASE DEFAULT NULL
 );
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
+-- The lines an older program wrote without their facts, which every opening looks for.
+CREATE INDEX IF NOT EXISTS ix_dpenjualan_bkp_kosong ON dpenjualan (nomor) WHERE bkp IS NULL;
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dpenjualan_id ON dpenjualan (ID);
 -- Consignment lines whose supplier is still to be decided from their sale, looked at every opening.
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_pemasok_kosong ON dpenjualan (nomor)

@@ -12,6 +12,7 @@
 #include "core/sql.h"
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
+#include "masterdata/barang_ubah.h"
 #include "masterdata/daftar_barang.h"
 #include "stock/opname.h"
 
@@ -96,10 +97,6 @@ Hasil posting(Simpanan& s, const ReStock& r)
     barang::PokokKeluar pokok;
     const double t = std::abs(pokok.keluar(b, laba ? -r.jumlah : r.jumlah, r.harga));
     barang::periksaAkunTerisi(b.kode, b.nama, barang::AkunBarang::Persediaan, b.perkiraanBarang);
-    ledger::BarisJurnal persediaan{b.perkiraanBarang, b.deskripsiBarang};
-    ledger::BarisJurnal pilihan{r.perkiraan, r.namaPerkiraan};
-    (laba ? persediaan.debet : pilihan.debet) = t;
-    (laba ? pilihan.kredit : persediaan.kredit) = t;
     ledger::Jurnal j;
     j.nomor = r.nomorJurnal;
     j.tanggal = r.tanggal;
@@ -107,8 +104,8 @@ Hasil posting(Simpanan& s, const ReStock& r)
     j.keterangan = r.keterangan;
     j.jumlah = t;
     j.kode = QStringLiteral("um");
-    // The debit line first, as the books list them.
-    j.baris = laba ? QList<ledger::BarisJurnal>{persediaan, pilihan} : QList<ledger::BarisJurnal>{pilihan, persediaan};
+    j.baris = barang::barisSelisihStok({b.perkiraanBarang, b.deskripsiBarang}, {r.perkiraan, r.namaPerkiraan}, laba,
+                                       t);
 
     Hasil h;
     h.total = t;

@@ -184,8 +184,9 @@ databg* databg::bukaTerima(const RantaiGiro& rantai)
     for (QLineEdit* k : {d->txtnomor, d->txtbank, d->txtkode, d->txtnama})
         k->clear();
     d->nomorDiteruskan_.clear();
-    if (rantai.jenis == PemanggilGiro::Penjualan || rantai.jenis == PemanggilGiro::OrderPenjualan)
-        d->Label9->hide();
+    d->kunciGiroDaftar(false);
+    // A giro received is never one passed on: no transfer caption left from a giro dropped earlier.
+    d->Label9->hide();
     d->setelTglCair(tglCairBaru(rantai));
     d->isiJumlah(rantai.jumlahBayar, rantai.jumlahBayar);
     d->tampilkan();
@@ -199,6 +200,7 @@ databg* databg::bukaBaru(const RantaiGiro& rantai)
     for (QLineEdit* k : {d->txtnomor, d->txtbank, d->txtkode, d->txtnama})
         k->clear();
     d->nomorDiteruskan_.clear();
+    d->kunciGiroDaftar(false);
     d->Label9->hide();
     d->setelTglCair(tglCairBaru(rantai));
     d->isiJumlah(rantai.jumlahBayar, rantai.jumlahBayar);
@@ -212,6 +214,7 @@ databg* databg::bukaDariDaftar(const RantaiGiro& rantai, const GiroDaftar& g)
     d->nomorDiteruskan_ = g.nomor;
     d->txtnomor->setText(g.noBg);
     d->txtbank->setText(g.bank);
+    d->kunciGiroDaftar(true);
     // The drawer's bank is all a received giro has: no bank of the company's list beside it.
     d->aturBankPerusahaan(false);
     d->setelTglCair(g.tglCair.isValid() ? g.tglCair : tglCairBaru(rantai));
@@ -236,10 +239,21 @@ void databg::isiJumlah(double nilai, double jumlahBayar)
     hitung();
 }
 
+void databg::kunciGiroDaftar(bool kunci)
+{
+    for (QLineEdit* k : {txtnomor, txtbank, Text1}) {
+        k->setReadOnly(kunci);
+        k->setFocusPolicy(kunci ? Qt::NoFocus : Qt::StrongFocus);
+    }
+}
+
 void databg::tampilkan()
 {
     kendali::tampilkanJendela(this);
-    txtnomor->setFocus();
+    if (txtnomor->isReadOnly())
+        Command1->setFocus();
+    else
+        txtnomor->setFocus();
 }
 
 void databg::hitung()

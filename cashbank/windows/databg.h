@@ -38,13 +38,13 @@ public:
     // starts on the document's date (the day when the window gives none), a giro passed on on its
     // own due date.
     // A new received giro (the document window's giro option): number, bank and rest account
-    // emptied, value and amount due = the amount, not passed on; the sales invoice and order
-    // also hide `Label9`.
+    // emptied, value and amount due = the amount, not passed on, `Label9` hidden.
     static databg* bukaTerima(const RantaiGiro& rantai);
     // "Buat BG Baru": a new giro of the company's, with the bank's name and account shown and
     // emptied, not passed on, `Label9` hidden.
     static databg* bukaBaru(const RantaiGiro& rantai);
-    // A pick in "Pilih BG": the giro passed on, its number, bank, due date and value from the list,
+    // A pick in "Pilih BG": the giro passed on, its number, bank, due date and value from the list
+    // (locked: kunciGiroDaftar),
     // no bank account of an earlier giro of the company's, the rest = amount − value, `Label9` with
     // the window's caption (the payment's left as it was).
     static databg* bukaDariDaftar(const RantaiGiro& rantai, const GiroDaftar& g);
@@ -89,6 +89,9 @@ protected:
 private:
     // The one dialog, given to the chain's window with its receiver.
     static databg* ambil(const RantaiGiro& rantai);
+    // A giro taken from the list is a paper of its register's number, bank and value: those boxes
+    // take no typing (and no focus) while it is the dialog's giro; any other giro opens them again.
+    void kunciGiroDaftar(bool kunci);
     // The value and the amount due into their boxes, and the rest.
     void isiJumlah(double nilai, double jumlahBayar);
     // The company's bank (name, account, its picker) shown and emptied for a giro of the company's,

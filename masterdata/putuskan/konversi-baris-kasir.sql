@@ -13,9 +13,9 @@
 -- Either way a box is the item's, or a whole number of its small units: a part of one is no box
 -- the item ever had. What stays undecided is listed by sale in fakta_belum_pasti; the stock card
 -- update, "Cek Data" and the import hold such a sale and name it.
-DROP TABLE IF EXISTS temp.konversi_baris_kasir;
-CREATE TEMP TABLE konversi_baris_kasir (ID INTEGER PRIMARY KEY, kd TEXT COLLATE NOCASE, kode TEXT COLLATE NOCASE,
+CREATE TEMP TABLE IF NOT EXISTS konversi_baris_kasir (ID INTEGER PRIMARY KEY, kd TEXT COLLATE NOCASE, kode TEXT COLLATE NOCASE,
                                         satuan TEXT, waktu, jumlah REAL, dikartu INTEGER, konversi REAL);
+DELETE FROM temp.konversi_baris_kasir;
 INSERT INTO temp.konversi_baris_kasir (ID, kd, kode, satuan, waktu, jumlah, dikartu, konversi)
     SELECT d.ID, d.KD_TRANSAKSI, d.kode, d.satuan, d.waktu,
            CASE WHEN typeof(d.JUMLAH_BARANG) IN ('integer', 'real') AND d.JUMLAH_BARANG > 0 THEN d.JUMLAH_BARANG END,
@@ -69,4 +69,4 @@ INSERT INTO fakta_belum_pasti (jenis, nomor, fakta, alasan)
     FROM temp.konversi_baris_kasir
     WHERE NOT konversi > 0 OR konversi IS NULL
     GROUP BY kd HAVING kd IS NOT NULL;
-DROP TABLE temp.konversi_baris_kasir;
+DELETE FROM temp.konversi_baris_kasir;

@@ -399,7 +399,7 @@ void Dbarang::aturTombol()
     cmdhapus->setEnabled(!setup_);
     cmdkartu->setEnabled(!setup_ && ada("Kartubarang"));
     cmdhpp->setEnabled(!setup_ && hpp && ada("Kbarang2"));
-    cmdhargajual->setEnabled(hpp && ada("ubahhargajual"));
+    cmdhargajual->setEnabled(hpp && (!sesi_ || sesi_->EditJual) && ada("ubahhargajual"));
     cmdetalase->setEnabled(!setup_ && kasir() && ada("Isibarang2"));
     cmdtidakaktif->setEnabled(ada("DBTA"));
     cmdrefresh->setEnabled(!setup_);

@@ -15,6 +15,7 @@
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "masterdata/windows/aksi_barang.h"
+#include "masterdata/windows/isi_barang_bersama.h"
 #include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
@@ -248,6 +249,7 @@ void Isibarang2::pilihDept(int i)
 void Isibarang2::bukaBaru(const QString& kode, const QString& nama, double konversi, const QString& nunit, bool bkp)
 {
     edit_ = false;
+    kunciSesuaiHak(sesi_, {txtjual1, txtjual, txtjual1BU, txtjual2BU}, txtjumlah, true);
     (bkp ? OptionBKP : OptionNONBKP)->setChecked(true);
     txtkode->setText(kode);
     txtnama->setText(nama);
@@ -277,6 +279,7 @@ void Isibarang2::bukaEdit(const QString& kode)
 void Isibarang2::bukaEdit(const barang::DataBarang& b)
 {
     edit_ = true;
+    kunciSesuaiHak(sesi_, {txtjual1, txtjual, txtjual1BU, txtjual2BU}, txtjumlah);
     txtkode->setText(b.kode);
     txtnama->setText(b.nama);
     txtbarcode->setText(b.barcode);

@@ -65,6 +65,7 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Isi
     txtstok = kotak(QStringLiteral("txtstok"), this);
     for (QLineEdit* k : {txtjual, txtjualBig, txtjumlah, Text4, txtstok})
         k->setAlignment(Qt::AlignRight);
+    kunciSesuaiHak(sesi_, {txtjual, txtjualBig}, txtjumlah);
 
     Text1 = kotak(QStringLiteral("Text1"), this, true);
     Text2 = kotak(QStringLiteral("Text2"), this, true);

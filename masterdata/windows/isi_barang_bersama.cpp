@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/hak.h"
 #include "ledger/daftar_akun.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/barang.h"
@@ -38,6 +39,15 @@ enum Akun {
 IsianBarang::IsianBarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     : QWidget(induk), db_(db), sesi_(sesi)
 {
+}
+
+void kunciSesuaiHak(const Sesi& sesi, std::initializer_list<QLineEdit*> harga, QLineEdit* jumlah, bool terbuka)
+{
+    const auto boleh = [&](int posisi) { return terbuka || !sesi.hakBerlaku || sesi.boleh(posisi); };
+    const bool hargaBoleh = boleh(hak::editHpp) && boleh(hak::ubahHargaJual);
+    for (QLineEdit* k : harga)
+        k->setReadOnly(!hargaBoleh);
+    jumlah->setReadOnly(!boleh(hak::stockOpname));
 }
 
 void IsianBarang::buatAkun(QWidget* setelahHpp)

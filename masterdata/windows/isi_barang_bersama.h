@@ -20,6 +20,13 @@ namespace kendali {
 struct BarisIsian;
 }
 
+// An item's own selling prices and its quantity take typing only from a user the save lets
+// change them (barang::koreksi, barang::perbaruiEtalase): the prices need the price window's
+// rights (12 and 59), the quantity the stock adjustment's (26). `terbuka` opens them all (a new
+// item's data); so does a window made without a login.
+void kunciSesuaiHak(const Sesi& sesi, std::initializer_list<QLineEdit*> harga, QLineEdit* jumlah,
+                    bool terbuka = false);
+
 class IsianBarang : public QWidget {
     Q_OBJECT
 public:
@@ -92,6 +99,7 @@ protected:
 
     // "Keluar" (and Esc): the item list comes forward.
     void keluar();
+
 
     QSqlDatabase db_;
     Sesi sesi_;

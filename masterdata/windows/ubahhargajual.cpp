@@ -121,7 +121,8 @@ ubahhargajual::ubahhargajual(const QSqlDatabase& db, const Sesi& sesi, QWidget* 
 
 ubahhargajual* ubahhargajual::buka(const QSqlDatabase& db, const Sesi& sesi, const QString& kode, QWidget* induk)
 {
-    if (!sesi.CEditHpp) {
+    // Its save asks the cost right and the right to change a selling price.
+    if (!sesi.CEditHpp || !sesi.EditJual) {
         ui::pesan(induk, QStringLiteral(" Tidak bisa edit harga jual... keterbatasan hak akses.."), ui::judulBawaan());
         return nullptr;
     }

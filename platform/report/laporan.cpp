@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 #include <QDateTime>
@@ -48,15 +50,21 @@ struct Grup {
     QList<Grup> anak;
 };
 
+using Lingkup = std::span<const int>;
+
+Lingkup lingkupDari(const QList<int>& baris) { return Lingkup(baris.constData(), size_t(baris.size())); }
+
 // Where a section goes in the flow of the report: the section, the row its fields show and the
-// rows its sums and counts run over (nullptr: none).
+// rows its sums and counts run over. A group's header or footer in rows that come in their
+// groups' order names its level instead (`tingkat`, `kaki`): its rows are found when it is laid
+// out, so that finding where pages end reads no group's rows.
 struct Penempatan {
     const BagianTerikat* bt = nullptr;
     int baris = -1;
-    const QList<int>* lingkup = nullptr;
+    Lingkup lingkup;
+    int tingkat = 0;
+    bool kaki = false;
 };
-
-const QList<int> kTanpaBaris;
 
 }  // namespace
 
@@ -91,16 +99,28 @@ public:
         kh_ = cari(JenisBagian::KepalaHalaman);
         kk_ = cari(JenisBagian::KakiHalaman);
         detail_ = cari(JenisBagian::Detail);
+        kaki_ = cari(JenisBagian::KakiLaporan);
+        for (int j = 0; j <= kunci_.size(); ++j) {
+            kepalaGrup_.append(j > 0 ? cari(JenisBagian::KepalaGrup, j) : nullptr);
+            kakiGrup_.append(j > 0 ? cari(JenisBagian::KakiGrup, j) : nullptr);
+        }
 
         const int n = d_.jumlahBaris();
-        akar_.baris.reserve(n);
-        for (int r = 0; r < n; ++r)
-            akar_.baris.append(r);
-        pertama_.fill(QList<char>(n, 0), t_.grup.size() + 1);
+        akar_.baris.resize(n);
+        std::iota(akar_.baris.begin(), akar_.baris.end(), 0);
+        if (n > 0 && tandaiGrupBeruntun()) {
+            // Each group's rows stand together: the flow is worked out per row, no group's
+            // rows copied, and a page needs only the rows it shows.
+            beruntun_ = true;
+            hitungPosisi();
+            return;
+        }
+        pertama_.fill(QList<char>(n, 0), kunci_.size() + 1);
         bagi(akar_, 1);
         tempat_.reserve(n + 2);
         alirGrup(akar_, 1);
-        tambahTempat(cari(JenisBagian::KakiLaporan), n - 1, &akar_.baris);
+        tambahTempat(kaki_, n - 1, lingkupDari(akar_.baris));
+        jumlahTempat_ = int(tempat_.size());
     }
     Rancangan(const Rancangan&) = delete;
     Rancangan& operator=(const Rancangan&) = delete;
@@ -115,7 +135,17 @@ public:
         return dok;
     }
 
-    int jumlahTempat() const { return int(tempat_.size()); }
+    int jumlahTempat() const { return jumlahTempat_; }
+
+    // How many rows have their sections placed once the sections before `q` are: in group order
+    // only those up to the row of section `q`; else every row, placed when the rows were bound.
+    int barisSebelum(int q) const
+    {
+        const int n = d_.jumlahBaris();
+        if (!beruntun_ || q >= jumlahTempat_)
+            return n;
+        return int(std::upper_bound(posisi_.begin(), posisi_.end(), q) - posisi_.begin()) - 1;
+    }
     int jumlahBaris() const { return d_.jumlahBaris(); }
 
     // Where the page after page `h` (which starts at section `awal`) starts: the index of its first
@@ -129,15 +159,20 @@ public:
             y += kh_->b->tinggi;
         const double batas = batasBawah();
         bool adaIsi = false;
-        const int n = jumlahTempat();
-        for (int q = awal; q < n; ++q) {
-            const double tinggi = tempat_[q].bt->b->tinggi + tambahan(tempat_[q]);
-            if (adaIsi && y + tinggi > batas + 0.5)
-                return q;
+        int q = awal;
+        int akhir = jumlahTempat();
+        jalani(awal, [&](const Penempatan& p) {
+            const double tinggi = p.bt->b->tinggi + tambahan(p);
+            if (adaIsi && y + tinggi > batas + 0.5) {
+                akhir = q;
+                return false;
+            }
             y += tinggi;
             adaIsi = true;
-        }
-        return n;
+            ++q;
+            return true;
+        });
+        return akhir;
     }
 
     // The first section of every page.
@@ -157,23 +192,30 @@ public:
     Halaman susunHalaman(int h, int awal, int akhir, QList<int>* perluJumlah, int* detail = nullptr) const
     {
         Halaman hal;
-        siapkanRuang(hal, h, awal, akhir);
+        QList<Penempatan> isi;
+        isi.reserve(akhir - awal);
+        jalani(awal, [&](const Penempatan& p) {
+            if (awal + isi.size() >= akhir)
+                return false;
+            isi.append(p);
+            return true;
+        });
+        siapkanRuang(hal, h, isi);
         const int n = d_.jumlahBaris();
-        const int buka = h == 0 ? (n > 0 ? 0 : -1) : tempat_[awal].baris;
+        const int buka = h == 0 ? (n > 0 ? 0 : -1) : isi.isEmpty() ? -1 : isi.first().baris;
         double y = t_.margin.top();
         if (h == 0 && kl_) {
-            gambar(hal, h, *kl_, y, n > 0 ? 0 : -1, akar_.baris, perluJumlah);
+            gambar(hal, h, *kl_, y, n > 0 ? 0 : -1, lingkupDari(akar_.baris), perluJumlah);
             y += kl_->b->tinggi;
         }
         if (kh_) {
-            gambar(hal, h, *kh_, y, buka, kTanpaBaris, perluJumlah);
+            gambar(hal, h, *kh_, y, buka, {}, perluJumlah);
             y += kh_->b->tinggi;
         }
         int terakhir = buka;
-        for (int q = awal; q < akhir; ++q) {
-            const Penempatan& p = tempat_[q];
+        for (const Penempatan& p : std::as_const(isi)) {
             const double lebih = tambahan(p);
-            gambar(hal, h, *p.bt, y, p.baris, p.lingkup ? *p.lingkup : kTanpaBaris, perluJumlah, lebih);
+            gambar(hal, h, *p.bt, y, p.baris, barisLingkup(p), perluJumlah, lebih);
             y += p.bt->b->tinggi + lebih;
             if (p.baris >= 0)
                 terakhir = p.baris;
@@ -181,7 +223,7 @@ public:
                 ++*detail;
         }
         if (kk_)
-            gambar(hal, h, *kk_, tinggiHalaman() - t_.margin.bottom() - kk_->b->tinggi, terakhir, kTanpaBaris, perluJumlah);
+            gambar(hal, h, *kk_, tinggiHalaman() - t_.margin.bottom() - kk_->b->tinggi, terakhir, {}, perluJumlah);
         if (h == 0 && d_.berubahSaatDibaca())
             tulisCatatanBerubah(hal);
         return hal;
@@ -200,9 +242,9 @@ private:
                          catatanBerubah(), huruf, Rata::Kiri, QStringLiteral("catatanBerubah")});
     }
 
-    // Makes room in page `h` for what its sections [awal, akhir) and its header and footer put
-    // on it, so that its lists are allocated once.
-    void siapkanRuang(Halaman& hal, int h, int awal, int akhir) const
+    // Makes room in page `h` for what its sections `isi` and its header and footer put on it, so
+    // that its lists are allocated once.
+    void siapkanRuang(Halaman& hal, int h, const QList<Penempatan>& isi) const
     {
         int teks = 0, garis = 0, kotak = 0;
         const auto tambah = [&](const BagianTerikat* bt) {
@@ -216,8 +258,8 @@ private:
             tambah(kl_);
         tambah(kh_);
         tambah(kk_);
-        for (int q = awal; q < akhir; ++q)
-            tambah(tempat_[q].bt);
+        for (const Penempatan& p : isi)
+            tambah(p.bt);
         hal.teks.reserve(teks);
         hal.garis.reserve(garis);
         hal.kotak.reserve(kotak);
@@ -455,7 +497,7 @@ private:
             bagi(a, tingkat + 1);
     }
 
-    void tambahTempat(const BagianTerikat* bt, int baris, const QList<int>* lingkup)
+    void tambahTempat(const BagianTerikat* bt, int baris, Lingkup lingkup)
     {
         if (bt)
             tempat_.append({bt, baris, lingkup});
@@ -466,15 +508,13 @@ private:
         if (tingkat > kunci_.size()) {
             if (detail_)
                 for (int r : g.baris)
-                    tempat_.append({detail_, r, nullptr});
+                    tempat_.append({detail_, r, {}});
             return;
         }
-        const BagianTerikat* kepala = cari(JenisBagian::KepalaGrup, tingkat);
-        const BagianTerikat* kaki = cari(JenisBagian::KakiGrup, tingkat);
         for (const Grup& a : g.anak) {
-            tambahTempat(kepala, a.baris.first(), &a.baris);
+            tambahTempat(kepalaGrup_[tingkat], a.baris.first(), lingkupDari(a.baris));
             alirGrup(a, tingkat + 1);
-            tambahTempat(kaki, a.baris.last(), &a.baris);
+            tambahTempat(kakiGrup_[tingkat], a.baris.last(), lingkupDari(a.baris));
         }
     }
 
@@ -495,10 +535,143 @@ private:
         return std::clamp(lebih, 0.0, std::max(0.0, ruang));
     }
 
+    // Marks where each group of each level starts when every group's rows stand together in row
+    // order, as a report's rows mostly come (ordered by what they are grouped by); false when a
+    // group's values come again after another group's, or cannot be hashed, and the groups are
+    // gathered by bagi(). The check reads each row's keys once, compared with the row above,
+    // and hashes one row of each run; no rows are copied.
+    bool tandaiGrupBeruntun()
+    {
+        const int n = d_.jumlahBaris();
+        pertama_.clear();
+        pertama_.append(QList<char>());
+        for (int j = 1; j <= kunci_.size(); ++j) {
+            QList<char> buka(n, 0);
+            char* tulis = buka.data();
+            const char* induk = j > 1 ? pertama_[j - 1].constData() : nullptr;
+            kerjakan(n, jumlahPotong(n, 25000), [&](int, int dari, int sampai) {
+                for (int r = dari; r < sampai; ++r)
+                    tulis[r] = r == 0 || (induk && induk[r]) || !samaKunci(r, r - 1, j);
+            });
+            QList<int> awal;
+            for (int r = 0; r < n; ++r)
+                if (tulis[r])
+                    awal.append(r);
+            const std::optional<QList<size_t>> sidik = sidikLari(akar_.baris, awal, j);
+            if (!sidik)
+                return false;
+            // A run's values met before within the same group of the level above (or two runs
+            // sharing a hash): the rows are gathered by group instead. The hashes go into an
+            // open table of twice their number, a million runs in a few tens of milliseconds.
+            size_t ukuran = 2;
+            while (ukuran < size_t(awal.size()) * 2)
+                ukuran *= 2;
+            std::vector<size_t> tabel(ukuran, 0);
+            size_t indukKe = 0;
+            for (qsizetype i = 0; i < awal.size(); ++i) {
+                if (i > 0 && induk && induk[awal[i]])
+                    ++indukKe;
+                // 0 marks an empty place: a hash of 0 is taken as 1, which may only make two
+                // runs look alike and send the rows the longer way.
+                const size_t h = std::max<size_t>(gabungSidik((*sidik)[i], indukKe), 1);
+                for (size_t p = (h ^ (h >> 29)) & (ukuran - 1);; p = (p + 1) & (ukuran - 1)) {
+                    if (tabel[p] == h)
+                        return false;
+                    if (tabel[p] == 0) {
+                        tabel[p] = h;
+                        break;
+                    }
+                }
+            }
+            pertama_.append(std::move(buka));
+        }
+        return true;
+    }
+
+    // Whether row `r` is the last of its group of level `j` (rows in their groups' order).
+    bool tutupGrup(int r, int j) const { return r + 1 == d_.jumlahBaris() || pertama_[j][r + 1]; }
+
+    // Rows in their groups' order: where each row's sections start in the flow (its groups'
+    // headers, its detail, the footers of the groups it ends), and the report footer after them.
+    void hitungPosisi()
+    {
+        const int n = d_.jumlahBaris();
+        const int tingkat = int(kunci_.size());
+        posisi_.resize(size_t(n) + 1);
+        int q = 0;
+        for (int r = 0; r < n; ++r) {
+            posisi_[r] = q;
+            for (int j = 1; j <= tingkat; ++j)
+                q += pertama_[j][r] && kepalaGrup_[j];
+            q += detail_ != nullptr;
+            for (int j = 1; j <= tingkat; ++j)
+                q += kakiGrup_[j] && tutupGrup(r, j);
+        }
+        posisi_[n] = q;
+        jumlahTempat_ = q + (kaki_ != nullptr);
+    }
+
+    // Calls `f` with each section of the flow from section `dari` on, in order, until it returns
+    // false or the flow ends.
+    template <typename F>
+    void jalani(int dari, F f) const
+    {
+        if (!beruntun_) {
+            for (int q = dari; q < jumlahTempat_; ++q)
+                if (!f(tempat_[q]))
+                    return;
+            return;
+        }
+        const int n = d_.jumlahBaris();
+        const int tingkat = int(kunci_.size());
+        // The row whose sections hold `dari` (n: the report footer), and how many of them come
+        // before it.
+        int r = int(std::upper_bound(posisi_.begin(), posisi_.end(), dari) - posisi_.begin()) - 1;
+        int lewati = dari - posisi_[r];
+        const auto kirim = [&](const Penempatan& p) {
+            if (lewati > 0) {
+                --lewati;
+                return true;
+            }
+            return f(p);
+        };
+        for (; r < n; ++r) {
+            for (int j = 1; j <= tingkat; ++j)
+                if (kepalaGrup_[j] && pertama_[j][r] && !kirim({kepalaGrup_[j], r, {}, j, false}))
+                    return;
+            if (detail_ && !kirim({detail_, r, {}, 0, false}))
+                return;
+            for (int j = tingkat; j >= 1; --j)
+                if (kakiGrup_[j] && tutupGrup(r, j) && !kirim({kakiGrup_[j], r, {}, j, true}))
+                    return;
+        }
+        if (kaki_)
+            kirim({kaki_, n - 1, lingkupDari(akar_.baris), 0, false});
+    }
+
+    // The rows a section's sums and counts run over: a group's, found from its header (its first
+    // row) or its footer (its last) when the rows come in their groups' order.
+    Lingkup barisLingkup(const Penempatan& p) const
+    {
+        if (p.tingkat == 0)
+            return p.lingkup;
+        const char* buka = pertama_[p.tingkat].constData();
+        const int n = d_.jumlahBaris();
+        int awal = p.baris;
+        int akhir = p.baris + 1;
+        if (p.kaki)
+            while (!buka[awal])
+                --awal;
+        else
+            while (akhir < n && !buka[akhir])
+                ++akhir;
+        return Lingkup(akar_.baris.constData() + awal, size_t(akhir - awal));
+    }
+
     double tinggiHalaman() const { return t_.ukuranHalaman().height(); }
     double batasBawah() const { return tinggiHalaman() - t_.margin.bottom() - (kk_ ? kk_->b->tinggi : 0.0); }
 
-    QString ringkas(const ElemenTerikat& et, const QList<int>& lingkup) const
+    QString ringkas(const ElemenTerikat& et, Lingkup lingkup) const
     {
         double jumlah = 0;
         int hitung = 0;
@@ -520,7 +693,7 @@ private:
     // Section `bt` with its top at `atas`, grown by `lebih`: its growing fields that much taller,
     // and what lies below their top one's bottom edge that much lower (a line or box reaching
     // below it stretched).
-    void gambar(Halaman& h, int nomor, const BagianTerikat& bt, double atas, int baris, const QList<int>& lingkup,
+    void gambar(Halaman& h, int nomor, const BagianTerikat& bt, double atas, int baris, Lingkup lingkup,
                 QList<int>* perluJumlah, double lebih = 0) const
     {
         const double kiri = t_.margin.left();
@@ -577,10 +750,19 @@ private:
     const BagianTerikat* kh_ = nullptr;
     const BagianTerikat* kk_ = nullptr;
     const BagianTerikat* detail_ = nullptr;
+    const BagianTerikat* kaki_ = nullptr;  // the report footer
+    QList<const BagianTerikat*> kepalaGrup_;  // [level] (0 unused)
+    QList<const BagianTerikat*> kakiGrup_;
     QList<QList<int>> kunci_;       // column indexes of each group level
     QList<QList<char>> pertama_;    // [level][row]: the row opens a group of that level
     Grup akar_;
+    // Rows in their groups' order (beruntun_): the flow is worked out from pertama_ and posisi_,
+    // posisi_[r] the index of row r's first section, posisi_[n] the report footer's. Else the
+    // flow is in tempat_, one entry a section.
+    bool beruntun_ = false;
+    std::vector<int> posisi_;
     QList<Penempatan> tempat_;
+    int jumlahTempat_ = 0;
 };
 
 namespace {
@@ -745,6 +927,13 @@ Halaman SusunanBertahap::halaman(int i)
     isiJumlahHalaman(h, tersusun_.first().perluJumlah,
                      lengkap_ ? QString::number(awal_.size()) : QStringLiteral("\u2026"));
     return h;
+}
+
+int SusunanBertahap::barisDitempatkan() const
+{
+    if (!r_)
+        return -1;
+    return lengkap_ ? r_->jumlahBaris() : r_->barisSebelum(akhirDari(int(awal_.size()) - 1));
 }
 
 int SusunanBertahap::akhirDari(int i) const

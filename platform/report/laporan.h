@@ -73,7 +73,9 @@ private:
 
 // A report laid out page by page as the pages are asked for: the rows bound and page 1 laid out
 // at once, any later page when it is first asked for (finding where the pages before it end is
-// adding up section heights; a page is laid out from its own rows only). Each page is the page
+// adding up section heights; a page is laid out from its own rows only). Rows in the order of the
+// layout's groups are checked for that order once (each row's group keys against the row above);
+// no group's rows are gathered or copied, so page 1 waits for no pass placing every row. Each page is the page
 // `Laporan::susun` gives, except that the page count (%P) reads "…" until it is known: known at
 // once for a short report, else counted by `tugasHitung` (on any thread, over the rows in memory)
 // and handed back with `terimaHitungan`, or counted here when every page is asked for. Only the
@@ -101,6 +103,12 @@ public:
     Halaman halaman(int i);
     // How many laid-out pages are kept: at most kSimpanHalaman (a report laid out already: all).
     int halamanTersusun() const { return r_ ? int(tersusun_.size()) : int(kepala_.halaman.size()); }
+    // How many of the rows are placed in the pages found so far. Rows that come in the order of the
+    // layout's groups (each group's rows together, as a report ordered by what it groups by reads
+    // them) are placed as their pages are found: page 1 from the first rows, the rest as later
+    // pages are asked for or counted. Other rows are all placed, gathered into their groups,
+    // before page 1. -1 for a report laid out already.
+    int barisDitempatkan() const;
 
     // Counts the pages: safe to run on another thread, also after this object is gone.
     std::function<QList<int>()> tugasHitung() const;

@@ -8,9 +8,9 @@
 -- gone (the compression purges paid ones), the amounts left tell nothing of whose goods they were.
 -- What stays undecided is listed by sale in fakta_belum_pasti; a return of such a line is refused,
 -- naming it.
-DROP TABLE IF EXISTS temp.pemasok_baris_jual;
-CREATE TEMP TABLE pemasok_baris_jual (rid INTEGER PRIMARY KEY, nomor TEXT COLLATE NOCASE,
+CREATE TEMP TABLE IF NOT EXISTS pemasok_baris_jual (rid INTEGER PRIMARY KEY, nomor TEXT COLLATE NOCASE,
                                       kode TEXT COLLATE NOCASE, pemasok TEXT);
+DELETE FROM temp.pemasok_baris_jual;
 INSERT INTO temp.pemasok_baris_jual (rid, nomor, kode, pemasok)
     SELECT j.rowid, j.nomor, j.kode,
            (SELECT MIN(h.kd_pemasok) FROM TDL_DETAILTRANSAKSIHIS h
@@ -19,16 +19,16 @@ INSERT INTO temp.pemasok_baris_jual (rid, nomor, kode, pemasok)
             HAVING COUNT(DISTINCT upper(TRIM(h.kd_pemasok))) = 1)
     FROM dpenjualan j
     WHERE j.konsinyasi = 'y' AND (j.kd_pemasok IS NULL OR TRIM(j.kd_pemasok) = '');
-DROP TABLE IF EXISTS temp.hutang_jual_pemasok;
-CREATE TEMP TABLE hutang_jual_pemasok (nomor TEXT COLLATE NOCASE, pemasok TEXT COLLATE NOCASE, jumlah REAL);
+CREATE TEMP TABLE IF NOT EXISTS hutang_jual_pemasok (nomor TEXT COLLATE NOCASE, pemasok TEXT COLLATE NOCASE, jumlah REAL);
+DELETE FROM temp.hutang_jual_pemasok;
 INSERT INTO temp.hutang_jual_pemasok (nomor, pemasok, jumlah)
     SELECT c.nomor, MIN(TRIM(h.kode_pemasok)), round(SUM(h.kredit), 2)
     FROM (SELECT DISTINCT nomor FROM temp.pemasok_baris_jual WHERE pemasok IS NULL) c
     JOIN hutang h ON h.no_ref = c.nomor
     WHERE h.kredit > 0 AND TRIM(COALESCE(h.kode_pemasok, '')) <> ''
     GROUP BY c.nomor, upper(TRIM(h.kode_pemasok));
-DROP TABLE IF EXISTS temp.bagian_jual_barang;
-CREATE TEMP TABLE bagian_jual_barang (nomor TEXT COLLATE NOCASE, kode TEXT COLLATE NOCASE, jumlah REAL);
+CREATE TEMP TABLE IF NOT EXISTS bagian_jual_barang (nomor TEXT COLLATE NOCASE, kode TEXT COLLATE NOCASE, jumlah REAL);
+DELETE FROM temp.bagian_jual_barang;
 INSERT INTO temp.bagian_jual_barang (nomor, kode, jumlah)
     SELECT c.nomor, j.kode, round(SUM(j.hpp), 2)
     FROM (SELECT DISTINCT nomor FROM temp.pemasok_baris_jual WHERE pemasok IS NULL) c
@@ -59,6 +59,6 @@ INSERT INTO fakta_belum_pasti (jenis, nomor, fakta, alasan)
     FROM temp.pemasok_baris_jual
     WHERE pemasok IS NULL
     GROUP BY nomor HAVING nomor IS NOT NULL;
-DROP TABLE temp.bagian_jual_barang;
-DROP TABLE temp.hutang_jual_pemasok;
-DROP TABLE temp.pemasok_baris_jual;
+DELETE FROM temp.bagian_jual_barang;
+DELETE FROM temp.hutang_jual_pemasok;
+DELETE FROM temp.pemasok_baris_jual;

@@ -733,8 +733,10 @@ void Tpenjualan::terapkanHak()
     tutupHalaman(Frame1, Frame17, !sesi_.CTrJual);
     tutupHalaman(Frame11, Frame19, !sesi_.COrJual);
     tutupHalaman(Frame111, Frame18, !sesi_.CRtJual);
-    // Without the right the price follows the price basis and the unit only.
-    jual->setReadOnly(!sesi_.EditJual);
+    // Without the right a price follows the price basis and the unit only, on every page: the
+    // order and the return book or pay out a selling price as the invoice does.
+    for (QLineEdit* harga : {jual, jual0, jualR})
+        harga->setReadOnly(!sesi_.EditJual);
 }
 
 }  // namespace selvantar

@@ -275,6 +275,8 @@ bool buka_database(QWidget* induk)
     // Repeats an older file holds: one message for all of them.
     if (!pilihan.catatan.isEmpty())
         ui::pesan(induk, skema::pesanDataGanda(pilihan.catatan), judul(), ui::Ikon::Peringatan);
+    if (!pilihan.belumPasti.isEmpty())
+        ui::pesan(induk, pilihan.belumPasti, judul(), ui::Ikon::Peringatan);
     return true;
 }
 

@@ -372,23 +372,22 @@ TEST_F(DialogGiro, TombolDanKeteranganTiapPemanggil)
         EXPECT_EQ(w.giro->nomorDiteruskan, QStringLiteral("GM0326010001"));
     }
 
-    // Received giros: the sales invoice and order hide the caption, the other windows leave it.
-    const std::pair<PemanggilGiro, bool> terima[] = {
-        {PemanggilGiro::ReturPembelian, true}, {PemanggilGiro::HutangManual, true}, {PemanggilGiro::Penjualan, false},
-        {PemanggilGiro::TerimaPiutang, false}, {PemanggilGiro::OrderPenjualan, false},
-    };
-    for (const auto& [jenis, label9] : terima) {
+    // A received giro is never one passed on: every window's opening drops the caption a pick
+    // left, and the boxes the pick locked take typing again.
+    for (const PemanggilGiro jenis : {PemanggilGiro::ReturPembelian, PemanggilGiro::HutangManual,
+                                      PemanggilGiro::Penjualan, PemanggilGiro::TerimaPiutang,
+                                      PemanggilGiro::OrderPenjualan}) {
+        w.buka(PemanggilGiro::ReturPenjualan, 1000, d.db());
+        pbg::aktif()->tombolAmbil(PemanggilGiro::ReturPenjualan)->click();
+        uji::hapusTertunda();
+        Dbg::aktif()->Command3->click();
+        uji::hapusTertunda();
+        ASSERT_TRUE(dialog()->Label9->isVisible());
         w.buka(jenis, 1000, d.db());
-        EXPECT_EQ(dialog()->Label9->isVisible(), label9) << int(jenis);
+        EXPECT_FALSE(dialog()->Label9->isVisible()) << int(jenis);
         EXPECT_EQ(dialog()->txtnomor->text(), QString());
-        if (label9) {
-            // A pick shows the caption again for the next window.
-            w.buka(PemanggilGiro::ReturPenjualan, 1000, d.db());
-            pbg::aktif()->tombolAmbil(PemanggilGiro::ReturPenjualan)->click();
-            uji::hapusTertunda();
-            Dbg::aktif()->Command3->click();
-            uji::hapusTertunda();
-        }
+        for (QLineEdit* k : {dialog()->txtnomor, dialog()->txtbank, dialog()->Text1})
+            EXPECT_FALSE(k->isReadOnly()) << int(jenis) << k->objectName().toStdString();
     }
 }
 
@@ -396,7 +395,7 @@ TEST_F(DialogGiro, BuatBgBaruSetelahAmbilDariDaftar)
 {
     ui::PerekamPesan perekam;
     JendelaDokumen retur;
-    retur.buka(PemanggilGiro::ReturPenjualan, 750000, d.db());
+    retur.buka(PemanggilGiro::ReturPenjualan, 1000000, d.db());
     ambilDariDaftar(PemanggilGiro::ReturPenjualan, 1);
     databg* g = dialog();
     ASSERT_TRUE(g);
@@ -404,7 +403,6 @@ TEST_F(DialogGiro, BuatBgBaruSetelahAmbilDariDaftar)
     g->DTPicker2->setDate(QDate(2026, 4, 20));
     g->txtkode->setText(QStringLiteral("01.111"));
     g->txtnama->setText(QStringLiteral("Kas"));
-    ketikNilai(g, QStringLiteral("750000"));
     g->Command1->click();
     ASSERT_TRUE(retur.giro && retur.giro->diteruskan());
 
@@ -598,6 +596,45 @@ TEST_F(DialogGiro, HanyaPembukaTerakhirYangMenerima)
     g->txtkode->setText(QStringLiteral("01.111"));
     g->Command1->click();
     EXPECT_EQ(jual.jumlahOk, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A giro from the list is the register's paper: its number, bank and value take no typing, so
+// what "OK" hands over is the register's value whatever is typed, for every window that passes
+// one on; the rest goes to the account picked.
+TEST_F(DialogGiro, GiroDariDaftarTidakBisaDiketik)
+{
+    ui::PerekamPesan perekam;
+    for (const PemanggilGiro jenis : {PemanggilGiro::Pembelian, PemanggilGiro::OrderPembelian,
+                                      PemanggilGiro::ReturPenjualan, PemanggilGiro::PiutangManual,
+                                      PemanggilGiro::BayarHutang}) {
+        SCOPED_TRACE(int(jenis));
+        JendelaDokumen w;
+        w.buka(jenis, 1000000, d.db());
+        ambilDariDaftar(jenis, 1);
+        databg* g = dialog();
+        ASSERT_TRUE(g);
+        for (QLineEdit* k : {g->txtnomor, g->txtbank, g->Text1}) {
+            k->setFocus();
+            k->selectAll();
+            QTest::keyClicks(k, QStringLiteral("1500000"));
+        }
+        EXPECT_EQ(g->txtnomor->text(), QStringLiteral("BG-C"));
+        EXPECT_EQ(g->txtbank->text(), QStringLiteral("Bank BG-C"));
+        EXPECT_EQ(g->Text1->text(), QStringLiteral("900,000.50"));
+        EXPECT_EQ(g->Text4->text(), QStringLiteral("99,999.50"));
+        g->txtkode->setText(QStringLiteral("01.111"));
+        g->Command1->click();
+        EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(w.giro);
+        EXPECT_EQ(w.giro->nomorDiteruskan, QStringLiteral("GM0326010003"));
+        EXPECT_EQ(w.giro->nilai, 900000.5);
+        EXPECT_EQ(w.giro->noBg, QStringLiteral("BG-C"));
+        uji::hapusTertunda();
+    }
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ TEST_F(JendelaGiro, IsiBgMenyimpanMasukLaluKeluar)
 
     // The received giro passed on keeps who gave it; nobody is recorded as its new holder.
     Simpanan s(d.db(), sesi.userId);
-    giro::teruskan(s, QStringLiteral("GM0326010001"));
+    giro::teruskan(s, QStringLiteral("GM0326010001"), 1500000.5);
     s.selesai();
     EXPECT_EQ(uji::barisGiro(d.db(), QStringLiteral("GM0326010001")),
               QStringLiteral("BG-777|Bank Jaya||C01|Toko Satu|||2026-03-02|2026-04-30||1500000.5|||i|REF-1|mp"));

@@ -109,7 +109,7 @@ TEST_F(RegisterGiro, PerubahanStatusHanyaDariStatusAwalnya)
         const char* hasil;  // the row of the start state afterwards
     };
     const Ubah semua[] = {
-        {"teruskan", "mb", [](Simpanan& s, const QString& n) { giro::teruskan(s, n); },
+        {"teruskan", "mb", [](Simpanan& s, const QString& n) { giro::teruskan(s, n, 100); },
          "NO-mb|||C|Pelanggan C|||2026-03-01|2026-04-01||100.0||||REF|mp"},
         {"cairkan masuk", "mb",
          [](Simpanan& s, const QString& n) { giro::cairkan(s, Jenis::Masuk, n, QDate(2026, 3, 5)); },

@@ -1364,6 +1364,78 @@ TEST_F(FolderProgram, CadanganBerobjekAsingTidakDipasang)
     EXPECT_EQ(salinanDi(QStringLiteral("*")), (QStringList{QStringLiteral("asal.db"), QStringLiteral("cadangan.db")}));
 }
 
+// A file a newer version wrote (a migration this program does not know, its schema mark, a column
+// added) is refused before anything writes to it, saying so and naming the migration: as the working
+// file, as another company's, and as a backup to install.
+TEST_F(FolderProgram, FileVersiBaruDitolakTanpaDiubah)
+{
+    const QString path = fileBerpelanggan();
+    tanam(path, QStringLiteral("INSERT INTO migrasi_terpasang (nama, dipasang) VALUES ('20270301-versi-baru.sql', "
+                               "'2027-03-01 10:00:00');"
+                               "UPDATE identitas_database SET nilai = 'versi-baru-' || nilai WHERE kunci = 'skema';"
+                               "ALTER TABLE hpenjualan ADD COLUMN kolom_baru TEXT DEFAULT 'x'"));
+    const QByteArray sebelum = uji::isiFile(path);
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+
+    const auto p = database::buka(program.path());
+    ASSERT_TRUE(p.gagal.has_value());
+    EXPECT_EQ(p.gagal->sebab, SebabGagal::BukanMilik);
+    for (const char* teks : {"versi yang lebih baru", "20270301-versi-baru.sql", "tidak diubah"})
+        EXPECT_TRUE(p.gagal->teks.contains(QLatin1String(teks))) << teks << "\n" << qPrintable(p.gagal->teks);
+    EXPECT_FALSE(database::koneksi().isOpen());
+    EXPECT_TRUE(database::bukaFile(path, QStringLiteral("lain")).has_value());
+    EXPECT_TRUE(uji::isiFile(path) == sebelum) << "written to";
+
+    const QString kerja = QDir(lain.path()).filePath(QStringLiteral("kerja.db"));
+    buatDatabase(kerja);
+    const QByteArray isiKerja = uji::isiFile(kerja);
+    try {
+        cadangan::pakai(path, kerja, cadangan::saksi(kerja), QStringLiteral("B"));
+        ADD_FAILURE() << "installed a backup a newer version wrote";
+    } catch (const GalatDatabase& g) {
+        EXPECT_TRUE(g.pesan().contains(QLatin1String("versi yang lebih baru"))) << qPrintable(g.pesan());
+        EXPECT_TRUE(g.pesan().contains(QLatin1String("tidak dipasang"))) << qPrintable(g.pesan());
+    }
+    EXPECT_TRUE(uji::isiFile(path) == sebelum);
+    EXPECT_TRUE(uji::isiFile(kerja) == isiKerja);
+}
+
+// Lines an older program writes into a file this version already brought up get their facts at the
+// next opening, each from its own sale; a sale that cannot tell is named at that opening and every
+// one after. A file with nothing left empty opens without a write.
+TEST_F(FolderProgram, FaktaKosongDiputuskanSetiapDibuka)
+{
+    const QString path = fileBerpelanggan();
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    const QByteArray awal = uji::isiFile(path);
+    {
+        const auto p = database::buka(program.path());
+        ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+        EXPECT_EQ(p.belumPasti, QString());
+        database::tutup({});
+    }
+    EXPECT_TRUE(uji::isiFile(path) == awal) << "written to";
+    // The previous release imports a till sale with VAT on top; the oldest saves an invoice whose VAT
+    // is no whole percent of any of its goods.
+    tanam(path, QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, total, ppn, totals) VALUES "
+                               "('KA-260305-0001', '2026-03-05', 16000, 1760, 17760), "
+                               "('ST0326010005', '2026-03-05', 45000, 5000, 50000);"
+                               "INSERT INTO dpenjualan (nomor, kode, jumlah, total, ppn, hpp) VALUES "
+                               "('KA-260305-0001', 'B001', 1, 16000, 1760, 14000), "
+                               "('ST0326010005', 'B001', 2, 32000, 0, 0), ('ST0326010005', 'B003', 2, 13000, 0, 0)"));
+    for (int kali = 0; kali < 2; ++kali) {
+        const auto p = database::buka(program.path());
+        ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+        EXPECT_EQ(uji::kolom(database::koneksi(), QStringLiteral("SELECT nomor || ' ' || IFNULL(bkp, '-') || ' ' || "
+                                                                 "ppn_terpisah FROM dpenjualan ORDER BY rowid")),
+                  (QStringList{QStringLiteral("KA-260305-0001 y y"), QStringLiteral("ST0326010005 - n"),
+                               QStringLiteral("ST0326010005 - n")}));
+        EXPECT_TRUE(p.belumPasti.contains(QLatin1String("penjualan ST0326010005 (bkp)"))) << qPrintable(p.belumPasti);
+        EXPECT_FALSE(p.belumPasti.contains(QLatin1String("KA-260305-0001"))) << qPrintable(p.belumPasti);
+        database::tutup({});
+    }
+}
+
 // A note "<file>.diganti" left by the previous version (its restore made a second file, maybe cut
 // off before that file took its name) is honoured once: the start opens the restored file, says
 // so and points "Lokasi.txt" at it; the next start opens it without a word.
@@ -1590,7 +1662,9 @@ TEST(Skema, FileLamaMendapatKolomDanTabelBaruTanpaKehilanganData)
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("lama"));
     EXPECT_TRUE(q.value(2).isNull());
     EXPECT_EQ(skema::versi(db), skema::versiProgram());
-    // Applying again changes nothing.
+    // Applying again changes nothing. (The scripts it runs at every opening drop their scratch
+    // tables, which the engine refuses while a statement of the connection is still reading.)
+    q.finish();
     EXPECT_NO_THROW(skema::terapkan(db));
 }
 

@@ -66,6 +66,41 @@ void harapTotalSama(const QMap<QString, Total>& harap, const QMap<QString, Total
     }
 }
 
+// The statements naming one of `tabel` that stepped through a whole table or index while this
+// lives. Such a statement costs what the table holds however few rows it is after, and a piece
+// of a long command that runs one keeps a colleague's save waiting that long in a shop's
+// five-year file.
+class PenyusurTabel {
+public:
+    PenyusurTabel(const QSqlDatabase& db, QStringList tabel) : h_(sql::mesin(db)), tabel_(std::move(tabel))
+    {
+        sqlite3_trace_v2(h_, SQLITE_TRACE_PROFILE, &PenyusurTabel::catat, this);
+    }
+    ~PenyusurTabel() { sqlite3_trace_v2(h_, 0, nullptr, nullptr); }
+    PenyusurTabel(const PenyusurTabel&) = delete;
+    PenyusurTabel& operator=(const PenyusurTabel&) = delete;
+
+    QStringList menyusuri;
+
+private:
+    static int catat(unsigned, void* diri, void* p, void*)
+    {
+        auto* self = static_cast<PenyusurTabel*>(diri);
+        auto* stmt = static_cast<sqlite3_stmt*>(p);
+        if (sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0) == 0)
+            return 0;
+        const QString teks = QString::fromUtf8(sqlite3_sql(stmt));
+        for (const QString& t : std::as_const(self->tabel_))
+            if (teks.contains(t, Qt::CaseInsensitive)) {
+                self->menyusuri << teks;
+                break;
+            }
+        return 0;
+    }
+    sqlite3* h_;
+    QStringList tabel_;
+};
+
 class Perawatan : public ::testing::Test {
 protected:
     void SetUp() override { jam::setel(QDateTime(QDate(2026, 3, 15), QTime(10, 0))); }
@@ -179,7 +214,17 @@ TEST_P(LangkahHapus, SampaiBatasTermasukDenganBarisnya)
     if (k.status)
         tambah(QStringLiteral("E"), QStringLiteral("2025-12-01"), k.tahan);
 
-    EXPECT_EQ(langkah(k.langkah), 3);
+    {
+        // Each statement finds its rows by the rowid or an index, the keep tests included: the
+        // step reads its table a range at a time, and a statement walking a whole table would
+        // cost that table at every range.
+        QStringList tabel{QLatin1String(k.kepala)};
+        if (k.baris)
+            tabel << QLatin1String(k.baris);
+        PenyusurTabel penyusur(db(), tabel);
+        EXPECT_EQ(langkah(k.langkah), 3);
+        EXPECT_EQ(penyusur.menyusuri, QStringList());
+    }
 
     const QStringList tetap = k.status ? QStringList{QStringLiteral("C"), QStringLiteral("E")}
                                        : QStringList{QStringLiteral("C")};
@@ -315,6 +360,50 @@ TEST_F(Perawatan, BarisTidakDiambilDariKepalaYangTetap)
     EXPECT_EQ(langkah(LangkahKompresi::Penjualan), 2);
     EXPECT_EQ(sisa(QStringLiteral("hpenjualan"), QStringLiteral("tanggal")), QStringList{QStringLiteral("2026-02-10")});
     EXPECT_EQ(sisa(QStringLiteral("dpenjualan"), QStringLiteral("kode")), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+// A due sale stays, named, while its consignment payable is open or a consignment line of it can
+// still come back (a share left, in any case of the letters of its number or flag); the rest go
+// with their lines, in one save and in short ones read a row at a time alike.
+TEST_F(Perawatan, JualKonsinyasiTetapSelamaHutangAtauSisanya)
+{
+    const QString isi = QStringLiteral(
+        "INSERT INTO hpenjualan (nomor, tanggal) VALUES ('K1', '2026-01-05'), ('K2', '2026-01-06'), ('K3', '2026-01-07'),"
+        " ('K4', '2026-01-08'), ('K5', '2026-01-09'), ('K6', '2026-01-10'), ('K7', '2026-01-11'), ('K8', '2026-01-12'),"
+        " ('K9', '2026-02-02');"
+        "INSERT INTO dpenjualan (nomor, kode, konsinyasi, sisa, jumlah) VALUES"
+        " ('K1', 'titip', 'y', 2, 5), ('K1', 'biasa', 'n', 0, 5),"  // a share left: stays
+        " ('K2', 'titip', 'Y', 0.5, 5),"                         // the flag in capitals: stays
+        " ('K3', 'titip', 'y', 0, 5),"                            // all come back or sold out: goes
+        " ('K4', 'biasa', 'n', 3, 5),"                            // not consignment: goes
+        " ('k5', 'titip', 'y', 1, 5),"                            // the number in other letters: stays
+        " ('K6', 'biasa', 'n', 0, 5),"                            // its payable open: stays
+        " ('K7', 'biasa', 'n', 0, 5),"                            // its payable paid: goes
+        " ('K8', 'titip', 'y', 0.0000001, 5),"                    // no share worth a cent: goes
+        " ('K9', 'titip', 'y', 4, 5);"                            // after the cut-off: stays, not named
+        "INSERT INTO hutang (nomor, no_ref, tanggal, status) VALUES ('HK6', 'K6', '2026-01-10', 'b'),"
+        " ('HK7', 'K7', '2026-01-11', 'l')");
+    const QStringList tetap{QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K5"), QStringLiteral("K6")};
+    for (const qint64 barisPerBaca : {qint64(0), qint64(1), qint64(3)}) {
+        SCOPED_TRACE(barisPerBaca);
+        DatabaseUji b;
+        b.jalankan(isi);
+        QStringList dilewati;
+        int dihapus = 0;
+        if (barisPerBaca == 0) {
+            Simpanan s(b.db(), kUser);
+            dihapus = ledger::hapusLangkah(s, LangkahKompresi::Penjualan, kBatas, {}, &dilewati);
+            s.selesai();
+        } else {
+            dihapus = ledger::hapusLangkahBertahap(b.db(), kUser, LangkahKompresi::Penjualan, kBatas, {}, &dilewati, {},
+                                                   barisPerBaca);
+        }
+        EXPECT_EQ(dihapus, 4);
+        EXPECT_EQ(dilewati, tetap);
+        EXPECT_EQ(uji::kolom(b.db(), QStringLiteral("SELECT nomor FROM hpenjualan ORDER BY rowid")), tetap + QStringList{"K9"});
+        EXPECT_EQ(uji::kolom(b.db(), QStringLiteral("SELECT nomor || ' ' || kode FROM dpenjualan ORDER BY rowid")),
+                  (QStringList{"K1 titip", "K1 biasa", "K2 titip", "k5 titip", "K6 biasa", "K9 titip"}));
+    }
 }
 
 // Cash and bank: each of the three tables by its own date, so a line dated after its header
@@ -598,22 +687,10 @@ TEST_F(Rekap, BertahapMemberiJalanDanMengambilJurnalYangMenyusul)
 // colleague's save would wait that long at every piece of a shop's five-year file.
 TEST_F(Rekap, BertahapTidakMenyusuriSeluruhJurnal)
 {
-    QStringList menyusuri;  // the statements that stepped through a whole table or index
-    const auto catat = [](unsigned, void* daftar, void* p, void*) -> int {
-        auto* stmt = static_cast<sqlite3_stmt*>(p);
-        if (sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0) > 0) {
-            const QString teks = QString::fromUtf8(sqlite3_sql(stmt));
-            if (teks.contains(QLatin1String("jurnal"), Qt::CaseInsensitive))
-                *static_cast<QStringList*>(daftar) << teks;
-        }
-        return 0;
-    };
-    sqlite3_trace_v2(sql::mesin(db()), SQLITE_TRACE_PROFILE, catat, &menyusuri);
-    // Off however the recap ends: the list it writes to lives on this test's stack.
-    const auto lepas = qScopeGuard([this] { sqlite3_trace_v2(sql::mesin(db()), 0, nullptr, nullptr); });
+    PenyusurTabel penyusur(db(), {QStringLiteral("jurnal")});
     const auto hasil = ledger::rekapJurnalBertahap(db(), kUser, kBatas, QString());
     EXPECT_FALSE(hasil.nomor.isEmpty());
-    EXPECT_EQ(menyusuri, QStringList());
+    EXPECT_EQ(penyusur.menyusuri, QStringList());
 }
 
 // "Batal" between pieces of the recap (or a program killed there: each piece is committed on its

@@ -22,6 +22,7 @@
 
 #include "core/database.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/sesi.h"
 #include "core/sql.h"
@@ -1031,3 +1032,37 @@ TEST_F(JendelaBarang, HapusDariDaftar)
     EXPECT_EQ(perekam.semua()[1].teks, QStringLiteral("Tidak ada data ! "));
     EXPECT_EQ(perekam.semua()[1].judul, QStringLiteral("Pesan"));
 }
+
+namespace {
+
+// A user refused the price window's rights (12, 59) and the stock adjustment's (26) finds the
+// item's selling prices and quantity locked in both item edits: typed keys change nothing. A new
+// item's shelf data stays open.
+TEST_F(JendelaBarang, EditBarangTanpaHakHargaDanJumlah)
+{
+    QString flag(hak::jumlahPosisi, QLatin1Char('1'));
+    for (int p : {hak::editHpp, hak::stockOpname, hak::ubahHargaJual})
+        flag[p - 1] = QLatin1Char('0');
+    sesi.hak = flag;
+    sesi.hakBerlaku = true;
+    Kbarang k(d.db(), sesi);
+    k.show();
+    k.bukaBarang(QStringLiteral("A1"));
+    for (QLineEdit* kotak : {k.txtjual, k.txtjualBig, k.txtjumlah}) {
+        SCOPED_TRACE(kotak->objectName().toStdString());
+        const QString sebelum = kotak->text();
+        kotak->setFocus();
+        kotak->selectAll();
+        QTest::keyClicks(kotak, QStringLiteral("9000"));
+        EXPECT_EQ(kotak->text(), sebelum);
+    }
+    Isibarang2 e(d.db(), sesi);
+    e.bukaEdit(QStringLiteral("A1"));
+    for (QLineEdit* kotak : {e.txtjual1, e.txtjual, e.txtjual1BU, e.txtjual2BU, e.txtjumlah})
+        EXPECT_TRUE(kotak->isReadOnly()) << kotak->objectName().toStdString();
+    e.bukaBaru(QStringLiteral("A1"));
+    for (QLineEdit* kotak : {e.txtjual1, e.txtjual, e.txtjual1BU, e.txtjual2BU, e.txtjumlah})
+        EXPECT_FALSE(kotak->isReadOnly()) << kotak->objectName().toStdString();
+}
+
+}  // namespace

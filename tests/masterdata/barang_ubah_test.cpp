@@ -27,9 +27,11 @@ protected:
         // A1: 10 in the warehouse and 2 on the shelf; A2: nothing in stock.
         d.jalankan(QStringLiteral(
             "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, hpp, harga_beli, "
-            "harga_jual, stok_min, manual, Status, kd_pemasok) VALUES "
-            "('A1', 'Gula', 'PCS', 'DUS', 12, 10, 2, 1500.456, 1400, 1800, 3, 4, 'Aktif', 'P01'),"
-            "('A2', 'Teh', 'PCS', 'PCS', 1, 0, 0, 700, 650, 900, 1, 0, 'Aktif', 'CASH')"));
+            "harga_jual, stok_min, manual, Status, kd_pemasok, perkiraan_barang, deskripsi_barang, perkiraan_hpp, "
+            "deskripsi_hpp) VALUES "
+            "('A1', 'Gula', 'PCS', 'DUS', 12, 10, 2, 1500.456, 1400, 1800, 3, 4, 'Aktif', 'P01', '01.131', "
+            "'Persediaan', '05.111', 'HPP'),"
+            "('A2', 'Teh', 'PCS', 'PCS', 1, 0, 0, 700, 650, 900, 1, 0, 'Aktif', 'CASH', '', '', '', '')"));
     }
     void TearDown() override { jam::setel({}); }
 
@@ -88,6 +90,10 @@ protected:
         k.konversi = 12;
         k.stokMin = 5;
         k.jumlah = jumlah;
+        k.perkiraanBarang = QStringLiteral("01.131");
+        k.deskripsiBarang = QStringLiteral("Persediaan");
+        k.perkiraanHpp = QStringLiteral("05.111");
+        k.deskripsiHpp = QStringLiteral("HPP");
         return k;
     }
 
@@ -277,6 +283,11 @@ TEST_F(UbahBarang, KoreksiMencatatJumlahGudang)
     EXPECT_EQ(b->kdPemasok, QStringLiteral("P02"));
     EXPECT_FALSE(b->tidakAktif());
     EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("manual")).toDouble(), 0);
+    // The 3 out move the books as a stock adjustment: 3 × 1,500.456 = 4,501.37 off the inventory.
+    EXPECT_EQ(nilai(QStringLiteral("SELECT group_concat(baris, ', ') FROM (SELECT perkiraan || ' ' || debet || ' ' || "
+                                   "kredit AS baris FROM djurnal ORDER BY perkiraan)"))
+                  .toString(),
+              QStringLiteral("01.131 0.0 4501.37, 05.111 4501.37 0.0"));
 
     // 7 → 10 with 9 on hand: 3 in, 12 left.
     simpan([&](Simpanan& s) {

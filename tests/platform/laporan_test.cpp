@@ -766,4 +766,64 @@ TEST(LaporanTumbuh, NamaPendekTakMenambahHalaman)
     EXPECT_EQ(r.susun().jumlahHalaman(), tetap.susun().jumlahHalaman());
 }
 
+// Rows in the order of the layout's groups (the regions one after another, the same city letters
+// in each region) are placed as their pages are found: page 1 is laid out from the first rows,
+// before the last row is placed, and each page is the page of the whole layout, the group sums
+// those of the rows worked out here. Rows out of that order (the regions interleaved) are all
+// gathered into their groups before page 1, as before.
+TEST_F(LaporanBergrup, HalamanPertamaDariBarisPertama)
+{
+    constexpr int kBaris = 30000;
+    const QStringList wilayah{QStringLiteral("Barat"), QStringLiteral("Tengah"), QStringLiteral("Timur")};
+    DataLaporan berurutan({QStringLiteral("wilayah"), QStringLiteral("kota"), QStringLiteral("kode"),
+                           QStringLiteral("nama"), QStringLiteral("jumlah")});
+    QMap<QString, double> jumlahKota;
+    QStringList urutanKota;
+    for (int i = 0; i < kBaris; ++i) {
+        const QString w = wilayah[i * 3 / kBaris];
+        const QString kota = QString(QChar(u'A' + (i * 12 / kBaris) % 4));
+        const double jumlah = (i % 7 == 0 ? -1 : 1) * (100 + (i * 137) % 900);
+        berurutan.tambah({w, kota, QStringLiteral("K%1").arg(i), QStringLiteral("Barang nomor %1").arg(i), jumlah});
+        if (!jumlahKota.contains(w + kota))
+            urutanKota << w + kota;
+        jumlahKota[w + kota] += jumlah;
+    }
+    QStringList harapKota;
+    for (const QString& k : std::as_const(urutanKota))
+        harapKota << format(jumlahKota[k], kPola);
+
+    struct Kasus {
+        const char* apa;
+        DataLaporan data;
+        bool dariBarisPertama;
+    };
+    for (const Kasus& k : {Kasus{"berurutan", berurutan, true}, Kasus{"berselang", dataBesar(kBaris), false}}) {
+        SCOPED_TRACE(k.apa);
+        Laporan r = laporan();
+        r.setData(k.data);
+        const Dokumen penuh = r.susun();
+
+        SusunanBertahap s = r.susunBertahap();
+        ASSERT_EQ(s.halamanTersusun(), 1);  // page 1 is laid out ...
+        if (k.dariBarisPertama) {
+            // ... with only its own rows placed, and the next ones as the next page is found.
+            EXPECT_GT(s.barisDitempatkan(), 0);
+            EXPECT_LT(s.barisDitempatkan(), 100);
+            const int sebelum = s.barisDitempatkan();
+            s.halaman(1);
+            EXPECT_GT(s.barisDitempatkan(), sebelum);
+            EXPECT_LT(s.barisDitempatkan(), kBaris);
+        } else {
+            EXPECT_EQ(s.barisDitempatkan(), kBaris);
+        }
+        s.terimaHitungan(s.tugasHitung()());
+        EXPECT_EQ(s.barisDitempatkan(), kBaris);
+        ASSERT_EQ(s.jumlahHalaman(), penuh.jumlahHalaman());
+        for (int i = 0; i < penuh.jumlahHalaman(); ++i)
+            samaHalaman(s.halaman(i), penuh.halaman[i], i);
+        if (k.dariBarisPertama)
+            EXPECT_EQ(penuh.teksDari(QStringLiteral("sumKota")), harapKota);
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/pengaturan.h"
+#include "core/skema.h"
 #include "core/sql.h"
 #include "purchases/pembelian.h"
 #include "purchases/retur_beli.h"
@@ -284,7 +285,8 @@ TEST_F(ReturBeli, ReturSemuaMengubahBarisPembelianSatuPerSatu)
         "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
         "sisa) VALUES (2, 'PT0124010001', 'B1', 'Kopi', 5, 'PCS', 'PCS', 'PCS', 10, 50, 5, 0);"
         "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
-        "sisa) VALUES (3, 'PT0124010001', 'A1', 'Gula', 5, 'PCS', 'PCS', 'PCS', 100, 500, 0, 5)"));
+        "sisa) VALUES (3, 'PT0124010001', 'A1', 'Gula', 5, 'PCS', 'PCS', 'PCS', 100, 500, 0, 5);"
+        "UPDATE dpembelian SET bkp = 'y', ppn = 0, ppn_terpisah = 'y'"));
     pembelian::ReturPembelian r = tunai();
     r.dariPembelian = QStringLiteral("PT0124010001");
     r.baris = {{"A1", "Gula", 6, "PCS", 100, 600}, {"B1", "Kopi", 0, "PCS", 10, 0}, {"A1", "Gula", 3, "PCS", 100, 300}};
@@ -450,6 +452,77 @@ TEST_F(ReturBeli, PpnKembaliHanyaDariBarangKenaPpn)
     simpan(kedua);
     uji::harapTotal(d.db(), kPpnMasukan, {1100, 1100, 0});
     uji::harapHitungUlangTetap(d.db());
+}
+
+// A purchase at VAT-inclusive prices of the previous release split Gula (its flag 'y') and not Kopi;
+// the flags changed before the upgrade, one way or the other. Its lines' VAT comes from the purchase:
+// 19,800.00 is what Gula's price holds at its rate of 11 %, so Gula alone carried it, and its whole
+// return gives back 19,800.00 and takes 180,000.00 off stock.
+TEST_F(ReturBeli, TermasukPpnLamaDariBarisYangCocokBukanTandaBarang)
+{
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("includeppnbeli"), QStringLiteral("y"));
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("ppnbeli"), QStringLiteral("11"));
+    for (const char* tanda : {"y", "n"}) {
+        SCOPED_TRACE(tanda);
+        d.jalankan(QStringLiteral("DELETE FROM hpembelian; DELETE FROM dpembelian;"
+                                  "UPDATE barang SET ppn = CASE kode WHEN 'A1' THEN 'y' ELSE 'n' END"));
+        pembelian::Pembelian p = beli();
+        p.baris = {{"A1", "Gula", 6, "PCS", 33300, 199800, 180000, 19800}, {"B1", "Kopi", 1, "PCS", 77700, 77700, 77700, 0}};
+        p.total = 257700;
+        p.ppn = 19800;
+        p.totals = p.bayar = 277500;
+        const QString nomor = pembelian::simpan(d.db(), kUser, p).nomor;
+        uji::tulisBarisLama(d.db(), QStringLiteral("UPDATE dpembelian SET bkp = NULL, ppn = NULL, ppn_terpisah = NULL;"
+                                                   "UPDATE barang SET ppn = '%1'")
+                                        .arg(QLatin1String(tanda)));
+        EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, bkp, printf('%.2f', ppn), ppn_terpisah FROM dpembelian "
+                                                    "ORDER BY id")),
+                  (QStringList{"A1|y|19800.00|n", "B1|n|0.00|n"}));
+        QVector<BarisRetur> gula = {{"A1", "Gula", 6, "PCS", 33300, 199800}};
+        const pembelian::JumlahRetur j = pembelian::jumlahRetur(d.db(), gula, nomor);
+        EXPECT_DOUBLE_EQ(j.total, 180000);
+        ASSERT_TRUE(j.ppn);
+        EXPECT_DOUBLE_EQ(*j.ppn, 19800);
+    }
+}
+
+// Purchases an older program writes after the upgrade are decided at the next opening: VAT 1,100.00
+// is 11 % of Gula's 10,000.00 alone, so Kopi gives none back; beside Kopi of 11,000.00 it is 10 % of
+// that too, so that purchase is named by its return and nothing is booked.
+TEST_F(ReturBeli, PembelianLamaSetelahDibukaDiputuskanAtauDisebut)
+{
+    const auto beliLama = [&](double ppn, double hargaKopi) {
+        pembelian::Pembelian p = beli();
+        p.baris = {{"A1", "Gula", 10, "PCS", 1000, 10000, {}, {}},
+                   {"B1", "Kopi", 10, "PCS", hargaKopi, 10 * hargaKopi, {}, {}}};
+        p.total = 10000 + 10 * hargaKopi;
+        p.ppn = ppn;
+        p.totals = p.bayar = p.total + ppn;
+        const QString nomor = pembelian::simpan(d.db(), kUser, p).nomor;
+        sql::jalankan(d.db(), QStringLiteral("UPDATE dpembelian SET bkp = NULL, ppn = NULL, ppn_terpisah = NULL "
+                                             "WHERE nomor = ?"),
+                      {nomor});
+        return nomor;
+    };
+    const QString pasti = beliLama(1100, 500);
+    const QString ganda = beliLama(1100, 1100);
+    skema::putuskanSaatDibuka(d.db());
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, bkp, printf('%.2f', ppn), ppn_terpisah FROM dpembelian "
+                                                "WHERE nomor = '%1' ORDER BY id").arg(pasti)),
+              (QStringList{"A1|y|1100.00|y", "B1|n|0.00|y"}));
+    const auto ppnKembali = [&](const QString& nomor, const QVector<BarisRetur>& baris) {
+        return pembelian::bebanRetur(d.db(), nomor, pembelian::kembaliRetur(d.db(), nomor, baris)).ppn;
+    };
+    EXPECT_DOUBLE_EQ(ppnKembali(pasti, {{"B1", "Kopi", 10, "PCS", 500, 5000}}), 0);
+    EXPECT_DOUBLE_EQ(ppnKembali(pasti, {{"A1", "Gula", 10, "PCS", 1000, 10000}}), 1100);
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT jenis, nomor, fakta FROM fakta_belum_pasti")),
+              QStringList{QStringLiteral("pembelian|%1|ppn").arg(ganda)});
+    try {
+        ppnKembali(ganda, {{"A1", "Gula", 10, "PCS", 1000, 10000}});
+        ADD_FAILURE() << "a return took an undecided line's VAT";
+    } catch (const dokumen::Ditolak& g) {
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("PPN baris Pembelian %1 belum pasti").arg(ganda))) << qPrintable(g.pesan());
+    }
 }
 
 // A purchase of 15,000.00 with freight and VAT of 1,500.00 each, returned in two parts: each part
@@ -685,7 +758,8 @@ TEST_F(ReturBeli, ReturSemuaMelebihiPembelianDitolak)
 {
     d.jalankan(QStringLiteral(
         "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
-        "sisa) VALUES (1, 'PT0124010001', 'A1', 'Gula', 1, 'DUS', 'DUS', 'DUS', 1200, 1200, 0, 1)"));
+        "sisa, bkp, ppn, ppn_terpisah) VALUES (1, 'PT0124010001', 'A1', 'Gula', 1, 'DUS', 'DUS', 'DUS', 1200, 1200, 0, 1, "
+        "'y', 0, 'y')"));
     pembelian::ReturPembelian r = tunai();
     r.dariPembelian = QStringLiteral("PT0124010001");
     r.baris = {{"A1", "Gula", 5, "PCS", 100, 500}, {"B1", "Kopi", 40, "PCS", 10, 400}};

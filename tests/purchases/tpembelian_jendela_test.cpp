@@ -1735,8 +1735,8 @@ TEST_F(JendelaPembelian, ReturTigaBagianMengambilSisa)
         "INSERT INTO hpembelian (nomor, tanggal, kode_pemasok, pemasok, total, totals) VALUES "
         "('PT0226010001', '2026-02-20', 'S01', 'PT Sumber', 340000, 340000);"
         "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
-        "sisa, konversi, harga_bersih) VALUES (1, 'PT0226010001', 'A1', 'Gula', 2, 'DUS', 'DUS', 'DUS', 170000, "
-        "340000, 0, 2, 12, 170000);"
+        "sisa, konversi, harga_bersih, bkp, ppn, ppn_terpisah) VALUES (1, 'PT0226010001', 'A1', 'Gula', 2, 'DUS', 'DUS', "
+        "'DUS', 170000, 340000, 0, 2, 12, 170000, 'y', 0, 'y');"
         "UPDATE barang SET jumlah_akhir = 27 WHERE kode = 'A1'"));
     TPembelian& t = buka();
     t.Combo1->setCurrentIndex(TPembelian::HRetur);

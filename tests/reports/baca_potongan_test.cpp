@@ -74,8 +74,8 @@ protected:
                                                  "VALUES (?, ?, 'jl', ?, ?, ?)"),
                           {nomor, iso, kode == QLatin1String("B02") ? QStringLiteral("P2") : QString(kode).replace(QLatin1Char('b'), QLatin1Char('p')).replace(QLatin1Char('B'), QLatin1Char('P')),
                            QStringLiteral("Pelanggan %1").arg(i), 1000 + i});
-            sql::jalankan(d.db(), QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, ppn, hpp, total) "
-                                      "VALUES (?, ?, 'Barang', ?, 0, 600, 1000)"),
+            sql::jalankan(d.db(), QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, ppn, hpp, total, bkp) "
+                                      "VALUES (?, ?, 'Barang', ?, 0, 600, 1000, 'n')"),
                        {nomor, kode, 1 + i % 4});
         }
         sql::jalankan(d.db(), QStringLiteral("INSERT INTO barang (kode, nama, jumlah_akhir, jumlah_etalase) VALUES "

@@ -249,8 +249,9 @@ TEST(DaftarLaporanMigrasi, FileBerhitungLamaMenjalankanSisanyaSaja)
                            "20261216-nomor-baris-jual.sql 0", "20261217-ppn-hpp-baris-jual.sql 0",
                            "20261218-konversi-baris-kasir.sql 0", "20261218-konversi-tebakan-kasir.sql 0",
                            "20261218-ppn-baris-beli.sql 0", "20261218-ppn-baris-jual.sql 0",
-                           "20261218-ppn-tanda-barang.sql 0", "20261218-total-baris-kasir.sql 0"}));
-    EXPECT_EQ(skema::versi(d.db()), 13);
+                           "20261218-ppn-tanda-barang.sql 0", "20261218-total-baris-kasir.sql 0",
+                           "20261219-ppn-baris-beli-dari-pembelian.sql 0", "20261219-ppn-baris-jual-dari-faktur.sql 0"}));
+    EXPECT_EQ(skema::versi(d.db()), 15);
     EXPECT_TRUE(skema::terkini(d.db()));
 }
 

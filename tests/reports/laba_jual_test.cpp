@@ -194,6 +194,27 @@ TEST_F(LabaJualUji, PerBarangBkpDanNonBkp)
     EXPECT_EQ(dok.teksDari("Function4"), QStringList{"22,000.00"});
 }
 
+// A sale an older program wrote whose VAT fits none of its goods is named by the item reports of
+// its period, never counted as untaxed; another period's report is made as ever.
+TEST_F(LabaJualUji, PerBarangMenyebutPenjualanYangBelumPasti)
+{
+    using reports::JenisBkp;
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, pelanggan, total, hpp, ppn, totals, tipe) VALUES "
+        "('ST0325010011', '2025-03-20', 'C3', 'Eko', 45000, 30000, 5000, 50000, 'jl');"
+        "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, total) VALUES "
+        "('ST0325010011', 'B1', 'Beras', 2, 32000), ('ST0325010011', 'B2', 'Gula', 2, 13000)"));
+    for (JenisBkp jenis : {JenisBkp::Semua, JenisBkp::Bkp, JenisBkp::NonBkp}) {
+        try {
+            reports::barisLabaBarang(d.db(), jenis, kMaret1, kMaret31);
+            ADD_FAILURE() << "counted an undecided sale";
+        } catch (const GalatData& g) {
+            EXPECT_TRUE(g.pesan().contains(QLatin1String("PPN baris Penjualan ST0325010011 belum pasti"))) << qPrintable(g.pesan());
+        }
+    }
+    EXPECT_NO_THROW(reports::barisLabaBarang(d.db(), JenisBkp::Semua, QDate(2025, 4, 1), QDate(2025, 4, 30)));
+}
+
 // A line is "BKP" as it was marked when it was saved, with VAT or without: taxable goods invoiced
 // without VAT stay "BKP", VAT-free goods "Non BKP". Lines saved without the mark (the fixture's
 // others) took theirs from their sale when the file was opened.

@@ -583,8 +583,8 @@ protected:
             const double harga = bulat(b.bersih);
             sql::jalankan(d.db(),
                           QStringLiteral("INSERT INTO %1 (ID, nomor, kode, nama, jumlah, harga, jml_kembali, sisa, "
-                                         "satuan, satuan2, satuan3, total, harga_bersih, konversi) VALUES ((SELECT "
-                                         "COALESCE(MAX(ID), 0) + 1 FROM %1), ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?)")
+                                         "satuan, satuan2, satuan3, total, harga_bersih, konversi, bkp) VALUES ((SELECT "
+                                         "COALESCE(MAX(ID), 0) + 1 FROM %1), ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, 'n')")
                               .arg(hr.baris),
                           {nomor, QString::fromLatin1(b.b().kode), QString::fromLatin1(b.b().nama), b.jumlah,
                            kasir ? harga : b.bersih, b.jumlah, b.besar ? b.b().besar : b.b().kecil,

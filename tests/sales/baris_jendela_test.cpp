@@ -295,6 +295,23 @@ TEST_F(BarisTpenjualan, TanpaHakHargaTidakAdaDiskon)
     EXPECT_EQ(t.jual->text(), QStringLiteral("1,000.00"));
 }
 
+// Without the right every page's price box is locked: the order and the return book or pay out a
+// selling price as the invoice does. Keys typed into it change nothing.
+TEST_F(BarisTpenjualan, TanpaHakHargaTerkunciDiSetiapHalaman)
+{
+    sesi.EditJual = false;
+    Tpenjualan& t = buka();
+    for (QLineEdit* harga : {t.jual, t.jual0, t.jualR}) {
+        SCOPED_TRACE(harga->objectName().toStdString());
+        EXPECT_TRUE(harga->isReadOnly());
+        harga->setText(QStringLiteral("1,000.00"));
+        harga->setFocus();
+        harga->selectAll();
+        QTest::keyClicks(harga, QStringLiteral("9000"));
+        EXPECT_EQ(harga->text(), QStringLiteral("1,000.00"));
+    }
+}
+
 TEST_F(BarisTpenjualan, CekStokDanSisaOrder)
 {
     d.jalankan(QStringLiteral("UPDATE jumlahakhir SET Status = 'n';"

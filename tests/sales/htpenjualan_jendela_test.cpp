@@ -48,7 +48,8 @@ protected:
             "(1, 'ST0326010002', 'A1', 'Apel', 2, 'PCS', 'PCS', 'PCS', 1000, 2000, 2),"
             "(2, 'ST0326010001', 'A1', 'Apel', 1, 'PCS', 'PCS', 'PCS', 500, 500, 1);"
             "INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, harga_jual, harga_jualBig, Status) VALUES "
-            "('A1', 'Apel', 'PCS', 'DUS', 12, 600, 1000, 11000, 'Aktif')"));
+            "('A1', 'Apel', 'PCS', 'DUS', 12, 600, 1000, 11000, 'Aktif');"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     }
     void TearDown() override
     {

@@ -890,7 +890,8 @@ TEST_F(JendelaOrder, DaftarYangDipakaiTidakTertinggal)
         "biaya_kirim, ppn, totals, uang_muka) VALUES (1, 'ST0326010001', '2026-03-05', 'C01', 'Toko Abadi', '-', "
         "'Kas', 9000, 0, 0, 9000, 9000);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, sisa) VALUES "
-        "(1, 'ST0326010001', 'A1', 'Gula', 1, 'PCS', 'PCS', 'PCS', 9000, 9000, 1)"));
+        "(1, 'ST0326010001', 'A1', 'Gula', 1, 'PCS', 'PCS', 'PCS', 9000, 9000, 1);"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     const QString judulJual = QStringLiteral("Transaksi Penjualan");
     const QString judulOrder = QStringLiteral("Order penjualan");
     const auto jendelaAktif = [](MDIForm1& m) {

@@ -4,8 +4,10 @@
 // flag keep what their lines carry.
 #include <gtest/gtest.h>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
+#include "core/skema.h"
 #include "core/sql.h"
 #include "sales/efaktur.h"
 #include "sales/faktur.h"
@@ -62,14 +64,15 @@ protected:
 
     // `jumlah` BTL of OBH01 back against the sale, its value kept as the customer's credit, the
     // freight and VAT what the sale says they carry.
-    penjualan::Retur returObh(const QString& nomor, double jumlah) const
+    penjualan::Retur returObh(const QString& nomor, double jumlah,
+                              const QString& nomorJual = QStringLiteral("ST1226010001")) const
     {
         penjualan::Retur r;
         r.nomor = nomor;
         r.tanggal = kJam.date();
         r.kodePelanggan = QStringLiteral("C001");
         r.namaPelanggan = QStringLiteral("Apotek Sehat");
-        r.nomorJual = QStringLiteral("ST1226010001");
+        r.nomorJual = nomorJual;
         const std::optional<penjualan::PenjualanRetur> p = penjualan::bacaPenjualanRetur(d.db(), r.nomorJual);
         for (penjualan::BarisRetur b : p->baris) {
             if (b.kode == QStringLiteral("OBH01")) {
@@ -150,17 +153,71 @@ TEST_F(PpnBarang, ReturMengembalikanPpnBarisnya)
     uji::harapHitungUlangTetap(d.db());
 }
 
-// An invoice saved before its lines knew their goods' flag shared its VAT over every line: a
-// return gives back what the line carried, as it did.
-TEST_F(PpnBarang, FakturLamaTetapMenurutBarisnya)
+// An invoice of the version that kept its VAT on the header alone: its taxed lines are the one set
+// of its items its VAT is a whole percent of, whatever the items' flags say now, and they carry it
+// by their totals; a VAT typed by hand that fits no set leaves the lines as the upgrade shared it.
+TEST_F(PpnBarang, FakturLamaPpnDariBarangYangCocok)
 {
-    penjualan::Faktur f = campuran();
-    penjualan::simpan(d.db(), kUser, f, kJam);
-    // Its lines as that version left them, opened by this one.
-    d.jalankan(QStringLiteral("UPDATE dpenjualan SET bkp = NULL, ppn = 0, hpp = 0;"
-                              "DELETE FROM migrasi_terpasang WHERE nama = '20261217-ppn-hpp-baris-jual.sql'"));
-    uji::tulisBarisLama(d.db(), QString());
-    EXPECT_DOUBLE_EQ(returObh(QStringLiteral("SR1226010001"), 2).ppn, 2156.08);
+    const struct {
+        double ppn;
+        const char* baris;  // each line's VAT and mark after the upgrade
+        double kembali;     // the VAT 2 BTL of OBH01 give back
+    } kasus[] = {
+        {18975.25, "PCT01|0.00|n OBH01|15592.50|y VTC01|3382.75|y", 3118.5},          // 11 % of the taxable goods
+        {27445.36, "PCT01|8470.11|y OBH01|15592.50|y VTC01|3382.75|y", 3118.5},        // 11 % of all goods
+        {20000, "PCT01|6172.34|y OBH01|11362.58|y VTC01|2465.08|y", 2272.52},          // no whole percent of any
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.ppn);
+        d.jalankan(QStringLiteral("DELETE FROM hpenjualan; DELETE FROM dpenjualan"));
+        const QString nomor = penjualan::simpan(d.db(), kUser, campuran(), kJam).nomor;
+        // Its lines as that version left them, the VAT typed on its header, opened by this one.
+        d.jalankan(QStringLiteral("UPDATE dpenjualan SET bkp = NULL, ppn = 0, hpp = 0, ppn_terpisah = 'n';"
+                                  "UPDATE hpenjualan SET ppn = %1, totals = total + %1;"
+                                  "DELETE FROM migrasi_terpasang WHERE nama = '20261217-ppn-hpp-baris-jual.sql'")
+                       .arg(k.ppn, 0, 'f', 2));
+        uji::tulisBarisLama(d.db(), QString());
+        EXPECT_EQ(baris(QStringLiteral("SELECT kode, printf('%.2f', ppn), bkp FROM dpenjualan ORDER BY ID")).join(' '),
+                  QString::fromLatin1(k.baris));
+        EXPECT_DOUBLE_EQ(returObh(QStringLiteral("SR1226010001"), 2, nomor).ppn, k.kembali);
+    }
+}
+
+// Sales an older program writes after the upgrade are decided at the next opening by the same rule;
+// one whose VAT fits no set of its goods is named by its returns and its tax export, never booked
+// as untaxed.
+TEST_F(PpnBarang, FakturLamaSetelahDibukaDiputuskanAtauDisebut)
+{
+    penjualan::simpan(d.db(), kUser, campuran(), kJam);
+    d.jalankan(QStringLiteral("INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, ppn, totals, "
+                              "piutang, hpp) SELECT ID + 1, 'ST1226010002', tanggal, kode_pelanggan, pelanggan, total, ppn, "
+                              "totals, totals, 100000 FROM hpenjualan;"
+                              "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, ppn, totals, "
+                              "piutang, hpp) SELECT ID + 2, 'ST1226010003', tanggal, kode_pelanggan, pelanggan, total, 20000, "
+                              "total + 20000, total + 20000, 100000 FROM hpenjualan WHERE nomor = 'ST1226010001';"
+                              "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, "
+                              "jml_kembali, sisa, konversi, harga_bersih) SELECT n.nomor, d.kode, d.nama, d.jumlah, d.satuan, "
+                              "d.satuan2, d.satuan3, d.harga, d.total, 0, d.sisa, d.konversi, d.harga_bersih FROM dpenjualan d, "
+                              "(SELECT 'ST1226010002' AS nomor UNION ALL SELECT 'ST1226010003') n ORDER BY n.nomor, d.ID"));
+    skema::putuskanSaatDibuka(d.db());
+    EXPECT_EQ(baris(QStringLiteral("SELECT kode, printf('%.2f', ppn), bkp, printf('%.2f', hpp) FROM dpenjualan "
+                                   "WHERE nomor = 'ST1226010002' ORDER BY rowid")),
+              (QStringList{"PCT01|0.00|n|30861.72", "OBH01|15592.50|y|56812.89", "VTC01|3382.75|y|12325.39"}));
+    EXPECT_DOUBLE_EQ(returObh(QStringLiteral("SR1226010001"), 2, QStringLiteral("ST1226010002")).ppn, 3118.5);
+    EXPECT_EQ(baris(QStringLiteral("SELECT jenis, nomor, fakta FROM fakta_belum_pasti")),
+              QStringList{"penjualan|ST1226010003|bkp"});
+    try {
+        returObh(QStringLiteral("SR1226010001"), 2, QStringLiteral("ST1226010003"));
+        ADD_FAILURE() << "a return took an undecided line's VAT";
+    } catch (const dokumen::Ditolak& g) {
+        EXPECT_TRUE(g.pesan().contains(QLatin1String("PPN baris Penjualan ST1226010003 belum pasti"))) << qPrintable(g.pesan());
+    }
+    const efaktur::Ekspor e = efaktur::susun(
+        d.db(), {{QStringLiteral("ST1226010002"), true}, {QStringLiteral("ST1226010003"), true}}, 2600000001LL);
+    EXPECT_EQ(QString::fromLatin1(e.isi).count(QStringLiteral("\r\nFK,")), 1);
+    ASSERT_EQ(e.dilewati.size(), 1);
+    EXPECT_TRUE(e.dilewati[0].startsWith(QLatin1String("ST1226010003: PPN baris Penjualan ST1226010003 belum pasti")))
+        << qPrintable(e.dilewati[0]);
 }
 
 // The tax invoice leaves the VAT-free line out: the FK row's DPP is the taxable goods (its VAT

@@ -308,7 +308,8 @@ TEST_F(ReturJual, ReturSeluruhPenjualanMemperbaruiBarisnya)
         "VALUES (1, 'ST0124010007', '2024-01-20', 'C01', 'Toko Abadi', 500, 1000, 37500);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
         "sisa) VALUES (1, 'ST0124010007', 'A1', 'Gula', 2, 'DUS', 'PCS', 'PCS', 12000, 24000, 3, 21),"
-        "(2, 'ST0124010007', 'A1', 'Gula', 1, 'DUS', 'DUS', 'DUS', 12000, 12000, 0, 1)"));
+        "(2, 'ST0124010007', 'A1', 'Gula', 1, 'DUS', 'DUS', 'DUS', 12000, 12000, 0, 1);"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     const std::optional<penjualan::PenjualanRetur> p = penjualan::bacaPenjualanRetur(d.db(), QStringLiteral("ST0124010007"));
     ASSERT_TRUE(p);
     EXPECT_EQ(p->kodePelanggan + p->pelanggan, QStringLiteral("C01Toko Abadi"));
@@ -374,7 +375,8 @@ TEST_F(ReturJual, ReturTerkaitDihitungDalamSatuanBarisJualnya)
         "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, totals) "
         "VALUES (1, 'ST0124010007', '2024-01-20', 'C01', 'Toko Abadi', 24000);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
-        "sisa) VALUES (1, 'ST0124010007', 'A1', 'Gula', 2, 'DUS', 'PCS', 'PCS', 12000, 24000, 3, 21)"));
+        "sisa) VALUES (1, 'ST0124010007', 'A1', 'Gula', 2, 'DUS', 'PCS', 'PCS', 12000, 24000, 3, 21);"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     const auto retur = [&](const QVector<BarisRetur>& baris) {
         penjualan::Retur r = tunai();
         r.nomorJual = QStringLiteral("ST0124010007");
@@ -400,7 +402,8 @@ TEST_F(ReturJual, PenjualanYangSudahDihapusDisebut)
         "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, totals) "
         "VALUES (1, 'ST0124010007', '2024-01-05', 'C01', 'Toko Abadi', 12000);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
-        "sisa) VALUES (1, 'ST0124010007', 'A1', 'Gula', 5, 'PCS', 'PCS', 'PCS', 1000, 5000, 0, 5)"));
+        "sisa) VALUES (1, 'ST0124010007', 'A1', 'Gula', 5, 'PCS', 'PCS', 'PCS', 1000, 5000, 0, 5);"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     const std::optional<penjualan::PenjualanRetur> p = penjualan::bacaPenjualanRetur(d.db(), QStringLiteral("ST0124010007"));
     ASSERT_TRUE(p);
     penjualan::Retur r = tunai();
@@ -467,7 +470,8 @@ TEST_F(ReturJual, JumlahReturHarusDiAtasNol)
         "VALUES (1, 'ST0124010007', '2024-01-20', 'C01', 'Toko Abadi', 6000);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
         "sisa) VALUES (1, 'ST0124010007', 'A1', 'Gula', 4, 'PCS', 'PCS', 'PCS', 1500, 6000, 0, 4),"
-        "(2, 'ST0124010007', 'B1', 'Kopi', 2, 'PCS', 'PCS', 'PCS', 500, 1000, 0, 2)"));
+        "(2, 'ST0124010007', 'B1', 'Kopi', 2, 'PCS', 'PCS', 'PCS', 500, 1000, 0, 2);"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     const auto retur = [](bool semua, double jumlah) {
         penjualan::Retur r = tunai();
         if (semua)

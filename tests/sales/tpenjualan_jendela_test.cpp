@@ -922,7 +922,8 @@ TEST_F(JendelaRetur, BarangKonsinyasiTanpaPenjualanDitolak)
     EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("adalah barang konsinyasi pemasok S01")));
     EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("Tidak ada penjualan barang ini yang masih dapat diretur")));
     d.jalankan(QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, jumlah, sisa, satuan, satuan3, konsinyasi) "
-                              "VALUES (1, 'KS-1', 'A1', 2, 2, 'PCS', 'PCS', 'y')"));
+                              "VALUES (1, 'KS-1', 'A1', 2, 2, 'PCS', 'PCS', 'y');"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     rekam.jawabBerikut(true);
     t.cmdsimpanR->click();
     EXPECT_TRUE(rekam.terakhir().contains(penjualan::teksReturSemua())) << rekam.terakhir().toStdString();
@@ -965,7 +966,9 @@ TEST_F(JendelaRetur, PilihSeluruhPenjualan)
         "VALUES (1, 'ST0226010007', '2026-02-20', 'C01', 'Toko Sinar', 500, 1000, 99999);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
         "sisa) VALUES (1, 'ST0226010007', 'A1', 'Apel', 2, 'DUS', 'PCS', 'PCS', 12000, 24000, 3, 21),"
-        "(2, 'ST0226010007', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 250, 1000, 0, 4)"));
+        "(2, 'ST0226010007', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 250, 1000, 0, 4);"
+        "UPDATE dpenjualan SET bkp = 'n';"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     Tpenjualan& t = buka();
     pilihHalaman(t, 2);
     t.Check1->setChecked(true);
@@ -1014,7 +1017,8 @@ TEST_F(JendelaRetur, BarisPilihanTetapHargaJualnya)
         "VALUES (1, 'ST0226010008', '2026-02-20', 'C01', 'Toko Sinar', 900, 400, 99, 1399);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
         "sisa, ppn, ppn_terpisah, bkp) VALUES (1, 'ST0226010008', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 225, 900, 0, 4, "
-        "99, 'y', 'y')"));
+        "99, 'y', 'y');"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     Tpenjualan& t = buka();
     pilihHalaman(t, 2);
     t.Check1->setChecked(true);
@@ -1051,7 +1055,8 @@ TEST_F(JendelaRetur, BagianReturMengambilSisaBarang)
         "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
         "sisa, konversi, harga_bersih) VALUES "
         "('ST0226010009', 'A1', 'Apel', 2, 'DUS', 'DUS', 'DUS', 95000, 190000, 0, 2, 12, 95000),"
-        "('ST0226010009', 'B2', 'Bayam', 1, 'IKAT', 'IKAT', 'IKAT', 6000, 6000, 0, 1, 5, 6000)"));
+        "('ST0226010009', 'B2', 'Bayam', 1, 'IKAT', 'IKAT', 'IKAT', 6000, 6000, 0, 1, 5, 6000);"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     Tpenjualan& t = buka();
     pilihHalaman(t, 2);
     const auto sel = [&](int baris, int kolom) { return t.editor(H::Retur)->teks(baris, kolom); };
@@ -1115,7 +1120,8 @@ TEST_F(JendelaRetur, BarisKasirTanpaIdTetapHarganya)
         "VALUES (1, 'K1-260121-0001', '2026-02-20', 'C01', 'Toko Sinar', 7733.33, 0, 0, 7733.33);"
         "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
         "sisa, konversi, harga_bersih) VALUES "
-        "('K1-260121-0001', 'A1', 'Apel', 2, 'PCS', 'PCS', 'PCS', 4000, 8000, 0, 2, 12, 3866.666666666667)"));
+        "('K1-260121-0001', 'A1', 'Apel', 2, 'PCS', 'PCS', 'PCS', 4000, 8000, 0, 2, 12, 3866.666666666667);"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     Tpenjualan& t = buka();
     pilihHalaman(t, 2);
     t.Check1->setChecked(true);
@@ -1147,7 +1153,8 @@ TEST_F(JendelaRetur, BebanBagianSamaDiLayarDanSaatSimpan)
         "sisa, konversi, harga_bersih) VALUES "
         "(1, 'ST0226010010', 'A1', 'Apel', 1, 'PCS', 'PCS', 'PCS', 0.1, 0.1, 0, 1, 12, 0.1),"
         "(2, 'ST0226010010', 'B2', 'Bayam', 1, 'PCS', 'PCS', 'PCS', 0.2, 0.2, 0, 1, 5, 0.2),"
-        "(3, 'ST0226010010', 'C3', 'Cabai', 1, 'KG', 'KG', 'KG', 0.3, 0.3, 0, 1, 10, 0.3)"));
+        "(3, 'ST0226010010', 'C3', 'Cabai', 1, 'KG', 'KG', 'KG', 0.3, 0.3, 0, 1, 10, 0.3);"
+        "UPDATE dpenjualan SET bkp = CASE WHEN IFNULL(ppn, 0) <> 0 THEN 'y' ELSE 'n' END WHERE bkp IS NULL"));
     Tpenjualan& t = buka();
     pilihHalaman(t, 2);
     t.Check1->setChecked(true);

@@ -58,21 +58,7 @@ const QString kKoneksiHak = QStringLiteral("hak_simpan");
 const QString kAdmin = QStringLiteral("01");
 const QString kKasir = QStringLiteral("02");
 
-order_beli::OrderBeli orderKeS1(const QSqlDatabase& db, const QString& userId)
-{
-    order_beli::OrderBeli o;
-    o.nomor = nomor::berikut(db, QStringLiteral("PO"), userId, uji::kHariUsaha);
-    o.tanggal = uji::kHariUsaha;
-    o.kodePemasok = QStringLiteral("S1");
-    o.namaPemasok = QStringLiteral("PT Gula Manis");
-    o.referensi = QStringLiteral("-");
-    o.keterangan = QStringLiteral("Order gula");
-    o.tglKirim = uji::kHariUsaha.addDays(3);
-    o.masa = QStringLiteral("30");
-    o.baris = {{QStringLiteral("A"), QStringLiteral("Gula"), 10, QStringLiteral("KG"), 10000, 100000}};
-    o.total = o.totals = 100000;
-    return o;
-}
+using uji::hari::orderKeS1;
 
 struct Kasus {
     const char* nama;

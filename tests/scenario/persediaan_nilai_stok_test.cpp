@@ -58,14 +58,7 @@ protected:
     // A credit purchase of A from S1.
     void beli(double kg, double harga)
     {
-        pembelian::Pembelian p;
-        p.nomor = nomor::berikut(db, QStringLiteral("PT"), kUser, uji::kHariUsaha);
-        p.tanggal = uji::kHariUsaha;
-        p.jatuhTempo = uji::kHariUsaha.addDays(30);
-        p.keterangan = QStringLiteral("Beli gula");
-        p.referensi = QStringLiteral("INV-S1");
-        p.kodePemasok = QStringLiteral("S1");
-        p.namaPemasok = QStringLiteral("PT Gula Manis");
+        pembelian::Pembelian p = uji::hari::pembelianS1(db, kUser);
         p.baris.append({QStringLiteral("A"), QStringLiteral("Gula"), kg, QStringLiteral("KG"), harga, kg * harga, {}, {}});
         p.total = p.totals = p.sisa = kg * harga;
         pembelian::simpan(db, kUser, p);

@@ -17,6 +17,7 @@
 #include "ledger/jurnal.h"
 #include "masterdata/kartu_barang.h"
 #include "masterdata/mutasi.h"
+#include "purchases/order_beli.h"
 #include "purchases/pembelian.h"
 #include "receivables/pelunasan.h"
 #include "sales/faktur.h"
@@ -36,18 +37,43 @@ inline QString jurnalTangan(const QSqlDatabase& db, const QString& userId, const
     return nomor;
 }
 
-// A purchase on credit from S1, no VAT or freight: A `kg` KG at 10,000.00 and B `dus` DUS at
-// 60,000.00 (lines with nothing bought left out).
-inline pembelian::Tersimpan beliKredit(const QSqlDatabase& db, const QString& userId, double kg, double dus)
+// The purchase page of a purchase from S1 with no lines yet, nothing paid.
+inline pembelian::Pembelian pembelianS1(const QSqlDatabase& db, const QString& userId)
 {
     pembelian::Pembelian p;
     p.nomor = nomor::berikut(db, QStringLiteral("PT"), userId, kHariUsaha);
     p.tanggal = kHariUsaha;
     p.jatuhTempo = kHariUsaha.addDays(30);
-    p.keterangan = QStringLiteral("Beli gula dan kopi");
+    p.keterangan = QStringLiteral("Beli gula");
     p.referensi = QStringLiteral("INV-S1");
     p.kodePemasok = QStringLiteral("S1");
     p.namaPemasok = QStringLiteral("PT Gula Manis");
+    return p;
+}
+
+// The purchase order page of 10 KG of A from S1 at 10,000.00, no down payment.
+inline order_beli::OrderBeli orderKeS1(const QSqlDatabase& db, const QString& userId)
+{
+    order_beli::OrderBeli o;
+    o.nomor = nomor::berikut(db, QStringLiteral("PO"), userId, kHariUsaha);
+    o.tanggal = kHariUsaha;
+    o.kodePemasok = QStringLiteral("S1");
+    o.namaPemasok = QStringLiteral("PT Gula Manis");
+    o.referensi = QStringLiteral("-");
+    o.keterangan = QStringLiteral("Order gula");
+    o.tglKirim = kHariUsaha.addDays(3);
+    o.masa = QStringLiteral("30");
+    o.baris = {{QStringLiteral("A"), QStringLiteral("Gula"), 10, QStringLiteral("KG"), 10000, 100000}};
+    o.total = o.totals = 100000;
+    return o;
+}
+
+// A purchase on credit from S1, no VAT or freight: A `kg` KG at 10,000.00 and B `dus` DUS at
+// 60,000.00 (lines with nothing bought left out).
+inline pembelian::Tersimpan beliKredit(const QSqlDatabase& db, const QString& userId, double kg, double dus)
+{
+    pembelian::Pembelian p = pembelianS1(db, userId);
+    p.keterangan = QStringLiteral("Beli gula dan kopi");
     if (kg > 0)
         p.baris.append({QStringLiteral("A"), QStringLiteral("Gula"), kg, QStringLiteral("KG"), 10000, kg * 10000, {}, {}});
     if (dus > 0)

@@ -302,7 +302,7 @@ QStringList tulisBerkasLama(const QSqlDatabase& db, const QString& skrip)
 void tulisBarisLama(const QSqlDatabase& db, const QString& skrip)
 {
     skema::jalankanSkrip(db, skrip);
-    sql::jalankan(db, QStringLiteral("DELETE FROM migrasi_terpasang WHERE nama LIKE '20261218-ppn-%'"));
+    sql::jalankan(db, QStringLiteral("DELETE FROM migrasi_terpasang WHERE nama LIKE '20261218-ppn-%' OR nama LIKE '20261219-ppn-%'"));
     skema::terapkan(db);
 }
 
