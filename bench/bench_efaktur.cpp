@@ -42,9 +42,10 @@ const QString& fixture()
                      CASE i % 2 WHEN 0 THEN 'Kas' ELSE 'Kredit' END, 5000 + i % 997, 500 + i % 97,
                      5500 + i % 997 + i % 97, (i % 2) * 5500, NULL FROM n;
             WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {FAKTUR} * {BARIS} - 1)
-            INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, harga, total, ppn)
+            INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, harga, total, ppn, bkp, ppn_terpisah)
               SELECT i + 1, printf('ST%06d', i / {BARIS}), printf('B%04d', i % 500), 'Barang & Jasa ' || (i % 500),
-                     1 + i % 7, 'PCS', 1000.5, (1 + i % 7) * 1000.5, NULL FROM n;
+                     1 + i % 7, 'PCS', 1000.5, (1 + i % 7) * 1000.5, (500 + (i / {BARIS}) % 97) / {BARIS}.0, 'y', 'y'
+              FROM n;
             COMMIT
         )")
             .replace(QStringLiteral("{PELANGGAN}"), QString::number(kPelanggan))

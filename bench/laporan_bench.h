@@ -44,8 +44,9 @@ inline QString skripPenjualanLangsung(int faktur)
                      printf('C%04d', i % 1000), printf('Pelanggan %d', i % 1000), 'Bayu', 'Penjualan', '-', 'Tunai',
                      CASE WHEN i % 5 = 4 THEN 'p' ELSE 'jl' END, 500, 10, 50, 560, 300, 260
               FROM n;
-            INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, harga, total)
-              SELECT (h.ID - 1) * 5 + k, h.nomor, printf('BRG%04d', (h.ID * 7 + k) % 5000), 'Barang', k, 'pcs', 100, 100 * k
+            INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, harga, total, ppn, bkp, ppn_terpisah)
+              SELECT (h.ID - 1) * 5 + k, h.nomor, printf('BRG%04d', (h.ID * 7 + k) % 5000), 'Barang', k, 'pcs', 100, 100 * k,
+                     h.ppn * 100 * k / CASE WHEN h.tipe = 'jl' THEN 1500 ELSE 300 END, 'y', 'y'
               FROM hpenjualan h, (SELECT 1 AS k UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5)
               WHERE h.tipe = 'jl' OR k <= 2
         )");

@@ -113,7 +113,7 @@ void teruskan(Simpanan& s, const QString& nomor, double nilai)
     // received giros' account; read under the lock, as another user may not change it meanwhile.
     QSqlQuery q = sql::jalankan(s.db(), QStringLiteral("SELECT no_bg, jumlah FROM bg WHERE nomor = ? AND Status = ?"),
                                 {nomor, kode(Status::MasukBelumCair)});
-    if (q.next() && angka::bulat2(q.value(1).toDouble()) != angka::bulat2(nilai))
+    if (sql::lanjut(q) && angka::bulat2(q.value(1).toDouble()) != angka::bulat2(nilai))
         throw dokumen::Ditolak(pesanNilaiTeruskan(q.value(0).toString(), q.value(1).toDouble(), nilai));
     q.finish();
     ubahDariStatus(s, nomor, Status::MasukBelumCair, QStringLiteral("Status = ?"), {kode(Status::MasukDiteruskan)});

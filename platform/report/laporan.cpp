@@ -1,6 +1,7 @@
 #include "platform/report/laporan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "core/jam.h"
 #include "platform/report/galat_laporan.h"
+#include "platform/report/ukur_teks.h"
 
 namespace selvantar::platform::laporan {
 
@@ -38,6 +40,9 @@ struct BagianTerikat {
     const Bagian* b = nullptr;
     QList<ElemenTerikat> isi;
     int teks = 0, garis = 0, kotak = 0;  // what it puts on a page
+    // Growing fields: what lies at or below the top one's bottom edge moves down as it grows
+    // (infinity: none).
+    double bawahTumbuh = std::numeric_limits<double>::infinity();
 };
 
 struct Grup {
@@ -84,6 +89,8 @@ public:
                 if (!e.tampil)
                     continue;
                 bt.isi.append(ikat(b, e, teks));
+                if (e.jenis == JenisElemen::Field && e.tumbuh)
+                    bt.bawahTumbuh = std::min(bt.bawahTumbuh, e.kotak.bottom());
                 ++(e.jenis == JenisElemen::Garis ? bt.garis : e.jenis == JenisElemen::Kotak ? bt.kotak : bt.teks);
             }
             bagian_.append(bt);
@@ -155,7 +162,7 @@ public:
         int q = awal;
         int akhir = jumlahTempat();
         jalani(awal, [&](const Penempatan& p) {
-            const double tinggi = p.bt->b->tinggi;
+            const double tinggi = p.bt->b->tinggi + tambahan(p);
             if (adaIsi && y + tinggi > batas + 0.5) {
                 akhir = q;
                 return false;
@@ -207,8 +214,9 @@ public:
         }
         int terakhir = buka;
         for (const Penempatan& p : std::as_const(isi)) {
-            gambar(hal, h, *p.bt, y, p.baris, barisLingkup(p), perluJumlah);
-            y += p.bt->b->tinggi;
+            const double lebih = tambahan(p);
+            gambar(hal, h, *p.bt, y, p.baris, barisLingkup(p), perluJumlah, lebih);
+            y += p.bt->b->tinggi + lebih;
             if (p.baris >= 0)
                 terakhir = p.baris;
             if (detail && p.bt == detail_)
@@ -510,6 +518,23 @@ private:
         }
     }
 
+    // How much taller section `p` prints than its layout's height: the extra lines its growing
+    // fields need for its row. Never more than leaves the section room on a page of its own, so
+    // that a grown row never runs into the page footer (a text longer than that is fitted into the
+    // box as any other).
+    double tambahan(const Penempatan& p) const
+    {
+        if (std::isinf(p.bt->bawahTumbuh) || p.baris < 0)
+            return 0;
+        double lebih = 0;
+        for (const ElemenTerikat& et : p.bt->isi)
+            if (et.e->jenis == JenisElemen::Field && et.e->tumbuh)
+                lebih = std::max(lebih, tambahanTumbuh(et.e->format.terapkan(d_.nilai(p.baris, et.kolom)),
+                                                       et.e->huruf, et.e->kotak.width()));
+        const double ruang = batasBawah() - t_.margin.top() - (kh_ ? kh_->b->tinggi : 0.0) - p.bt->b->tinggi;
+        return std::clamp(lebih, 0.0, std::max(0.0, ruang));
+    }
+
     // Marks where each group of each level starts when every group's rows stand together in row
     // order, as a report's rows mostly come (ordered by what they are grouped by); false when a
     // group's values come again after another group's, or cannot be hashed, and the groups are
@@ -665,18 +690,29 @@ private:
         return et.e->format.terapkan(et.e->jenis == JenisElemen::Hitung ? QVariant(hitung) : QVariant(jumlah));
     }
 
+    // Section `bt` with its top at `atas`, grown by `lebih`: its growing fields that much taller,
+    // and what lies below their top one's bottom edge that much lower (a line or box reaching
+    // below it stretched).
     void gambar(Halaman& h, int nomor, const BagianTerikat& bt, double atas, int baris, Lingkup lingkup,
-                QList<int>* perluJumlah) const
+                QList<int>* perluJumlah, double lebih = 0) const
     {
         const double kiri = t_.margin.left();
+        const auto turun = [&](double y) { return lebih > 0 && y >= bt.bawahTumbuh - 0.5 ? y + lebih : y; };
         for (const ElemenTerikat& et : bt.isi) {
             const Elemen& e = *et.e;
             if (e.jenis == JenisElemen::Garis) {
-                h.garis.append({e.garis.translated(kiri, atas), e.tebal});
+                const QLineF g(e.garis.x1(), turun(e.garis.y1()), e.garis.x2(), turun(e.garis.y2()));
+                h.garis.append({g.translated(kiri, atas), e.tebal});
                 continue;
             }
+            // A text beside a growing field keeps its height: only the box drawn round it stretches.
+            QRectF kotak = e.kotak;
+            if (e.jenis == JenisElemen::Kotak || e.tumbuh)
+                kotak.setCoords(kotak.left(), turun(kotak.top()), kotak.right(), turun(kotak.bottom()));
+            else
+                kotak.moveTop(turun(kotak.top()));
             if (e.jenis == JenisElemen::Kotak) {
-                h.kotak.append({e.kotak.translated(kiri, atas), e.tebal});
+                h.kotak.append({kotak.translated(kiri, atas), e.tebal});
                 continue;
             }
             QString isi;
@@ -701,7 +737,7 @@ private:
             }
             if (perluHalaman)
                 perluJumlah->append(int(h.teks.size()));
-            h.teks.append({e.kotak.translated(kiri, atas), isi, e.huruf, e.rata, e.nama});
+            h.teks.append({kotak.translated(kiri, atas), isi, e.huruf, e.rata, e.nama});
         }
     }
 

@@ -15,6 +15,7 @@
 
 #include "core/berkas_pribadi.h"
 #include "platform/report/galat_laporan.h"
+#include "platform/report/ukur_teks.h"
 
 namespace selvantar::platform::laporan {
 
@@ -38,34 +39,6 @@ void aturKertas(Perangkat& p, const Dokumen& d)
 }
 
 QString namaLaporan(const Dokumen& d) { return d.judul.isEmpty() ? d.nama : d.judul; }
-
-// The words of `teks` in lines no wider than `lebar`; a word wider than a line is broken where it
-// must be.
-QStringList bungkusKata(const QString& teks, double lebar, const QFontMetricsF& ukuran)
-{
-    QStringList baris;
-    QString kini;
-    for (const QString& kata : teks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString coba = kini.isEmpty() ? kata : kini + QLatin1Char(' ') + kata;
-        if (ukuran.horizontalAdvance(coba) <= lebar) {
-            kini = coba;
-            continue;
-        }
-        if (!kini.isEmpty())
-            baris << kini;
-        kini = kata;
-        while (kini.size() > 1 && ukuran.horizontalAdvance(kini) > lebar) {
-            qsizetype n = kini.size() - 1;
-            while (n > 1 && ukuran.horizontalAdvance(kini.left(n)) > lebar)
-                --n;
-            baris << kini.left(n);
-            kini = kini.mid(n);
-        }
-    }
-    if (!kini.isEmpty())
-        baris << kini;
-    return baris;
-}
 
 // A text in a box of two lines or more, wrapped at its words: at the layout's size when the lines
 // fit the box's height, else shrunk as far as the floor, and at the floor the last line that fits
@@ -119,12 +92,8 @@ double ukuranTerkecil(double ukuran) { return std::min(ukuran, std::max(7.0, uku
 
 TeksTercetak teksDalamKotak(const TeksHalaman& t, double lebar, const QPaintDevice* perangkat, double tinggi)
 {
-    TeksTercetak hasil{QFont(t.huruf.nama), t.isi};
+    TeksTercetak hasil{hurufCetak(t.huruf), t.isi};
     QFont& f = hasil.huruf;
-    f.setPointSizeF(t.huruf.ukuran);
-    f.setBold(t.huruf.tebal);
-    f.setItalic(t.huruf.miring);
-    f.setUnderline(t.huruf.garisBawah);
     // A text wider than its box (a year's total of tens of billions in a column sized for a
     // month's) is printed smaller to fit, never over its neighbour's text; but only so far as it
     // stays readable, and past that it is cut with a mark that says so.

@@ -129,9 +129,12 @@ public:
             boleh << QStringLiteral("teks");
         if (e.jenis == JenisElemen::Field || e.jenis == JenisElemen::Jumlah || e.jenis == JenisElemen::Hitung)
             boleh << QStringLiteral("kolom") << QStringLiteral("format");
+        if (e.jenis == JenisElemen::Field)
+            boleh << QStringLiteral("tumbuh");
         hanyaKunci(o, boleh, tempat);
 
         e.tampil = benar(o, QStringLiteral("tampil"), true, tempat);
+        e.tumbuh = benar(o, QStringLiteral("tumbuh"), false, tempat);
         if (e.jenis == JenisElemen::Garis) {
             e.garis = QLineF(angka(o, QStringLiteral("x1"), 0, tempat), angka(o, QStringLiteral("y1"), 0, tempat),
                              angka(o, QStringLiteral("x2"), 0, tempat), angka(o, QStringLiteral("y2"), 0, tempat));

@@ -35,10 +35,13 @@
 //   {"label": "Label2", "teks": "Halaman : %p dari %P"}
 //        fixed text; in the layout's own text %p is the page number, %P the page count,
 //        %d the print date (DD/MM/YYYY) and %t the print time (HH:NN)
-//   {"field": "Text1", "kolom": "total", "format": "#,##0.00"}
+//   {"field": "Text1", "kolom": "total", "format": "#,##0.00", "tumbuh": true}
 //        a column of the row: the detail's row; in a group header the group's first row and
 //        in a group footer its last; in the page header the page's first row and in the page
-//        footer its last; in the report header the first row and in the report footer the last
+//        footer its last; in the report header the first row and in the report footer the last.
+//        "tumbuh" (a field of a group section, the detail or the report footer): a text too wide
+//        for one line of its box wraps at its words onto as many lines as it needs, and its
+//        section grows by the extra lines for that row only, moving what lies below the box down
 //   {"jumlah": "Function1", "kolom": "total", "format": "#,##0.00;(#,##0.00)"}
 //   {"hitung": "Function2", "kolom": "nomor"}
 //        sum or count over the section's rows (a group section: its group; a report section:
@@ -89,6 +92,7 @@ struct Elemen {
     Huruf huruf;
     Rata rata = Rata::Kiri;
     bool tampil = true;
+    bool tumbuh = false;  // field: grows downwards to the lines its text needs
 };
 
 struct Bagian {

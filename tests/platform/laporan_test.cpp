@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QSqlQuery>
 
 #include "core/jam.h"
 #include "core/sql.h"
 #include "platform/report/galat_laporan.h"
 #include "platform/report/laporan.h"
+#include "platform/report/lukis.h"
 #include "tests/platform/alat_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/waktu_uji.h"
@@ -627,6 +629,141 @@ TEST_F(LaporanBergrup, SusunanBertahapSamaDenganSusunanPenuh)
         samaHalaman(semua.halaman[i], penuh.halaman[i], i);
     s.terimaHitungan(s.tugasHitung()());
     EXPECT_EQ(s.jumlahHalaman(), penuh.jumlahHalaman());
+}
+
+// A detail band whose name box grows: a line under the row and a frame line down its side show
+// what moves and what stretches; a footer at the page's bottom.
+const QByteArray kLayoutTumbuh = R"({
+    "bagian": [
+      {"jenis": "kepala halaman", "tinggi": 600, "isi": [{"label": "lblJudul", "teks": "Daftar"}]},
+      {"jenis": "detail", "tinggi": 270, "isi": [
+        {"field": "txtKode", "kolom": "kode", "x": 0, "y": 15, "lebar": 1000, "tinggi": 240},
+        {"field": "txtNama", "kolom": "nama", "x": 1050, "y": 15, "lebar": 2900, "tinggi": 240, "tumbuh": true},
+        {"field": "txtSaldo", "kolom": "saldo", "x": 4000, "y": 15, "lebar": 1400, "tinggi": 240, "format": "#,##0"},
+        {"garis": "garisBawah", "x1": 0, "y1": 265, "x2": 5400, "y2": 265},
+        {"garis": "garisSisi", "x1": 5450, "y1": 0, "x2": 5450, "y2": 270}]},
+      {"jenis": "kaki halaman", "tinggi": 400, "isi": [{"label": "lblKaki", "teks": "Halaman %p", "y": 100}]}
+    ]})";
+
+// A 50-character name, as long as the master windows take.
+const QString kNamaPanjang = QStringLiteral("CV Sumber Rejeki Abadi Jaya Makmur Sentosa Bogor A");
+
+DataLaporan dataNama(const QStringList& nama)
+{
+    QList<QVariantMap> baris;
+    for (const QString& n : nama)
+        baris.append({{"kode", QStringLiteral("K%1").arg(baris.size())}, {"nama", n}, {"saldo", 1000.0}});
+    return DataLaporan::dariPeta(baris, {QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("saldo")});
+}
+
+QList<TeksHalaman> teksElemen(const Halaman& h, const QString& elemen)
+{
+    QList<TeksHalaman> hasil;
+    for (const TeksHalaman& t : h.teks)
+        if (t.nama == elemen)
+            hasil.append(t);
+    return hasil;
+}
+
+TEST(LaporanTumbuh, NamaPanjangMenambahSatuBarisHanyaPadaBarisnya)
+{
+    Laporan r(TataLetak::baca(QStringLiteral("uji_tumbuh"), kLayoutTumbuh));
+    r.setData(dataNama({QStringLiteral("Toko Maju"), kNamaPanjang, QStringLiteral("Toko Jaya")}));
+    const Halaman h = r.susun().halaman.first();
+    const QList<TeksHalaman> nama = teksElemen(h, QStringLiteral("txtNama"));
+    const QList<TeksHalaman> kode = teksElemen(h, QStringLiteral("txtKode"));
+    ASSERT_EQ(nama.size(), 3);
+
+    // A short name keeps the band's height: the next row starts one band lower.
+    EXPECT_EQ(nama[0].kotak.height(), 240);
+    EXPECT_EQ(nama[1].kotak.top() - nama[0].kotak.top(), 270);
+    // The long one takes a second line, no more, and prints whole on its two lines.
+    const double lebih = nama[1].kotak.height() - 240;
+    EXPECT_GT(lebih, 100);
+    EXPECT_LT(lebih, 240);
+    QImage twip(1, 1, QImage::Format_RGB32);
+    twip.setDotsPerMeterX(int(1440 / 0.0254 + 0.5));
+    twip.setDotsPerMeterY(int(1440 / 0.0254 + 0.5));
+    const QStringList baris =
+        teksDalamKotak(nama[1], nama[1].kotak.width(), &twip, nama[1].kotak.height()).isi.split(pemisahBaris);
+    EXPECT_EQ(baris.size(), 2);
+    EXPECT_EQ(baris.join(QLatin1Char(' ')), kNamaPanjang);
+    // ... and pushes the next row down by the extra line; the code beside it stays one line high.
+    EXPECT_DOUBLE_EQ(nama[2].kotak.top() - nama[1].kotak.top(), 270 + lebih);
+    EXPECT_EQ(nama[2].kotak.height(), 240);
+    EXPECT_EQ(kode[1].kotak.height(), 240);
+    EXPECT_EQ(kode[1].kotak.top(), nama[1].kotak.top());
+    // The line under the row moves down with it, the frame line down its side stretches.
+    ASSERT_EQ(h.garis.size(), 6);
+    const double atas = nama[1].kotak.top() - 15;
+    EXPECT_EQ(h.garis[2].garis, QLineF(720, atas + 265 + lebih, 720 + 5400, atas + 265 + lebih));
+    EXPECT_EQ(h.garis[3].garis, QLineF(720 + 5450, atas, 720 + 5450, atas + 270 + lebih));
+    EXPECT_DOUBLE_EQ(h.garis[5].garis.y1(), h.garis[3].garis.y2());  // the next row's frame starts under it
+}
+
+TEST(LaporanTumbuh, BarisTumbuhTakMelewatiKakiHalaman)
+{
+    Laporan pendek(TataLetak::baca(QStringLiteral("uji_tumbuh"), kLayoutTumbuh));
+    pendek.setData(dataNama(QStringList(200, QStringLiteral("Toko Maju"))));
+    const int halamanPendek = pendek.susun().jumlahHalaman();
+    // A text longer than a page holds grows no further than a page of its own.
+    QStringList kata;
+    for (int i = 0; i < 1500; ++i)
+        kata << QStringLiteral("kata%1").arg(i);
+    struct Kasus {
+        const char* apa;
+        QStringList nama;
+    };
+    for (const Kasus& k : {Kasus{"200 nama panjang", QStringList(200, kNamaPanjang)},
+                           Kasus{"teks sepanjang halaman", {QStringLiteral("Toko Maju"), kata.join(' '), kNamaPanjang}}}) {
+        SCOPED_TRACE(k.apa);
+        Laporan r(TataLetak::baca(QStringLiteral("uji_tumbuh"), kLayoutTumbuh));
+        r.setData(dataNama(k.nama));
+        const Dokumen dok = r.susun();
+        EXPECT_EQ(dok.teksDari(QStringLiteral("txtNama")).size(), k.nama.size());
+        for (int i = 0; i < dok.jumlahHalaman(); ++i) {
+            SCOPED_TRACE(i);
+            const Halaman& h = dok.halaman[i];
+            const double kaki = teksElemen(h, QStringLiteral("lblKaki")).first().kotak.top() - 100;
+            double bawah = 0;
+            for (const TeksHalaman& t : teksElemen(h, QStringLiteral("txtNama")))
+                bawah = std::max(bawah, t.kotak.bottom());
+            for (const GarisHalaman& g : h.garis)
+                bawah = std::max(bawah, std::max(g.garis.y1(), g.garis.y2()));
+            EXPECT_LE(bawah, kaki);
+            // A page holds as many rows as fit: the next page's first would have crossed into the footer.
+            if (i + 1 < dok.jumlahHalaman())
+                EXPECT_GT(bawah + teksElemen(dok.halaman[i + 1], QStringLiteral("txtNama")).first().kotak.height() + 30,
+                          kaki);
+        }
+        if (k.nama.size() == 200)  // grown rows fill pages sooner
+            EXPECT_GT(dok.jumlahHalaman(), halamanPendek);
+        else
+            EXPECT_EQ(dok.jumlahHalaman(), 3);
+    }
+}
+
+// The sales report of short names prints as many pages as its one-line rows always did: its
+// detail band keeps its layout's height wherever a name fits on one line.
+TEST(LaporanTumbuh, NamaPendekTakMenambahHalaman)
+{
+    QList<QVariantMap> baris;
+    for (int i = 0; i < 400; ++i)
+        baris.append({{"nomor", QStringLiteral("J%1").arg(i)}, {"tanggal", QDate(2026, 3, 5)},
+                      {"pelanggan", QStringLiteral("Toko Sinar %1").arg(i)}, {"total", 1000.0}, {"hpp", 800.0},
+                      {"laba", 200.0}});
+    const DataLaporan data = DataLaporan::dariPeta(baris, {"nomor", "tanggal", "pelanggan", "total", "hpp", "laba"});
+    Laporan r = Laporan::muat(QStringLiteral("DataReport81"));
+    r.setData(data);
+    TataLetak satuBaris = TataLetak::muat(QStringLiteral("DataReport81"));
+    const int detail = satuBaris.cariBagian(JenisBagian::Detail);
+    ASSERT_GE(detail, 0);
+    ASSERT_EQ(satuBaris.bagian[detail].tinggi, 270);  // the layout's one-line band
+    for (Elemen& e : satuBaris.bagian[detail].isi)
+        e.tumbuh = false;
+    Laporan tetap(satuBaris);
+    tetap.setData(data);
+    EXPECT_EQ(r.susun().jumlahHalaman(), tetap.susun().jumlahHalaman());
 }
 
 // Rows in the order of the layout's groups (the regions one after another, the same city letters

@@ -16,6 +16,7 @@
 #include "core/panjang.h"
 #include "platform/report/lukis.h"
 #include "platform/report/tata_letak.h"
+#include "platform/report/ukur_teks.h"
 
 using namespace selvantar;
 namespace lp = platform::laporan;
@@ -43,13 +44,15 @@ int lebarPerlu(const lp::Elemen& e, const QString& isi, const QImage& twip)
 }
 
 // What the fitting rule prints of `isi` in the element's box, on its lines where it is drawn for
-// more than one (their breaks taken as spaces).
+// more than one (their breaks taken as spaces); a growing box as tall as the page layout makes it
+// for `isi`.
 QString tercetak(const lp::Elemen& e, const QString& isi, const QImage& twip)
 {
     lp::TeksHalaman t;
     t.isi = isi;
     t.huruf = e.huruf;
-    QString c = lp::teksDalamKotak(t, e.kotak.width(), &twip, e.kotak.height()).isi;
+    const double tinggi = e.kotak.height() + (e.tumbuh ? lp::tambahanTumbuh(isi, e.huruf, e.kotak.width()) : 0.0);
+    QString c = lp::teksDalamKotak(t, e.kotak.width(), &twip, tinggi).isi;
     c.replace(lp::pemisahBaris, QLatin1Char(' '));
     return c;
 }
@@ -171,8 +174,9 @@ TEST(TataLetakCetak, JumlahTerbesarTercetakUtuh)
 }
 
 // A 50-character name, as long as the master windows take (panjang::nama), in every name field of
-// every layout: printed whole (on a second line where its box has one), or cut only where the
-// name's code is printed on the same line. A list read by its names prints them whole even so.
+// every layout: printed whole (on the lines of a growing box, or of a box drawn for two), or cut
+// only where the name's code is printed on the same line. A list read by its names prints them
+// whole even so.
 TEST(TataLetakCetak, NamaUtuhAtauBersamaKodenya)
 {
     const QImage twip = perangkatTwip();

@@ -1,0 +1,2331 @@
+PRAGMA foreign_keys=OFF;
+BEGIN TRANSACTION;
+CREATE TABLE identitas_database (
+    kunci TEXT PRIMARY KEY,
+    nilai TEXT
+);
+INSERT INTO identitas_database VALUES('skema','ad1eddaaf54a3f40a9bca8241bff519862b1a94571eb807c122dbbdae11d6387');
+INSERT INTO identitas_database VALUES('aplikasi','selvantar');
+INSERT INTO identitas_database VALUES('sandi','2ed2238a1df88af08e9692e3a88df684$12535c80570b83ed198ba5b92616fc8a20434b9d6afdd2c888228eb609cd952d');
+CREATE TABLE migrasi_terpasang (
+    nama TEXT PRIMARY KEY,
+    dipasang TEXT
+);
+INSERT INTO migrasi_terpasang VALUES('20261214-laporan.sql','2026-12-18 13:04:24');
+INSERT INTO migrasi_terpasang VALUES('20261216-judul-total-pos.sql','2026-12-18 13:04:24');
+INSERT INTO migrasi_terpasang VALUES('20261216-konversi-baris-beli.sql','2026-12-18 13:04:24');
+INSERT INTO migrasi_terpasang VALUES('20261216-konversi-baris-jual.sql','2026-12-18 13:04:24');
+INSERT INTO migrasi_terpasang VALUES('20261216-nomor-baris-beli.sql','2026-12-18 13:04:24');
+INSERT INTO migrasi_terpasang VALUES('20261216-nomor-baris-jual.sql','2026-12-18 13:04:24');
+CREATE TABLE user1 (
+    "User" TEXT COLLATE NOCASE,
+    user_id TEXT COLLATE NOCASE,
+    "Password" TEXT,
+    Flag TEXT DEFAULT '',
+    kelompok TEXT DEFAULT 'a',
+    salah_sandi INTEGER NOT NULL DEFAULT 0,
+    salah_terakhir TEXT NOT NULL DEFAULT ''
+);
+INSERT INTO user1 VALUES('ADMIN','01','$argon2id$v=19$m=65536,t=2,p=1$Lt2JAfU2UX+xh+IB2dWt2w$h690evh2ygiFzfz4ArCx/VANkFhJIYsiL5nbMyCVnSk','11111111111111111111111111111111111111111111111111111111111','a',0,'');
+CREATE TABLE hitung (
+    user_id TEXT COLLATE NOCASE PRIMARY KEY,
+    GL INTEGER NOT NULL DEFAULT 0,
+    ST INTEGER NOT NULL DEFAULT 0,
+    SO INTEGER NOT NULL DEFAULT 0,
+    SR INTEGER NOT NULL DEFAULT 0,
+    PT INTEGER NOT NULL DEFAULT 0,
+    PO INTEGER NOT NULL DEFAULT 0,
+    PR INTEGER NOT NULL DEFAULT 0,
+    RN INTEGER NOT NULL DEFAULT 0,
+    RY INTEGER NOT NULL DEFAULT 0,
+    PN INTEGER NOT NULL DEFAULT 0,
+    PY INTEGER NOT NULL DEFAULT 0,
+    KM INTEGER NOT NULL DEFAULT 0,
+    BM INTEGER NOT NULL DEFAULT 0,
+    GM INTEGER NOT NULL DEFAULT 0,
+    JC INTEGER NOT NULL DEFAULT 0,
+    ct INTEGER NOT NULL DEFAULT 0,
+    pp INTEGER NOT NULL DEFAULT 0,
+    rs INTEGER NOT NULL DEFAULT 0
+);
+INSERT INTO hitung VALUES('01',18,2,0,0,4,0,0,1,0,6,2,6,0,0,0,0,0,0);
+CREATE TABLE status (
+    transaksi TEXT COLLATE NOCASE,
+    Status TEXT DEFAULT 'y'
+);
+INSERT INTO status VALUES('simpan','y');
+CREATE TABLE reset_log (
+    tanggal TEXT,
+    oleh TEXT,
+    alasan TEXT,
+    modul TEXT
+);
+CREATE TABLE tambahan (
+    aplikasi TEXT COLLATE NOCASE,
+    Status TEXT COLLATE NOCASE
+);
+INSERT INTO tambahan VALUES('retail','n');
+INSERT INTO tambahan VALUES('cekharga','n');
+INSERT INTO tambahan VALUES('cetakharga','y');
+INSERT INTO tambahan VALUES('jobcosting','n');
+INSERT INTO tambahan VALUES('hidehpp','n');
+INSERT INTO tambahan VALUES('persenjual','n');
+INSERT INTO tambahan VALUES('nilaipersenjual','0');
+INSERT INTO tambahan VALUES('barcode','13');
+INSERT INTO tambahan VALUES('closing','n');
+INSERT INTO tambahan VALUES('statusppn','y');
+INSERT INTO tambahan VALUES('includeppn','n');
+INSERT INTO tambahan VALUES('ppnbeli','11');
+INSERT INTO tambahan VALUES('includeppnbeli','n');
+INSERT INTO tambahan VALUES('nonsfp','0');
+INSERT INTO tambahan VALUES('jmlnsfp','0');
+INSERT INTO tambahan VALUES('Biaya Kirim','p1');
+INSERT INTO tambahan VALUES('0','p2');
+INSERT INTO tambahan VALUES('Biaya Kirim','p3');
+INSERT INTO tambahan VALUES('0','p4');
+INSERT INTO tambahan VALUES('PPN','p5');
+INSERT INTO tambahan VALUES('0','p6');
+INSERT INTO tambahan VALUES('PPN','p7');
+INSERT INTO tambahan VALUES('0','p8');
+INSERT INTO tambahan VALUES('26/01/26','im');
+INSERT INTO tambahan VALUES('S003','pm');
+INSERT INTO tambahan VALUES('C003','pl');
+CREATE TABLE jumlahakhir (
+    Status TEXT DEFAULT 'y'
+);
+INSERT INTO jumlahakhir VALUES('y');
+CREATE TABLE perusahaan (
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    alamat TEXT,
+    telepon TEXT,
+    fax TEXT,
+    ketua TEXT,
+    no_ketua TEXT,
+    bendahara TEXT,
+    no_bendahara TEXT,
+    manajer TEXT,
+    no_manajer TEXT,
+    lt TEXT,
+    lb TEXT,
+    ct TEXT,
+    cb TEXT,
+    rt TEXT,
+    rb TEXT
+);
+INSERT INTO perusahaan VALUES('001','TOKO MAJU JAYA','Jl. Merdeka No. 17, Bandung','022-4201234','CV','Budi Santoso','-','Sri Wahyuni','-','Andi Pratama','-','Dibuat oleh,','(..............)','Diperiksa oleh,','(..............)','Disetujui oleh,','(..............)');
+CREATE TABLE ceksetup (
+    nama TEXT COLLATE NOCASE,
+    Status TEXT DEFAULT 'b'
+);
+INSERT INTO ceksetup VALUES('setup','s');
+INSERT INTO ceksetup VALUES('perusahaan','s');
+INSERT INTO ceksetup VALUES('barang','s');
+INSERT INTO ceksetup VALUES('salesman','s');
+INSERT INTO ceksetup VALUES('pelanggan','s');
+INSERT INTO ceksetup VALUES('pemasok','s');
+CREATE TABLE jenisusaha (
+    kode TEXT COLLATE NOCASE,
+    file TEXT,
+    jenis TEXT,
+    id TEXT,
+    keterangan TEXT
+);
+INSERT INTO jenisusaha VALUES('0000','umum','DAGANG-UMUM','1','Perusahaan dagang umum (toko, grosir, distributor)');
+CREATE TABLE coa_template (
+    kodecoa TEXT COLLATE NOCASE,
+    perkiraan TEXT COLLATE NOCASE,
+    deskripsi TEXT,
+    tingkat TEXT,
+    grup TEXT,
+    grup2 TEXT,
+    grup3 TEXT,
+    saldo REAL DEFAULT 0,
+    kode TEXT,
+    kode2 TEXT,
+    tahun TEXT,
+    Link TEXT,
+    sak TEXT
+);
+INSERT INTO coa_template VALUES('0000','01.100','AKTIVA LANCAR','G','AKTIVA','','',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.110','KAS DAN BANK','SG','AKTIVA','AKTIVA LANCAR','',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.111','Kas','D','AKTIVA','AKTIVA LANCAR','KAS DAN BANK',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.112','Bank BCA','D','AKTIVA','AKTIVA LANCAR','KAS DAN BANK',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.113','Bank Mandiri','D','AKTIVA','AKTIVA LANCAR','KAS DAN BANK',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.120','PIUTANG','SG','AKTIVA','AKTIVA LANCAR','',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.121','Piutang Dagang','D','AKTIVA','AKTIVA LANCAR','PIUTANG',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.122','Giro Diterima','D','AKTIVA','AKTIVA LANCAR','PIUTANG',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.123','Uang Muka Pembelian','D','AKTIVA','AKTIVA LANCAR','PIUTANG',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.124','Piutang Kartu Kredit','D','AKTIVA','AKTIVA LANCAR','PIUTANG',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.125','Piutang Lain-lain','D','AKTIVA','AKTIVA LANCAR','PIUTANG',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.130','PERSEDIAAN','SG','AKTIVA','AKTIVA LANCAR','',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.131','Persediaan Barang Dagang','D','AKTIVA','AKTIVA LANCAR','PERSEDIAAN',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.140','PAJAK DIBAYAR DIMUKA','SG','AKTIVA','AKTIVA LANCAR','',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.141','PPN Masukan','D','AKTIVA','AKTIVA LANCAR','PAJAK DIBAYAR DIMUKA',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.200','AKTIVA TETAP','G','AKTIVA','','',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.210','HARGA PEROLEHAN AKTIVA TETAP','SG','AKTIVA','AKTIVA TETAP','',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.211','Tanah','D','AKTIVA','AKTIVA TETAP','HARGA PEROLEHAN AKTIVA TETAP',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.212','Bangunan','D','AKTIVA','AKTIVA TETAP','HARGA PEROLEHAN AKTIVA TETAP',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.213','Kendaraan','D','AKTIVA','AKTIVA TETAP','HARGA PEROLEHAN AKTIVA TETAP',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.214','Peralatan Toko','D','AKTIVA','AKTIVA TETAP','HARGA PEROLEHAN AKTIVA TETAP',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.220','AKUMULASI PENYUSUTAN','SG','AKTIVA','AKTIVA TETAP','',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.221','Akumulasi Penyusutan Bangunan','D','AKTIVA','AKTIVA TETAP','AKUMULASI PENYUSUTAN',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.222','Akumulasi Penyusutan Kendaraan','D','AKTIVA','AKTIVA TETAP','AKUMULASI PENYUSUTAN',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','01.223','Akumulasi Penyusutan Peralatan','D','AKTIVA','AKTIVA TETAP','AKUMULASI PENYUSUTAN',0.0,'n','1','',NULL,'ASET');
+INSERT INTO coa_template VALUES('0000','02.100','HUTANG LANCAR','G','HUTANG','','',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.110','HUTANG USAHA','SG','HUTANG','HUTANG LANCAR','',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.111','Hutang Dagang','D','HUTANG','HUTANG LANCAR','HUTANG USAHA',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.112','Giro Keluar Belum Cair','D','HUTANG','HUTANG LANCAR','HUTANG USAHA',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.113','Uang Muka Penjualan','D','HUTANG','HUTANG LANCAR','HUTANG USAHA',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.120','HUTANG PAJAK','SG','HUTANG','HUTANG LANCAR','',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.121','PPN Keluaran','D','HUTANG','HUTANG LANCAR','HUTANG PAJAK',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.122','Hutang PPh','D','HUTANG','HUTANG LANCAR','HUTANG PAJAK',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.130','HUTANG LAIN-LAIN','SG','HUTANG','HUTANG LANCAR','',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.131','Hutang Gaji','D','HUTANG','HUTANG LANCAR','HUTANG LAIN-LAIN',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.132','Saldo Voucher Pelanggan','D','HUTANG','HUTANG LANCAR','HUTANG LAIN-LAIN',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.200','HUTANG JANGKA PANJANG','G','HUTANG','','',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.210','HUTANG BANK','SG','HUTANG','HUTANG JANGKA PANJANG','',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','02.211','Hutang Bank Jangka Panjang','D','HUTANG','HUTANG JANGKA PANJANG','HUTANG BANK',0.0,'n','1','',NULL,'LIABILITAS');
+INSERT INTO coa_template VALUES('0000','03.100','MODAL PEMILIK','G','MODAL','','',0.0,'n','1','',NULL,'EKUITAS');
+INSERT INTO coa_template VALUES('0000','03.110','MODAL DISETOR','SG','MODAL','MODAL PEMILIK','',0.0,'n','1','',NULL,'EKUITAS');
+INSERT INTO coa_template VALUES('0000','03.111','Modal Disetor','D','MODAL','MODAL PEMILIK','MODAL DISETOR',0.0,'n','1','',NULL,'EKUITAS');
+INSERT INTO coa_template VALUES('0000','03.112','Prive','D','MODAL','MODAL PEMILIK','MODAL DISETOR',0.0,'n','1','',NULL,'EKUITAS');
+INSERT INTO coa_template VALUES('0000','03.120','SALDO LABA','SG','MODAL','MODAL PEMILIK','',0.0,'n','1','',NULL,'EKUITAS');
+INSERT INTO coa_template VALUES('0000','03.121','Laba Ditahan','D','MODAL','MODAL PEMILIK','SALDO LABA',0.0,'n','1','',NULL,'EKUITAS');
+INSERT INTO coa_template VALUES('0000','03.122','Laba Tahun Berjalan','D','MODAL','MODAL PEMILIK','SALDO LABA',0.0,'n','d','',NULL,'EKUITAS');
+INSERT INTO coa_template VALUES('0000','04.100','PENDAPATAN USAHA','G','PENDAPATAN','','',0.0,'r','a','',NULL,'PENDAPATAN');
+INSERT INTO coa_template VALUES('0000','04.110','PENJUALAN','SG','PENDAPATAN','PENDAPATAN USAHA','',0.0,'r','a','',NULL,'PENDAPATAN');
+INSERT INTO coa_template VALUES('0000','04.111','Penjualan Barang Dagang','D','PENDAPATAN','PENDAPATAN USAHA','PENJUALAN',0.0,'r','a','',NULL,'PENDAPATAN');
+INSERT INTO coa_template VALUES('0000','04.112','Retur Penjualan','D','PENDAPATAN','PENDAPATAN USAHA','PENJUALAN',0.0,'r','a','',NULL,'PENDAPATAN');
+INSERT INTO coa_template VALUES('0000','04.113','Potongan Penjualan','D','PENDAPATAN','PENDAPATAN USAHA','PENJUALAN',0.0,'r','a','',NULL,'PENDAPATAN');
+INSERT INTO coa_template VALUES('0000','04.114','Pendapatan Ongkos Kirim','D','PENDAPATAN','PENDAPATAN USAHA','PENJUALAN',0.0,'r','a','',NULL,'PENDAPATAN');
+INSERT INTO coa_template VALUES('0000','04.200','PENDAPATAN LAIN-LAIN','G','PENDAPATAN','','',0.0,'r','a','',NULL,'PENDAPATAN');
+INSERT INTO coa_template VALUES('0000','04.210','PENDAPATAN DI LUAR USAHA','SG','PENDAPATAN','PENDAPATAN LAIN-LAIN','',0.0,'r','a','',NULL,'PENDAPATAN');
+INSERT INTO coa_template VALUES('0000','04.211','Pendapatan Bunga Bank','D','PENDAPATAN','PENDAPATAN LAIN-LAIN','PENDAPATAN DI LUAR USAHA',0.0,'r','a','',NULL,'PENDAPATAN');
+INSERT INTO coa_template VALUES('0000','04.212','Pendapatan Lain-lain','D','PENDAPATAN','PENDAPATAN LAIN-LAIN','PENDAPATAN DI LUAR USAHA',0.0,'r','a','',NULL,'PENDAPATAN');
+INSERT INTO coa_template VALUES('0000','05.100','HARGA POKOK PENJUALAN','G','HPP','','',0.0,'r','b','',NULL,'BEBAN POKOK PENJUALAN');
+INSERT INTO coa_template VALUES('0000','05.110','HARGA POKOK BARANG DAGANG','SG','HPP','HARGA POKOK PENJUALAN','',0.0,'r','b','',NULL,'BEBAN POKOK PENJUALAN');
+INSERT INTO coa_template VALUES('0000','05.111','Harga Pokok Penjualan','D','HPP','HARGA POKOK PENJUALAN','HARGA POKOK BARANG DAGANG',0.0,'r','b','',NULL,'BEBAN POKOK PENJUALAN');
+INSERT INTO coa_template VALUES('0000','05.112','Selisih Persediaan','D','HPP','HARGA POKOK PENJUALAN','HARGA POKOK BARANG DAGANG',0.0,'r','b','',NULL,'BEBAN POKOK PENJUALAN');
+INSERT INTO coa_template VALUES('0000','05.113','Ongkos Kirim Pembelian','D','HPP','HARGA POKOK PENJUALAN','HARGA POKOK BARANG DAGANG',0.0,'r','b','',NULL,'BEBAN POKOK PENJUALAN');
+INSERT INTO coa_template VALUES('0000','06.100','BIAYA OPERASIONAL','G','BIAYA','','',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.110','BIAYA PENJUALAN','SG','BIAYA','BIAYA OPERASIONAL','',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.111','Biaya Iklan dan Promosi','D','BIAYA','BIAYA OPERASIONAL','BIAYA PENJUALAN',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.112','Biaya Pengiriman','D','BIAYA','BIAYA OPERASIONAL','BIAYA PENJUALAN',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.113','Biaya Voucher Pelanggan','D','BIAYA','BIAYA OPERASIONAL','BIAYA PENJUALAN',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.120','BIAYA UMUM DAN ADMINISTRASI','SG','BIAYA','BIAYA OPERASIONAL','',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.121','Biaya Gaji Karyawan','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.122','Biaya Listrik, Air dan Telepon','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.123','Biaya Sewa','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.124','Biaya Perlengkapan Kantor','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.125','Biaya Penyusutan','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.126','Biaya Administrasi Bank','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.200','BIAYA LAIN-LAIN','G','BIAYA','','',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.210','BIAYA DI LUAR USAHA','SG','BIAYA','BIAYA LAIN-LAIN','',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.211','Biaya Bunga Bank','D','BIAYA','BIAYA LAIN-LAIN','BIAYA DI LUAR USAHA',0.0,'r','c','',NULL,'BEBAN USAHA');
+INSERT INTO coa_template VALUES('0000','06.212','Biaya Lain-lain','D','BIAYA','BIAYA LAIN-LAIN','BIAYA DI LUAR USAHA',0.0,'r','c','',NULL,'BEBAN USAHA');
+CREATE TABLE penghubung_template (
+    kodecoa TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    perkiraan TEXT COLLATE NOCASE,
+    deskripsi TEXT
+);
+INSERT INTO penghubung_template VALUES('0000','bkb','05.113','Ongkos Kirim Pembelian');
+INSERT INTO penghubung_template VALUES('0000','bkj','04.114','Pendapatan Ongkos Kirim');
+INSERT INTO penghubung_template VALUES('0000','kas','01.111','Kas');
+INSERT INTO penghubung_template VALUES('0000','umb','01.123','Uang Muka Pembelian');
+INSERT INTO penghubung_template VALUES('0000','umj','02.113','Uang Muka Penjualan');
+INSERT INTO penghubung_template VALUES('0000','rl','03.122','Laba Tahun Berjalan');
+INSERT INTO penghubung_template VALUES('0000','pb','01.141','PPN Masukan');
+INSERT INTO penghubung_template VALUES('0000','pj','02.121','PPN Keluaran');
+INSERT INTO penghubung_template VALUES('0000','bg','01.122','Giro Diterima');
+INSERT INTO penghubung_template VALUES('0000','ag','06.126','Biaya Administrasi Bank');
+INSERT INTO penghubung_template VALUES('0000','hg','02.112','Giro Keluar Belum Cair');
+CREATE TABLE penghubung1_template (
+    kodecoa TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nomor TEXT COLLATE NOCASE,
+    deskripsi TEXT
+);
+INSERT INTO penghubung1_template VALUES('0000','kas','01.111','Kas');
+INSERT INTO penghubung1_template VALUES('0000','dbt','01.112','Bank BCA');
+INSERT INTO penghubung1_template VALUES('0000','krd','01.124','Piutang Kartu Kredit');
+INSERT INTO penghubung1_template VALUES('0000','lln','01.125','Piutang Lain-lain');
+INSERT INTO penghubung1_template VALUES('0000','dsk','04.113','Potongan Penjualan');
+INSERT INTO penghubung1_template VALUES('0000','ppn','02.121','PPN Keluaran');
+INSERT INTO penghubung1_template VALUES('0000','vch','02.132','Saldo Voucher Pelanggan');
+INSERT INTO penghubung1_template VALUES('0000','bvc','06.113','Biaya Voucher Pelanggan');
+CREATE TABLE TBL_DEPT_template (
+    kodecoa TEXT COLLATE NOCASE,
+    CODE_DEPT TEXT COLLATE NOCASE,
+    CODE_GROUP TEXT COLLATE NOCASE,
+    NAMA_DEPT TEXT,
+    JUMLAH_BARANG REAL DEFAULT 0
+);
+CREATE TABLE TBL_GROUP_template (
+    kodecoa TEXT COLLATE NOCASE,
+    KD_GROUP TEXT COLLATE NOCASE,
+    NM_GROUP TEXT,
+    JUMLAH_DEPT REAL DEFAULT 0,
+    JUMLAH_BARANG REAL DEFAULT 0
+);
+CREATE TABLE temp_report (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT COLLATE NOCASE,
+    t1 TEXT, t2 TEXT, t3 TEXT, t4 TEXT, t5 TEXT, t6 TEXT, t7 TEXT, t8 TEXT, t9 TEXT, t10 TEXT,
+    n1 REAL DEFAULT 0, n2 REAL DEFAULT 0, n3 REAL DEFAULT 0, n4 REAL DEFAULT 0, n5 REAL DEFAULT 0,
+    c1 REAL DEFAULT 0, c2 REAL DEFAULT 0, c3 REAL DEFAULT 0, c4 REAL DEFAULT 0, c5 REAL DEFAULT 0
+);
+CREATE TABLE coa (
+    perkiraan TEXT COLLATE NOCASE,
+    deskripsi TEXT,
+    tingkat TEXT COLLATE NOCASE,
+    grup TEXT,
+    grup2 TEXT,
+    grup3 TEXT,
+    sak TEXT,
+    kode TEXT COLLATE NOCASE,
+    kode2 TEXT COLLATE NOCASE,
+    Link TEXT COLLATE NOCASE,
+    debet1 REAL DEFAULT 0,
+    kredit1 REAL DEFAULT 0,
+    saldo1 REAL DEFAULT 0,
+    saldo REAL DEFAULT 0,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    debet2 REAL DEFAULT 0,
+    kredit2 REAL DEFAULT 0,
+    saldo2 REAL DEFAULT 0,
+    debet3 REAL DEFAULT 0,
+    kredit3 REAL DEFAULT 0,
+    saldo3 REAL DEFAULT 0,
+    b1 REAL DEFAULT 0,
+    b2 REAL DEFAULT 0,
+    b3 REAL DEFAULT 0,
+    b4 REAL DEFAULT 0,
+    b5 REAL DEFAULT 0,
+    b6 REAL DEFAULT 0,
+    b7 REAL DEFAULT 0,
+    b8 REAL DEFAULT 0,
+    b9 REAL DEFAULT 0,
+    b10 REAL DEFAULT 0,
+    b11 REAL DEFAULT 0,
+    b12 REAL DEFAULT 0,
+    tahun TEXT
+);
+INSERT INTO coa VALUES('01.100','AKTIVA LANCAR','G','AKTIVA','','','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.110','KAS DAN BANK','SG','AKTIVA','AKTIVA LANCAR','','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.111','Kas','D','AKTIVA','AKTIVA LANCAR','KAS DAN BANK','ASET','n','1',NULL,5222730.0,954840.0,4267890.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.112','Bank BCA','D','AKTIVA','AKTIVA LANCAR','KAS DAN BANK','ASET','n','1',NULL,25068000.0,0.0,25068000.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.113','Bank Mandiri','D','AKTIVA','AKTIVA LANCAR','KAS DAN BANK','ASET','n','1',NULL,15000000.0,0.0,15000000.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.120','PIUTANG','SG','AKTIVA','AKTIVA LANCAR','','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.121','Piutang Dagang','D','AKTIVA','AKTIVA LANCAR','PIUTANG','ASET','n','1',NULL,48520.0,0.0,48520.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.122','Giro Diterima','D','AKTIVA','AKTIVA LANCAR','PIUTANG','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.123','Uang Muka Pembelian','D','AKTIVA','AKTIVA LANCAR','PIUTANG','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.124','Piutang Kartu Kredit','D','AKTIVA','AKTIVA LANCAR','PIUTANG','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.125','Piutang Lain-lain','D','AKTIVA','AKTIVA LANCAR','PIUTANG','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.130','PERSEDIAAN','SG','AKTIVA','AKTIVA LANCAR','','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.131','Persediaan Barang Dagang','D','AKTIVA','AKTIVA LANCAR','PERSEDIAAN','ASET','n','1',NULL,2988700.0,225000.0,2763700.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.140','PAJAK DIBAYAR DIMUKA','SG','AKTIVA','AKTIVA LANCAR','','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.141','PPN Masukan','D','AKTIVA','AKTIVA LANCAR','PAJAK DIBAYAR DIMUKA','ASET','n','1',NULL,159940.0,0.0,159940.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.200','AKTIVA TETAP','G','AKTIVA','','','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.210','HARGA PEROLEHAN AKTIVA TETAP','SG','AKTIVA','AKTIVA TETAP','','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.211','Tanah','D','AKTIVA','AKTIVA TETAP','HARGA PEROLEHAN AKTIVA TETAP','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.212','Bangunan','D','AKTIVA','AKTIVA TETAP','HARGA PEROLEHAN AKTIVA TETAP','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.213','Kendaraan','D','AKTIVA','AKTIVA TETAP','HARGA PEROLEHAN AKTIVA TETAP','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.214','Peralatan Toko','D','AKTIVA','AKTIVA TETAP','HARGA PEROLEHAN AKTIVA TETAP','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.220','AKUMULASI PENYUSUTAN','SG','AKTIVA','AKTIVA TETAP','','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.221','Akumulasi Penyusutan Bangunan','D','AKTIVA','AKTIVA TETAP','AKUMULASI PENYUSUTAN','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.222','Akumulasi Penyusutan Kendaraan','D','AKTIVA','AKTIVA TETAP','AKUMULASI PENYUSUTAN','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('01.223','Akumulasi Penyusutan Peralatan','D','AKTIVA','AKTIVA TETAP','AKUMULASI PENYUSUTAN','ASET','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.100','HUTANG LANCAR','G','HUTANG','','','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.110','HUTANG USAHA','SG','HUTANG','HUTANG LANCAR','','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.111','Hutang Dagang','D','HUTANG','HUTANG LANCAR','HUTANG USAHA','LIABILITAS','n','1',NULL,18000.0,824800.0,806800.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.112','Giro Keluar Belum Cair','D','HUTANG','HUTANG LANCAR','HUTANG USAHA','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.113','Uang Muka Penjualan','D','HUTANG','HUTANG LANCAR','HUTANG USAHA','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.120','HUTANG PAJAK','SG','HUTANG','HUTANG LANCAR','','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.121','PPN Keluaran','D','HUTANG','HUTANG LANCAR','HUTANG PAJAK','LIABILITAS','n','1',NULL,0.0,13750.0,13750.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.122','Hutang PPh','D','HUTANG','HUTANG LANCAR','HUTANG PAJAK','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.130','HUTANG LAIN-LAIN','SG','HUTANG','HUTANG LANCAR','','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.131','Hutang Gaji','D','HUTANG','HUTANG LANCAR','HUTANG LAIN-LAIN','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.132','Saldo Voucher Pelanggan','D','HUTANG','HUTANG LANCAR','HUTANG LAIN-LAIN','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.200','HUTANG JANGKA PANJANG','G','HUTANG','','','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.210','HUTANG BANK','SG','HUTANG','HUTANG JANGKA PANJANG','','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('02.211','Hutang Bank Jangka Panjang','D','HUTANG','HUTANG JANGKA PANJANG','HUTANG BANK','LIABILITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('03.100','MODAL PEMILIK','G','MODAL','','','EKUITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('03.110','MODAL DISETOR','SG','MODAL','MODAL PEMILIK','','EKUITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('03.111','Modal Disetor','D','MODAL','MODAL PEMILIK','MODAL DISETOR','EKUITAS','n','1',NULL,0.0,46432000.0,46432000.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('03.112','Prive','D','MODAL','MODAL PEMILIK','MODAL DISETOR','EKUITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('03.120','SALDO LABA','SG','MODAL','MODAL PEMILIK','','EKUITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('03.121','Laba Ditahan','D','MODAL','MODAL PEMILIK','SALDO LABA','EKUITAS','n','1',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('03.122','Laba Tahun Berjalan','D','MODAL','MODAL PEMILIK','SALDO LABA','EKUITAS','n','d',NULL,0.0,55500.0,55500.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('04.100','PENDAPATAN USAHA','G','PENDAPATAN','','','PENDAPATAN','r','a',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('04.110','PENJUALAN','SG','PENDAPATAN','PENDAPATAN USAHA','','PENDAPATAN','r','a',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('04.111','Penjualan Barang Dagang','D','PENDAPATAN','PENDAPATAN USAHA','PENJUALAN','PENDAPATAN','r','a',NULL,0.0,281000.0,281000.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('04.112','Retur Penjualan','D','PENDAPATAN','PENDAPATAN USAHA','PENJUALAN','PENDAPATAN','r','a',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('04.113','Potongan Penjualan','D','PENDAPATAN','PENDAPATAN USAHA','PENJUALAN','PENDAPATAN','r','a',NULL,500.0,0.0,-500.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('04.114','Pendapatan Ongkos Kirim','D','PENDAPATAN','PENDAPATAN USAHA','PENJUALAN','PENDAPATAN','r','a',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('04.200','PENDAPATAN LAIN-LAIN','G','PENDAPATAN','','','PENDAPATAN','r','a',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('04.210','PENDAPATAN DI LUAR USAHA','SG','PENDAPATAN','PENDAPATAN LAIN-LAIN','','PENDAPATAN','r','a',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('04.211','Pendapatan Bunga Bank','D','PENDAPATAN','PENDAPATAN LAIN-LAIN','PENDAPATAN DI LUAR USAHA','PENDAPATAN','r','a',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('04.212','Pendapatan Lain-lain','D','PENDAPATAN','PENDAPATAN LAIN-LAIN','PENDAPATAN DI LUAR USAHA','PENDAPATAN','r','a',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('05.100','HARGA POKOK PENJUALAN','G','HPP','','','BEBAN POKOK PENJUALAN','r','b',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('05.110','HARGA POKOK BARANG DAGANG','SG','HPP','HARGA POKOK PENJUALAN','','BEBAN POKOK PENJUALAN','r','b',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('05.111','Harga Pokok Penjualan','D','HPP','HARGA POKOK PENJUALAN','HARGA POKOK BARANG DAGANG','BEBAN POKOK PENJUALAN','r','b',NULL,225000.0,0.0,225000.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('05.112','Selisih Persediaan','D','HPP','HARGA POKOK PENJUALAN','HARGA POKOK BARANG DAGANG','BEBAN POKOK PENJUALAN','r','b',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('05.113','Ongkos Kirim Pembelian','D','HPP','HARGA POKOK PENJUALAN','HARGA POKOK BARANG DAGANG','BEBAN POKOK PENJUALAN','r','b',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.100','BIAYA OPERASIONAL','G','BIAYA','','','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.110','BIAYA PENJUALAN','SG','BIAYA','BIAYA OPERASIONAL','','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.111','Biaya Iklan dan Promosi','D','BIAYA','BIAYA OPERASIONAL','BIAYA PENJUALAN','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.112','Biaya Pengiriman','D','BIAYA','BIAYA OPERASIONAL','BIAYA PENJUALAN','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.113','Biaya Voucher Pelanggan','D','BIAYA','BIAYA OPERASIONAL','BIAYA PENJUALAN','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.120','BIAYA UMUM DAN ADMINISTRASI','SG','BIAYA','BIAYA OPERASIONAL','','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.121','Biaya Gaji Karyawan','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.122','Biaya Listrik, Air dan Telepon','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.123','Biaya Sewa','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.124','Biaya Perlengkapan Kantor','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.125','Biaya Penyusutan','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.126','Biaya Administrasi Bank','D','BIAYA','BIAYA OPERASIONAL','BIAYA UMUM DAN ADMINISTRASI','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.200','BIAYA LAIN-LAIN','G','BIAYA','','','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.210','BIAYA DI LUAR USAHA','SG','BIAYA','BIAYA LAIN-LAIN','','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.211','Biaya Bunga Bank','D','BIAYA','BIAYA LAIN-LAIN','BIAYA DI LUAR USAHA','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+INSERT INTO coa VALUES('06.212','Biaya Lain-lain','D','BIAYA','BIAYA LAIN-LAIN','BIAYA DI LUAR USAHA','BEBAN USAHA','r','c',NULL,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,'');
+CREATE TABLE psak (
+    grup TEXT,
+    sak TEXT
+);
+INSERT INTO psak VALUES('AKTIVA','ASET');
+INSERT INTO psak VALUES('HUTANG','LIABILITAS');
+INSERT INTO psak VALUES('MODAL','EKUITAS');
+INSERT INTO psak VALUES('PENDAPATAN','PENDAPATAN');
+INSERT INTO psak VALUES('HPP','BEBAN POKOK PENJUALAN');
+INSERT INTO psak VALUES('BIAYA','BEBAN USAHA');
+CREATE TABLE coakelompok (
+    kelompok TEXT,
+    sak TEXT,
+    kode TEXT COLLATE NOCASE
+);
+INSERT INTO coakelompok VALUES('AKTIVA','ASET','n');
+INSERT INTO coakelompok VALUES('HUTANG','LIABILITAS','n');
+INSERT INTO coakelompok VALUES('MODAL','EKUITAS','n');
+INSERT INTO coakelompok VALUES('PENDAPATAN','PENDAPATAN','r');
+INSERT INTO coakelompok VALUES('HPP','BEBAN POKOK PENJUALAN','r');
+INSERT INTO coakelompok VALUES('BIAYA','BEBAN USAHA','r');
+CREATE TABLE penghubung (
+    kode TEXT COLLATE NOCASE,
+    perkiraan TEXT COLLATE NOCASE,
+    deskripsi TEXT
+);
+INSERT INTO penghubung VALUES('bkb','05.113','Ongkos Kirim Pembelian');
+INSERT INTO penghubung VALUES('bkj','04.114','Pendapatan Ongkos Kirim');
+INSERT INTO penghubung VALUES('kas','01.111','Kas');
+INSERT INTO penghubung VALUES('umb','01.123','Uang Muka Pembelian');
+INSERT INTO penghubung VALUES('umj','02.113','Uang Muka Penjualan');
+INSERT INTO penghubung VALUES('rl','03.122','Laba Tahun Berjalan');
+INSERT INTO penghubung VALUES('pb','01.141','PPN Masukan');
+INSERT INTO penghubung VALUES('pj','02.121','PPN Keluaran');
+INSERT INTO penghubung VALUES('bg','01.122','Giro Diterima');
+INSERT INTO penghubung VALUES('ag','06.126','Biaya Administrasi Bank');
+INSERT INTO penghubung VALUES('hg','02.112','Giro Keluar Belum Cair');
+CREATE TABLE penghubung1 (
+    kode TEXT COLLATE NOCASE,
+    nomor TEXT COLLATE NOCASE,
+    deskripsi TEXT
+);
+INSERT INTO penghubung1 VALUES('kas','01.111','Kas');
+INSERT INTO penghubung1 VALUES('dbt','01.112','Bank BCA');
+INSERT INTO penghubung1 VALUES('krd','01.124','Piutang Kartu Kredit');
+INSERT INTO penghubung1 VALUES('lln','01.125','Piutang Lain-lain');
+INSERT INTO penghubung1 VALUES('dsk','04.113','Potongan Penjualan');
+INSERT INTO penghubung1 VALUES('ppn','02.121','PPN Keluaran');
+INSERT INTO penghubung1 VALUES('vch','02.132','Saldo Voucher Pelanggan');
+INSERT INTO penghubung1 VALUES('bvc','06.113','Biaya Voucher Pelanggan');
+CREATE TABLE hjurnal (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT,
+    keterangan TEXT,
+    jumlah REAL DEFAULT 0,
+    kode TEXT COLLATE NOCASE,
+    Status TEXT COLLATE NOCASE
+);
+INSERT INTO hjurnal VALUES('GL0126010001','2026-01-01','Saldo Awal','Saldo Awal',46432000.0,'um','e');
+INSERT INTO hjurnal VALUES('GL0126010002','2026-01-20','Import','Penjualan kasir',0.0,'pj','');
+INSERT INTO hjurnal VALUES('GL0126010003','2026-01-20','Import','Penjualan kasir',0.0,'hpp','');
+INSERT INTO hjurnal VALUES('GL0126010004','2026-01-21','Import','Penjualan kasir',0.0,'pj','');
+INSERT INTO hjurnal VALUES('GL0126010005','2026-01-21','Import','Penjualan kasir',0.0,'hpp','');
+INSERT INTO hjurnal VALUES('GL0126010006','2026-01-22','ST0126010001','Penjualan',48520.0,'pj','');
+INSERT INTO hjurnal VALUES('GL0126010007','2026-01-22','ST0126010001','Penjualan',38000.0,'hpp','');
+INSERT INTO hjurnal VALUES('GL0126010008','2026-01-22','ST0126010002','Penjualan',67710.0,'pj','');
+INSERT INTO hjurnal VALUES('GL0126010009','2026-01-22','ST0126010002','Penjualan',50000.0,'hpp','');
+INSERT INTO hjurnal VALUES('GL0126010010','2026-01-23','PT0126010001','Pembelian',277500.0,'pb','');
+INSERT INTO hjurnal VALUES('GL0126010011','2026-01-23','PT0126010002','Pembelian',180400.0,'pb','');
+INSERT INTO hjurnal VALUES('GL0126010012','2026-01-24','Import','Penjualan kasir',0.0,'pj','');
+INSERT INTO hjurnal VALUES('GL0126010013','2026-01-25','PY0126010001','Pembayaran',9000.0,'ht','');
+INSERT INTO hjurnal VALUES('GL0126010014','2026-01-26','Import','Penjualan kasir',0.0,'pj','');
+INSERT INTO hjurnal VALUES('GL0126010015','2026-01-26','Import','Penjualan kasir',0.0,'hpp','');
+INSERT INTO hjurnal VALUES('GL0126010016','2026-01-27','PY0126010002','Pembayaran',9000.0,'ht','');
+INSERT INTO hjurnal VALUES('GL0126010017','2026-01-28','PT0126010003','Pembelian',599400.0,'pb','');
+INSERT INTO hjurnal VALUES('GL0126010018','2026-01-30','PT0126010004','Pembelian',659340.0,'pb','');
+CREATE TABLE djurnal (
+    ID INTEGER PRIMARY KEY,
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    perkiraan TEXT COLLATE NOCASE,
+    deskripsi TEXT,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    valid TEXT COLLATE NOCASE,
+    saldo REAL DEFAULT 0
+);
+INSERT INTO djurnal VALUES(1,'GL0126010001','2026-01-01','01.111','Kas',5000000.0,0.0,'Belum',5000000.0);
+INSERT INTO djurnal VALUES(2,'GL0126010001','2026-01-01','01.112','Bank BCA',25000000.0,0.0,'Belum',25000000.0);
+INSERT INTO djurnal VALUES(3,'GL0126010001','2026-01-01','01.113','Bank Mandiri',15000000.0,0.0,'Belum',15000000.0);
+INSERT INTO djurnal VALUES(4,'GL0126010001','2026-01-01','01.131','Persediaan Barang Dagang',1432000.0,0.0,'Belum',1432000.0);
+INSERT INTO djurnal VALUES(5,'GL0126010001','2026-01-01','03.111','Modal Disetor',0.0,46432000.0,'Belum',46432000.0);
+INSERT INTO djurnal VALUES(6,'GL0126010002','2026-01-20','01.111','Kas',38500.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(7,'GL0126010002','2026-01-20','01.112','Bank BCA',68000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(8,'GL0126010002','2026-01-20','04.111','Penjualan Barang Dagang',0.0,106500.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(9,'GL0126010003','2026-01-20','05.111','Harga Pokok Penjualan',93000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(10,'GL0126010003','2026-01-20','01.131','Persediaan Barang Dagang',0.0,93000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(11,'GL0126010004','2026-01-21','01.111','Kas',14500.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(12,'GL0126010004','2026-01-21','04.113','Potongan Penjualan',500.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(13,'GL0126010004','2026-01-21','04.111','Penjualan Barang Dagang',0.0,15000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(14,'GL0126010005','2026-01-21','05.111','Harga Pokok Penjualan',11000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(15,'GL0126010005','2026-01-21','01.131','Persediaan Barang Dagang',0.0,11000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(16,'GL0126010006','2026-01-22','01.121','Piutang Dagang',48520.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(17,'GL0126010006','2026-01-22','02.121','PPN Keluaran',0.0,3520.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(18,'GL0126010006','2026-01-22','04.111','Penjualan Barang Dagang',0.0,45000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(19,'GL0126010007','2026-01-22','05.111','Harga Pokok Penjualan',38000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(20,'GL0126010007','2026-01-22','01.131','Persediaan Barang Dagang',0.0,38000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(21,'GL0126010008','2026-01-22','01.111','Kas',67710.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(22,'GL0126010008','2026-01-22','02.121','PPN Keluaran',0.0,6710.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(23,'GL0126010008','2026-01-22','04.111','Penjualan Barang Dagang',0.0,61000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(24,'GL0126010009','2026-01-22','05.111','Harga Pokok Penjualan',50000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(25,'GL0126010009','2026-01-22','01.131','Persediaan Barang Dagang',0.0,50000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(26,'GL0126010010','2026-01-23','01.131','Persediaan Barang Dagang',257700.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(27,'GL0126010010','2026-01-23','01.141','PPN Masukan',19800.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(28,'GL0126010010','2026-01-23','01.111','Kas',0.0,277500.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(29,'GL0126010011','2026-01-23','01.131','Persediaan Barang Dagang',165000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(30,'GL0126010011','2026-01-23','01.141','PPN Masukan',15400.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(31,'GL0126010011','2026-01-23','02.111','Hutang Dagang',0.0,180400.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(32,'GL0126010012','2026-01-24','01.111','Kas',24000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(33,'GL0126010012','2026-01-24','04.111','Penjualan Barang Dagang',0.0,6000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(34,'GL0126010012','2026-01-24','02.111','Hutang Dagang',0.0,18000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(35,'GL0126010013','2026-01-25','02.111','Hutang Dagang',9000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(36,'GL0126010013','2026-01-25','01.111','Kas',0.0,9000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(37,'GL0126010014','2026-01-26','01.111','Kas',78020.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(38,'GL0126010014','2026-01-26','04.111','Penjualan Barang Dagang',0.0,47500.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(39,'GL0126010014','2026-01-26','02.111','Hutang Dagang',0.0,27000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(40,'GL0126010014','2026-01-26','02.121','PPN Keluaran',0.0,3520.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(41,'GL0126010015','2026-01-26','05.111','Harga Pokok Penjualan',33000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(42,'GL0126010015','2026-01-26','01.131','Persediaan Barang Dagang',0.0,33000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(43,'GL0126010016','2026-01-27','02.111','Hutang Dagang',9000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(44,'GL0126010016','2026-01-27','01.111','Kas',0.0,9000.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(45,'GL0126010017','2026-01-28','01.131','Persediaan Barang Dagang',540000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(46,'GL0126010017','2026-01-28','01.141','PPN Masukan',59400.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(47,'GL0126010017','2026-01-28','02.111','Hutang Dagang',0.0,599400.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(48,'GL0126010018','2026-01-30','01.131','Persediaan Barang Dagang',594000.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(49,'GL0126010018','2026-01-30','01.141','PPN Masukan',65340.0,0.0,'Belum',0.0);
+INSERT INTO djurnal VALUES(50,'GL0126010018','2026-01-30','01.111','Kas',0.0,659340.0,'Belum',0.0);
+CREATE TABLE editjurnal (
+    ID INTEGER PRIMARY KEY,
+    user_id TEXT COLLATE NOCASE,
+    perkiraan TEXT COLLATE NOCASE,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0
+);
+CREATE TABLE Jurnalsalah (
+    ID INTEGER PRIMARY KEY,
+    user_id TEXT COLLATE NOCASE,
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT,
+    keterangan TEXT,
+    selisih REAL DEFAULT 0
+);
+CREATE TABLE barang (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    kode TEXT COLLATE NOCASE NOT NULL,
+    nama TEXT DEFAULT '',
+    barcode TEXT COLLATE NOCASE DEFAULT '',
+    nunit TEXT COLLATE NOCASE DEFAULT 'PCS',
+    bunit TEXT COLLATE NOCASE DEFAULT 'PCS',
+    konversi REAL DEFAULT 1,
+    jumlah_akhir REAL DEFAULT 0,
+    jumlah_etalase REAL DEFAULT 0,
+    stok_min REAL DEFAULT 1,
+    jumlah_awal REAL DEFAULT 0,
+    jumlah_beli REAL DEFAULT 0,
+    total_beli REAL DEFAULT 0,
+    masuk REAL DEFAULT 0,
+    keluar REAL DEFAULT 0,
+    tgl_beli TEXT,
+    manual REAL DEFAULT 0,
+    manual_e REAL DEFAULT 0,
+    beda REAL DEFAULT 0,
+    beda_e REAL DEFAULT 0,
+    stock_mobile REAL DEFAULT 0,
+    stock_mobile_e REAL DEFAULT 0,
+    slow TEXT DEFAULT 'N',
+    harga_beli REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    harga_jual REAL DEFAULT 0,
+    harga_jualBig REAL DEFAULT 0,
+    harga_jual1 REAL DEFAULT 0,
+    harga_jual2 REAL DEFAULT 0,
+    harga_jualBig2 REAL DEFAULT 0,
+    harga_jualBig3 REAL DEFAULT 0,
+    discount REAL DEFAULT 0,
+    perkiraan_barang TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi_barang TEXT DEFAULT '',
+    perkiraan_pendapatan TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi_pendapatan TEXT DEFAULT '',
+    perkiraan_hpp TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi_hpp TEXT DEFAULT '',
+    Status TEXT COLLATE NOCASE DEFAULT 'Aktif',
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
+    ppn TEXT COLLATE NOCASE,
+    KD_GROUP TEXT COLLATE NOCASE DEFAULT '999',
+    kd_dept TEXT COLLATE NOCASE DEFAULT '999',
+    kd_pemasok TEXT COLLATE NOCASE DEFAULT 'CASH',
+    keterangan1 TEXT DEFAULT '',
+    keterangan2 TEXT DEFAULT '',
+    keterangan3 TEXT DEFAULT ''
+);
+INSERT INTO barang VALUES(1,'B001','Gula Pasir 1 kg','','PCS','DUS',12.0,66.0,0.0,12.0,24.0,43.0,734000.0,67.0,13.0,'2026-01-30',0.0,0.0,0.0,0.0,0.0,0.0,'N',18000.0,16000.0,16000.0,186000.0,15500.0,15000.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n','y','999','999','CASH','','','');
+INSERT INTO barang VALUES(2,'B002','Minyak Goreng 2 L','','PCS','DUS',6.0,36.0,0.0,6.0,14.0,24.0,720000.0,24.0,2.0,'2026-01-28',0.0,0.0,0.0,0.0,0.0,0.0,'N',30000.0,30000.0,34000.0,198000.0,33000.0,32500.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n','y','999','999','CASH','','','');
+INSERT INTO barang VALUES(3,'B003','Teh Celup isi 25','','PCS','PCS',1.0,32.0,0.0,10.0,31.0,5.0,25000.0,5.0,4.0,'2026-01-23',0.0,0.0,0.0,0.0,0.0,0.0,'N',5000.0,5000.0,6500.0,6500.0,6300.0,6000.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n','n','999','999','CASH','','','');
+INSERT INTO barang VALUES(4,'B004','Sabun Mandi 90 g','','PCS','LSN',12.0,-2.0,0.0,12.0,50.0,0.0,0.0,0.0,52.0,NULL,0.0,0.0,0.0,0.0,0.0,0.0,'N',3000.0,3000.0,4000.0,45000.0,3800.0,3600.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n',NULL,'999','999','CASH','','','');
+INSERT INTO barang VALUES(5,'B005','Air Mineral 600 ml','','BTL','DUS',20.0,48.0,0.0,24.0,50.0,24.0,77700.0,24.0,2.0,'2026-01-23',0.0,0.0,0.0,0.0,0.0,0.0,'N',3237.4999999999999999,2745.8333333333334849,3500.0,78000.0,3300.0,3000.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','n','y','999','999','CASH','','','');
+INSERT INTO barang VALUES(6,'B006','Keripik Titipan','','PCS','PCS',1.0,7.0,0.0,1.0,10.0,0.0,0.0,0.0,3.0,NULL,0.0,0.0,0.0,0.0,0.0,0.0,'N',9000.0,0.0,12000.0,12000.0,0.0,0.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','y',NULL,'999','999','S002','','','');
+INSERT INTO barang VALUES(7,'B007','Kacang Titipan','','PCS','PCS',1.0,8.0,0.0,1.0,10.0,0.0,0.0,0.0,2.0,NULL,0.0,0.0,0.0,0.0,0.0,0.0,'N',9000.0,0.0,12000.0,12000.0,0.0,0.0,0.0,0.0,0.0,'01.131','Persediaan Barang Dagang','04.111','Penjualan Barang Dagang','05.111','Harga Pokok Penjualan','Aktif','y',NULL,'999','999','S001','','','');
+CREATE TABLE TBL_GROUP (
+    KD_GROUP TEXT COLLATE NOCASE,
+    NM_GROUP TEXT,
+    JUMLAH_DEPT REAL DEFAULT 0,
+    JUMLAH_BARANG REAL DEFAULT 0
+);
+INSERT INTO TBL_GROUP VALUES('999','UMUM',1.0,0.0);
+CREATE TABLE TBL_DEPT (
+    CODE_DEPT TEXT COLLATE NOCASE,
+    CODE_GROUP TEXT COLLATE NOCASE,
+    NAMA_DEPT TEXT,
+    JUMLAH_BARANG REAL DEFAULT 0
+);
+INSERT INTO TBL_DEPT VALUES('999','999','UMUM',0.0);
+CREATE TABLE keluar_masuk2 (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    inv_code TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT COLLATE NOCASE,
+    nama TEXT,
+    namaP TEXT,
+    satuan TEXT,
+    waktu TEXT,
+    masuk REAL DEFAULT 0,
+    keluar REAL DEFAULT 0,
+    harga REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    nomor TEXT COLLATE NOCASE
+);
+INSERT INTO keluar_masuk2 VALUES(1,'B001','2026-01-10','000000','Gula Pasir 1 kg','Edit (Gd) by: ADMIN','PCS','09:15:00',24.0,0.0,14000.0,48.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(2,'B001','2026-01-15','000000','Gula Pasir 1 kg','Edit (Gd) by: ADMIN','PCS','16:40:12',0.0,6.0,14000.0,42.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(3,'B004','2026-01-20','000000','Sabun Mandi 90 g','Edit (Gd) by: ADMIN','PCS','10:05:30',0.0,2.0,3000.0,48.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(4,'B001','2026-01-20','K1-260120-0001','Gula Pasir 1 kg','UMUM','PCS','08:15:10',0.0,2.0,16000.0,40.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(5,'B003','2026-01-20','K1-260120-0001','Teh Celup isi 25','UMUM','PCS','08:15:12',0.0,1.0,6500.0,30.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(6,'B002','2026-01-20','K1-260120-0002','Minyak Goreng 2 L','Toko Sinar Jaya','PCS','10:42:03',0.0,2.0,34000.0,12.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(7,'B004','2026-01-21','K1-260121-0001','Sabun Mandi 90 g','UMUM','PCS','09:05:44',0.0,2.0,4000.0,46.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(8,'B005','2026-01-21','K1-260121-0001','Air Mineral 600 ml','UMUM','BTL','09:05:50',0.0,2.0,3500.0,48.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(9,'B001','2026-01-22','ST0126010001','Gula Pasir 1 kg','Toko Sinar Jaya','PCS','09:00:00',0.0,2.0,16000.0,38.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(10,'B003','2026-01-22','ST0126010001','Teh Celup isi 25','Toko Sinar Jaya','PCS','09:00:00',0.0,2.0,6500.0,28.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(11,'B001','2026-01-22','ST0126010002','Gula Pasir 1 kg','Warung Bu Yati','PCS','09:00:00',0.0,1.0,16000.0,37.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(12,'B004','2026-01-22','ST0126010002','Sabun Mandi 90 g','Warung Bu Yati','LSN','09:00:00',0.0,12.0,3750.0,34.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(13,'B002','2026-01-23','PT0126010001','Minyak Goreng 2 L','PT Sumber Pangan Sejahtera','PCS','09:00:00',6.0,0.0,33300.0,18.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(14,'B005','2026-01-23','PT0126010001','Air Mineral 600 ml','PT Sumber Pangan Sejahtera','DUS','09:00:00',24.0,0.0,3237.4999999999999999,72.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(15,'B001','2026-01-23','PT0126010002','Gula Pasir 1 kg','PT Sumber Pangan Sejahtera','PCS','09:00:00',10.0,0.0,15540.0,47.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(16,'B003','2026-01-23','PT0126010002','Teh Celup isi 25','PT Sumber Pangan Sejahtera','PCS','09:00:00',5.0,0.0,5000.0,33.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(17,'B006','2026-01-24','KA-260124-0001','Keripik Titipan','UMUM','PCS','10:00:00',0.0,1.0,12000.0,9.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(18,'B007','2026-01-24','KA-260124-0001','Kacang Titipan','UMUM','PCS','10:00:00',0.0,1.0,12000.0,9.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(19,'B006','2026-01-26','KA-260126-0001','Keripik Titipan','UMUM','PCS','10:00:00',0.0,2.0,12000.0,7.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(20,'B007','2026-01-26','KA-260126-0001','Kacang Titipan','UMUM','PCS','10:00:00',0.0,1.0,12000.0,8.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(21,'B001','2026-01-26','KA-260126-0002','Gula Pasir 1 kg','UMUM','PCS','11:00:00',0.0,2.0,16000.0,45.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(22,'B003','2026-01-26','KA-260126-0002','Teh Celup isi 25','UMUM','PCS','11:00:00',0.0,1.0,6500.0,32.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(23,'B002','2026-01-28','PT0126010003','Minyak Goreng 2 L','PT Sumber Pangan Sejahtera','DUS','09:00:00',18.0,0.0,30000.0,36.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(24,'B004','2026-01-29','KA-260129-0001','Sabun Mandi 90 g','UMUM','LSN','09:00:00',0.0,12.0,3750.0,22.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(25,'B004','2026-01-29','KA-260129-0001','Sabun Mandi 90 g','UMUM','LSN','09:00:00',0.0,24.0,3750.0,-2.0,0.0,NULL);
+INSERT INTO keluar_masuk2 VALUES(26,'B001','2026-01-30','PT0126010004','Gula Pasir 1 kg','PT Sumber Pangan Sejahtera','PCS','09:00:00',33.0,0.0,18000.0,66.0,0.0,NULL);
+CREATE TABLE TBL_TRANSAKSI (
+    KD_TRANSAKSI TEXT COLLATE NOCASE,
+    KD_COUNTER TEXT COLLATE NOCASE,
+    KD_KASIR TEXT COLLATE NOCASE,
+    KD_SALES TEXT COLLATE NOCASE,
+    TGL_TRANSAKSI TEXT,
+    waktu,
+    kd_pelanggan TEXT COLLATE NOCASE,
+    pelanggan TEXT,
+    total REAL DEFAULT 0,
+    cara_bayar TEXT COLLATE NOCASE,
+    pembayaran REAL DEFAULT 0,
+    Dibayar REAL DEFAULT 0,
+    KEMBALI REAL DEFAULT 0,
+    nilaidiscglobal REAL DEFAULT 0,
+    kembalidisc REAL DEFAULT 0,
+    voucher REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    harian,
+    bulanan,
+    keterangan TEXT,
+    keterangan2 TEXT,
+    Status TEXT COLLATE NOCASE DEFAULT 'b',
+    status2 TEXT COLLATE NOCASE,
+    closing TEXT COLLATE NOCASE DEFAULT 'b'
+);
+INSERT INTO TBL_TRANSAKSI VALUES('KA-260129-0001','C1','K1',NULL,'2026-01-29','09:00:00','UMUM','UMUM',135000.0,'Kas',135000.0,135000.0,0.0,0.0,0.0,0.0,0.0,108000.0,NULL,NULL,NULL,NULL,'b',NULL,'s');
+INSERT INTO TBL_TRANSAKSI VALUES('KA-260129-0002','C1','K1',NULL,'2026-01-29','10:00:00','UMUM','UMUM',186000.0,'Kas',186000.0,186000.0,0.0,0.0,0.0,0.0,0.0,168000.0,NULL,NULL,NULL,NULL,'b',NULL,'s');
+INSERT INTO TBL_TRANSAKSI VALUES('KA-260129-0003','C1','K1',NULL,'2026-01-29','11:00:00','UMUM','UMUM',78000.0,'Kas',78000.0,78000.0,0.0,0.0,0.0,0.0,0.0,0.0,NULL,NULL,NULL,NULL,'b',NULL,'s');
+CREATE TABLE TDL_DETAILTRANSAKSI (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    KD_TRANSAKSI TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    barcode TEXT,
+    JUMLAH_BARANG REAL DEFAULT 0,
+    satuan TEXT,
+    HARGA_BARANG REAL DEFAULT 0,
+    discount REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
+    kd_pemasok TEXT COLLATE NOCASE,
+    retur,
+    harian,
+    bulanan,
+    waktu,
+    sisa REAL DEFAULT 0,
+    Status TEXT COLLATE NOCASE DEFAULT 'b'
+);
+INSERT INTO TDL_DETAILTRANSAKSI VALUES(12,'KA-260129-0001','B004','Sabun Mandi 90 g',NULL,1.0,'LSN',45000.0,0.0,36000.0,0.0,'n',NULL,NULL,NULL,NULL,'09:00:00',22.0,'s');
+INSERT INTO TDL_DETAILTRANSAKSI VALUES(13,'KA-260129-0001','B004','Sabun Mandi 90 g',NULL,2.0,'LSN',45000.0,0.0,72000.0,0.0,'n',NULL,NULL,NULL,NULL,'09:00:00',-2.0,'s');
+INSERT INTO TDL_DETAILTRANSAKSI VALUES(14,'KA-260129-0002','B001','Gula Pasir 1 kg',NULL,1.0,'DUS',186000.0,0.0,168000.0,0.0,'n',NULL,NULL,NULL,NULL,'10:00:00',33.0,'b');
+INSERT INTO TDL_DETAILTRANSAKSI VALUES(15,'KA-260129-0003','B005','Air Mineral 600 ml',NULL,1.0,'DUS',78000.0,0.0,0.0,0.0,'n',NULL,NULL,NULL,NULL,'11:00:00',48.0,'b');
+CREATE TABLE TBL_TRANSAKSIHIS (
+    KD_TRANSAKSI TEXT COLLATE NOCASE,
+    KD_COUNTER TEXT COLLATE NOCASE,
+    KD_KASIR TEXT COLLATE NOCASE,
+    KD_SALES TEXT COLLATE NOCASE,
+    TGL_TRANSAKSI TEXT,
+    pembayaran REAL DEFAULT 0,
+    Dibayar REAL DEFAULT 0,
+    waktu,
+    KEMBALI REAL DEFAULT 0,
+    harian,
+    bulanan,
+    nilaidiscglobal REAL DEFAULT 0,
+    kembalidisc REAL DEFAULT 0,
+    voucher REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    kd_pelanggan TEXT COLLATE NOCASE,
+    Status TEXT COLLATE NOCASE DEFAULT 'b',
+    pelanggan TEXT,
+    hpp REAL DEFAULT 0,
+    cara_bayar TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    keterangan2 TEXT,
+    ppn REAL DEFAULT 0,
+    status2 TEXT COLLATE NOCASE,
+    no_jurnal TEXT COLLATE NOCASE
+);
+INSERT INTO TBL_TRANSAKSIHIS VALUES('KA-260126-0001','C1','K1',NULL,'2026-01-26',36000.0,36000.0,'10:00:00',0.0,NULL,NULL,0.0,0.0,0.0,36000.0,'UMUM','s','UMUM',27000.0,'Kas',NULL,NULL,0.0,'a','GL0126010015');
+INSERT INTO TBL_TRANSAKSIHIS VALUES('KA-260126-0002','C1','K1',NULL,'2026-01-26',42020.0,42020.0,'11:00:00',0.0,NULL,NULL,0.0,0.0,0.0,42020.0,'UMUM','s','UMUM',33000.0,'Kas',NULL,NULL,3520.0,'a','GL0126010015');
+CREATE TABLE TDL_DETAILTRANSAKSIHIS (
+    KD_TRANSAKSI TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    HARGA_BARANG REAL DEFAULT 0,
+    discount REAL DEFAULT 0,
+    JUMLAH_BARANG REAL DEFAULT 0,
+    barcode TEXT,
+    harian,
+    bulanan,
+    retur,
+    satuan TEXT,
+    Status TEXT COLLATE NOCASE DEFAULT 'b',
+    hpp REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
+    kd_pemasok TEXT COLLATE NOCASE
+);
+INSERT INTO TDL_DETAILTRANSAKSIHIS VALUES('KA-260126-0001','B006','Keripik Titipan',12000.0,0.0,2.0,NULL,NULL,NULL,NULL,'PCS','s',18000.0,0.0,'y','S002');
+INSERT INTO TDL_DETAILTRANSAKSIHIS VALUES('KA-260126-0001','B007','Kacang Titipan',12000.0,0.0,1.0,NULL,NULL,NULL,NULL,'PCS','s',9000.0,0.0,'y','S001');
+INSERT INTO TDL_DETAILTRANSAKSIHIS VALUES('KA-260126-0002','B001','Gula Pasir 1 kg',16000.0,0.0,2.0,NULL,NULL,NULL,NULL,'PCS','s',28000.0,3520.0,'n',NULL);
+INSERT INTO TDL_DETAILTRANSAKSIHIS VALUES('KA-260126-0002','B003','Teh Celup isi 25',6500.0,0.0,1.0,NULL,NULL,NULL,NULL,'PCS','s',5000.0,0.0,'n',NULL);
+CREATE TABLE pemasok (
+    kode TEXT COLLATE NOCASE NOT NULL,
+    nama TEXT DEFAULT '',
+    alamat TEXT DEFAULT '-',
+    kota TEXT DEFAULT '-',
+    propinsi TEXT DEFAULT '-',
+    kodepos TEXT DEFAULT '-',
+    kontak TEXT DEFAULT '-',
+    telepon TEXT DEFAULT '-',
+    fax TEXT DEFAULT '-',
+    email TEXT DEFAULT '-',
+    keterangan TEXT DEFAULT '-',
+    tgl_registrasi TEXT,
+    batas_kredit REAL DEFAULT 0,
+    perkiraan TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi TEXT DEFAULT '',
+    Status TEXT COLLATE NOCASE DEFAULT 'b',
+    status2 TEXT COLLATE NOCASE DEFAULT 'a'
+);
+INSERT INTO pemasok VALUES('CASH','CASH','-','-','-','-','-','-','-','-','Pembelian tunai','2026-01-02',0.0,'02.111','Hutang Dagang','b','a');
+INSERT INTO pemasok VALUES('S001','PT Sumber Pangan Sejahtera','Jl. Soekarno-Hatta No. 212','Bandung','Jawa Barat','40286','Hendra Wijaya','022-7301122','022-7301123','order@sumberpangan.co.id','Gula dan minyak goreng','2026-01-05',25000000.0,'02.111','Hutang Dagang','p','a');
+INSERT INTO pemasok VALUES('S002','CV Tirta Segar','Jl. Raya Lembang No. 45','Bandung Barat','Jawa Barat','40391','Dewi Lestari','08122334455','-','tirtasegar@gmail.com','Air mineral','2026-01-08',10000000.0,'02.111','Hutang Dagang','b','a');
+INSERT INTO pemasok VALUES('S003','UD Makmur Abadi','Jl. Pasar Baru No. 9','Cimahi','Jawa Barat','40512','Agus Salim','022-6654321','-','-','Tidak aktif sejak 2026','2025-06-15',5000000.0,'02.111','Hutang Dagang','b','ta');
+CREATE TABLE salesman (
+    kodes TEXT COLLATE NOCASE NOT NULL,
+    namas TEXT DEFAULT '',
+    alamats TEXT DEFAULT '-',
+    telepons TEXT DEFAULT '-',
+    faxs TEXT DEFAULT '-'
+);
+INSERT INTO salesman VALUES('SL01','Rudi Hartono','Jl. Cibaduyut No. 3, Bandung','08121234567','-');
+INSERT INTO salesman VALUES('SL02','Siti Aminah','Jl. Kopo No. 88, Bandung','08139876543','-');
+CREATE TABLE pelanggan (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    kode TEXT COLLATE NOCASE NOT NULL,
+    nama TEXT DEFAULT '',
+    alamat TEXT DEFAULT '-',
+    kota TEXT DEFAULT '-',
+    propinsi TEXT DEFAULT '-',
+    kodepos TEXT DEFAULT '-',
+    kontak TEXT DEFAULT '-',
+    telepon TEXT DEFAULT '-',
+    fax TEXT DEFAULT '-',
+    email TEXT DEFAULT '-',
+    keterangan TEXT DEFAULT '-',
+    tgl_registrasi TEXT,
+    batas_kredit REAL DEFAULT 0,
+    perkiraan TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi TEXT DEFAULT '',
+    kode_sales TEXT COLLATE NOCASE DEFAULT '',
+    nama_sales TEXT DEFAULT '',
+    npwp TEXT DEFAULT '-',
+    barcode TEXT COLLATE NOCASE DEFAULT '-',
+    voucher REAL DEFAULT 0,
+    pass TEXT DEFAULT '',
+    Status TEXT COLLATE NOCASE DEFAULT 'b',
+    status2 TEXT COLLATE NOCASE DEFAULT 'a'
+);
+INSERT INTO pelanggan VALUES(1,'UMUM','UMUM','-','-','-','-','-','-','-','-','Penjualan tunai','2026-01-02',0.0,'01.121','Piutang Dagang','SL01','Rudi Hartono','-','-',0.0,'','b','a');
+INSERT INTO pelanggan VALUES(2,'C001','Toko Sinar Jaya','Jl. Cihampelas No. 120','Bandung','Jawa Barat','40131','Budi Santoso','022-2031456','-','sinarjaya@gmail.com','Pelanggan grosir','2026-01-06',15000000.0,'01.121','Piutang Dagang','SL01','Rudi Hartono','01.234.567.8-423.000','-',0.0,'','p','a');
+INSERT INTO pelanggan VALUES(3,'C002','Warung Bu Yati','Jl. Sukajadi No. 7','Bandung','Jawa Barat','40162','Suryati','081322110099','-','-','-','2026-01-09',2500000.0,'01.121','Piutang Dagang','SL02','Siti Aminah','-','-',0.0,'','p','a');
+INSERT INTO pelanggan VALUES(4,'C003','CV Berkah Mandiri','Jl. Raya Cimahi No. 55','Cimahi','Jawa Barat','40525','Hadi Prasetyo','022-6640021','022-6640022','-','Tidak aktif sejak 2026','2025-08-20',5000000.0,'01.121','Piutang Dagang','SL02','Siti Aminah','-','-',0.0,'','b','ta');
+CREATE TABLE job (
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    grup TEXT COLLATE NOCASE DEFAULT '',
+    kdpelanggan TEXT COLLATE NOCASE DEFAULT '',
+    nmpelanggan TEXT DEFAULT '',
+    tjawab TEXT DEFAULT '',
+    kdjawab TEXT DEFAULT '',
+    tanggalmulai TEXT DEFAULT '',
+    tanggalsampai TEXT DEFAULT '',
+    tgltrans TEXT DEFAULT '',
+    estbahan REAL DEFAULT 0,
+    estbiaya REAL DEFAULT 0,
+    realbahan REAL DEFAULT 0,
+    realbiaya REAL DEFAULT 0,
+    kdperkiraan TEXT DEFAULT '',
+    nmperkiraan TEXT DEFAULT '',
+    catatan TEXT DEFAULT '-'
+);
+CREATE TABLE jobhis (
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    grup TEXT COLLATE NOCASE DEFAULT '',
+    kdpelanggan TEXT COLLATE NOCASE DEFAULT '',
+    nmpelanggan TEXT DEFAULT '',
+    tjawab TEXT DEFAULT '',
+    kdjawab TEXT DEFAULT '',
+    tanggalmulai TEXT DEFAULT '',
+    tanggalsampai TEXT DEFAULT '',
+    tgltrans TEXT DEFAULT '',
+    estbahan REAL DEFAULT 0,
+    estbiaya REAL DEFAULT 0,
+    realbahan REAL DEFAULT 0,
+    realbiaya REAL DEFAULT 0,
+    kdperkiraan TEXT DEFAULT '',
+    nmperkiraan TEXT DEFAULT '',
+    catatan TEXT DEFAULT '-'
+);
+CREATE TABLE jobcosting (
+    tanggal TEXT,
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    jenis TEXT DEFAULT '',
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    grup TEXT DEFAULT '',
+    noreff TEXT COLLATE NOCASE DEFAULT '',
+    keterangan TEXT DEFAULT '',
+    total REAL DEFAULT 0
+);
+CREATE TABLE jobcostinghis (
+    tanggal TEXT,
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    jenis TEXT DEFAULT '',
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    grup TEXT DEFAULT '',
+    noreff TEXT COLLATE NOCASE DEFAULT '',
+    keterangan TEXT DEFAULT '',
+    total REAL DEFAULT 0
+);
+CREATE TABLE jobbahan (
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    satuan TEXT DEFAULT '',
+    harga REAL DEFAULT 0
+);
+CREATE TABLE hmutasi (
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    tanggal TEXT,
+    no_ref TEXT DEFAULT '',
+    ket TEXT DEFAULT ''
+);
+CREATE TABLE dmutasi (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    satuan TEXT DEFAULT '',
+    barcode TEXT
+);
+CREATE TABLE bank (
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    perkiraan TEXT DEFAULT '',
+    deskripsi TEXT DEFAULT '',
+    penabung TEXT DEFAULT '',
+    no_rek TEXT DEFAULT '',
+    alamat TEXT DEFAULT '',
+    telepon TEXT DEFAULT '',
+    fax TEXT DEFAULT ''
+);
+INSERT INTO bank VALUES('BCA','Bank BCA','01.112','Bank BCA','PT Selvantar Contoh','0123456789','Jl. Merdeka 10, Bandung','022-4201234','022-4201235');
+INSERT INTO bank VALUES('MDR','Bank Mandiri','01.113','Bank Mandiri','PT Selvantar Contoh','1300012345678','Jl. Asia Afrika 5, Bandung','022-4207890','');
+CREATE TABLE hkasbank (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT DEFAULT '',
+    keterangan TEXT DEFAULT '',
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    tipe TEXT DEFAULT '',
+    perkiraan TEXT DEFAULT '',
+    deskripsi TEXT DEFAULT ''
+);
+INSERT INTO hkasbank VALUES('KM0126010001','2026-01-20','GL0126010002','retail',38500.0,0.0,'i','01.111','Kas');
+INSERT INTO hkasbank VALUES('KM0126010002','2026-01-21','GL0126010004','retail',14500.0,0.0,'i','01.111','Kas');
+INSERT INTO hkasbank VALUES('KM0126010003','2026-01-24','GL0126010012','retail',24000.0,0.0,'i','01.111','Kas');
+INSERT INTO hkasbank VALUES('KK0126010004','2026-01-25','PY0126010001','Pembayaran',0.0,9000.0,'o','01.111','Kas');
+INSERT INTO hkasbank VALUES('KM0126010005','2026-01-26','GL0126010014','retail',78020.0,0.0,'i','01.111','Kas');
+INSERT INTO hkasbank VALUES('KK0126010006','2026-01-27','PY0126010002','Pembayaran',0.0,9000.0,'o','01.111','Kas');
+CREATE TABLE hbank (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT DEFAULT '',
+    keterangan TEXT DEFAULT '',
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    tipe TEXT DEFAULT '',
+    kode_bank TEXT COLLATE NOCASE DEFAULT '',
+    nama_bank TEXT DEFAULT '',
+    perkiraan TEXT DEFAULT '',
+    deskripsi TEXT DEFAULT ''
+);
+CREATE TABLE dkasbank (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    perkiraan TEXT DEFAULT '',
+    deskripsi TEXT DEFAULT '',
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0
+);
+INSERT INTO dkasbank VALUES('KM0126010001','2026-01-20','retail','retail',0.0,38500.0);
+INSERT INTO dkasbank VALUES('KM0126010002','2026-01-21','retail','retail',0.0,14500.0);
+INSERT INTO dkasbank VALUES('KM0126010003','2026-01-24','retail','retail',0.0,24000.0);
+INSERT INTO dkasbank VALUES('KK0126010004','2026-01-25','02.111','Hutang Dagang',9000.0,0.0);
+INSERT INTO dkasbank VALUES('KM0126010005','2026-01-26','retail','retail',0.0,78020.0);
+INSERT INTO dkasbank VALUES('KK0126010006','2026-01-27','02.111','Hutang Dagang',9000.0,0.0);
+CREATE TABLE bg (
+    nomor TEXT COLLATE NOCASE,
+    no_bg TEXT DEFAULT '',
+    Bank TEXT DEFAULT '',
+    nama_bank TEXT DEFAULT '',
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    kode_pemasok TEXT COLLATE NOCASE DEFAULT '',
+    pemasok TEXT DEFAULT '',
+    tgl_terima TEXT,
+    tgl_cair TEXT,
+    tgl_dicairkan TEXT,
+    jumlah REAL DEFAULT 0,
+    perkiraan TEXT DEFAULT '',
+    deskripsi TEXT DEFAULT '',
+    tipe TEXT DEFAULT '',
+    no_ref TEXT DEFAULT '',
+    Status TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE TABLE voucher (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    tanggal TEXT,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    nama_pelanggan TEXT DEFAULT '',
+    ket TEXT DEFAULT '',
+    Mutasi REAL DEFAULT 0,
+    sisa REAL DEFAULT 0
+);
+CREATE TABLE hutang (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    jatuh_tempo TEXT,
+    kode_pemasok TEXT COLLATE NOCASE,
+    nama_pemasok TEXT,
+    keterangan TEXT,
+    no_ref TEXT COLLATE NOCASE,
+    kredit REAL DEFAULT 0,
+    debet REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    status TEXT COLLATE NOCASE DEFAULT 'b'
+);
+INSERT INTO hutang VALUES('PN0126010001','2026-01-23','2026-02-22','S001','PT Sumber Pangan Sejahtera','Pembelian','PT0126010002',180400.0,0.0,180400.0,'b');
+INSERT INTO hutang VALUES('PN0126010002','2026-01-24','2026-01-24','S002','CV Tirta Segar','Konsinyasi','KA-260124-0001',9000.0,0.0,9000.0,'b');
+INSERT INTO hutang VALUES('PN0126010004','2026-01-26','2026-01-26','S002','CV Tirta Segar','Konsinyasi','KA-260126-0001',18000.0,9000.0,9000.0,'b');
+INSERT INTO hutang VALUES('PN0126010005','2026-01-26','2026-01-26','S001','PT Sumber Pangan Sejahtera','Konsinyasi','KA-260126-0001',9000.0,0.0,9000.0,'b');
+INSERT INTO hutang VALUES('PN0126010006','2026-01-28','2026-02-27','S001','PT Sumber Pangan Sejahtera','Pembelian','PT0126010003',599400.0,0.0,599400.0,'b');
+CREATE TABLE dtrhutang (
+    nomor TEXT COLLATE NOCASE,
+    kode_pemasok TEXT COLLATE NOCASE,
+    nama_pemasok TEXT,
+    no_ref TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    kredit REAL DEFAULT 0,
+    tanggal TEXT,
+    tgl_tagih TEXT
+);
+INSERT INTO dtrhutang VALUES('PN0126010001','S001','PT Sumber Pangan Sejahtera','INV-0123','PT0126010002',180400.0,'2026-01-23',NULL);
+INSERT INTO dtrhutang VALUES('PN0126010002','S002','CV Tirta Segar','-','KA-260124-0001',9000.0,'2026-01-24',NULL);
+INSERT INTO dtrhutang VALUES('PN0126010004','S002','CV Tirta Segar','-','KA-260126-0001',18000.0,'2026-01-26',NULL);
+INSERT INTO dtrhutang VALUES('PN0126010005','S001','PT Sumber Pangan Sejahtera','-','KA-260126-0001',9000.0,'2026-01-26',NULL);
+INSERT INTO dtrhutang VALUES('PN0126010006','S001','PT Sumber Pangan Sejahtera','INV-0128','PT0126010003',599400.0,'2026-01-28',NULL);
+CREATE TABLE bhutang (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    kode_pemasok TEXT COLLATE NOCASE,
+    pemasok TEXT,
+    jumlah REAL DEFAULT 0,
+    cara_bayar TEXT,
+    kode_bank TEXT COLLATE NOCASE,
+    no_bg TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    status TEXT COLLATE NOCASE
+);
+INSERT INTO bhutang VALUES('PY0126010001','2026-01-25','S001','S001',9000.0,'Kas',NULL,NULL,'Pembayaran',NULL);
+INSERT INTO bhutang VALUES('PY0126010002','2026-01-27','S002','S002',9000.0,'Kas',NULL,NULL,'Pembayaran',NULL);
+CREATE TABLE dbhutang (
+    nomor TEXT COLLATE NOCASE,
+    no_ref TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    jumlah REAL DEFAULT 0,
+    sebelumnya REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    tanggal_pt TEXT,
+    tanggal_py TEXT
+);
+INSERT INTO dbhutang VALUES('PY0126010001','-','Konsinyasi',9000.0,9000.0,0.0,'2026-01-24','2026-01-25');
+INSERT INTO dbhutang VALUES('PY0126010002','-','Konsinyasi',9000.0,18000.0,9000.0,'2026-01-26','2026-01-27');
+CREATE TABLE piutang (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    jatuh_tempo TEXT,
+    kode_pelanggan TEXT COLLATE NOCASE,
+    nama_pelanggan TEXT,
+    keterangan TEXT,
+    no_ref TEXT COLLATE NOCASE,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    angs INTEGER DEFAULT 0,
+    angs_ke INTEGER DEFAULT 0,
+    nilai_pot REAL DEFAULT 0,
+    status TEXT COLLATE NOCASE DEFAULT 'b',
+    status2 TEXT COLLATE NOCASE,
+    sales TEXT
+);
+INSERT INTO piutang VALUES('RN0126010001','2026-01-22','2026-02-21','C001','Toko Sinar Jaya','Penjualan','ST0126010001',48520.0,0.0,48520.0,0,0,0.0,'b',NULL,'SL01');
+CREATE TABLE dtrpiutang (
+    nomor TEXT COLLATE NOCASE,
+    kode_pelanggan TEXT COLLATE NOCASE,
+    nama_pelanggan TEXT,
+    no_ref TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    debet REAL DEFAULT 0,
+    tanggal TEXT,
+    tgl_tagih TEXT
+);
+INSERT INTO dtrpiutang VALUES('RN0126010001','C001','Toko Sinar Jaya','-','ST0126010001',48520.0,'2026-01-22',NULL);
+CREATE TABLE bpiutang (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    kode_pelanggan TEXT COLLATE NOCASE,
+    pelanggan TEXT,
+    jumlah REAL DEFAULT 0,
+    cara_bayar TEXT,
+    kode_bank TEXT COLLATE NOCASE,
+    no_bg TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    status TEXT COLLATE NOCASE
+);
+CREATE TABLE dbpiutang (
+    nomor TEXT COLLATE NOCASE,
+    no_ref TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    jumlah REAL DEFAULT 0,
+    sebelumnya REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    tanggal_st TEXT,
+    tanggal_ry TEXT
+);
+CREATE TABLE horjual (
+    no_so TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    tgl_kirim TEXT,
+    kadaluwarsa TEXT,
+    status TEXT COLLATE NOCASE,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    keterangan TEXT DEFAULT '',
+    
+    kd_order TEXT COLLATE NOCASE DEFAULT '',
+    uang_muka2 REAL DEFAULT 0,
+    sisa2 REAL DEFAULT 0,
+    nama_pelanggan TEXT DEFAULT '',
+    no_ref TEXT DEFAULT '-',
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    
+    masa TEXT DEFAULT '1',
+    
+    
+    uang_muka REAL DEFAULT 0,
+    tgl_order TEXT,
+    
+    sisa REAL DEFAULT 0
+);
+CREATE TABLE cekhpp (
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    satuan TEXT,
+    hpp REAL DEFAULT 0,
+    harga_jual REAL DEFAULT 0,
+    Status TEXT COLLATE NOCASE,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    
+    jumlah REAL DEFAULT 0,
+    jumlah_gudang REAL DEFAULT 0,
+    beli REAL DEFAULT 0,
+    satuan_gudang TEXT DEFAULT '',
+    
+    user_id TEXT DEFAULT ''
+);
+CREATE TABLE jualrugi (
+    tanggal TEXT,
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    harga REAL DEFAULT 0,
+    stock REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    hargabeli REAL DEFAULT 0,
+    rugibarang REAL DEFAULT 0,
+    rugisemua REAL DEFAULT 0,
+    kodep TEXT COLLATE NOCASE DEFAULT '',
+    namaP TEXT DEFAULT ''
+);
+CREATE TABLE dorjual (
+    no_so TEXT COLLATE NOCASE,
+    kode_barang TEXT COLLATE NOCASE,
+    sisa REAL DEFAULT 0,
+    satuan3 TEXT COLLATE NOCASE DEFAULT '',
+    ID INTEGER DEFAULT NULL,
+    nama_barang TEXT DEFAULT '',
+    jumlah_order REAL DEFAULT 0,
+    jumlah_kirim REAL DEFAULT 0,
+    satuan1 TEXT COLLATE NOCASE DEFAULT '',
+    satuan2 TEXT COLLATE NOCASE DEFAULT '',
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    konversi REAL DEFAULT 0
+);
+CREATE TABLE jpiutang (
+    no_ref TEXT COLLATE NOCASE,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    piutang REAL DEFAULT 0
+);
+CREATE TABLE hpenjualan (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    sales TEXT DEFAULT '',
+    ID INTEGER DEFAULT NULL,
+    keterangan TEXT,
+    pelanggan TEXT,
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    uang_muka2 REAL DEFAULT 0,
+    piutang REAL DEFAULT 0,
+    cara_bayar TEXT,
+    tipe TEXT COLLATE NOCASE,
+    no_ref TEXT COLLATE NOCASE,
+    no_so TEXT COLLATE NOCASE,
+    hpp REAL DEFAULT 0,
+    Disc REAL DEFAULT 0,
+    voucher REAL DEFAULT 0
+);
+INSERT INTO hpenjualan VALUES('K1-260120-0001','2026-01-20','UMUM','',1,'Penjualan','UMUM',38500.0,0.0,0.0,38500.0,38500.0,0.0,0.0,'Kas','jl','-',NULL,33000.0,0.0,0.0);
+INSERT INTO hpenjualan VALUES('K1-260120-0002','2026-01-20','C001','',2,'Penjualan','Toko Sinar Jaya',68000.0,0.0,0.0,68000.0,68000.0,0.0,0.0,'Debit','jl','-',NULL,60000.0,0.0,0.0);
+INSERT INTO hpenjualan VALUES('K1-260121-0001','2026-01-21','UMUM','',3,'Penjualan','UMUM',15000.0,0.0,0.0,14500.0,14500.0,0.0,0.0,'Kas','jl','-',NULL,11000.0,500.0,0.0);
+INSERT INTO hpenjualan VALUES('ST0126010001','2026-01-22','C001','SL01',4,'Penjualan','Toko Sinar Jaya',45000.0,0.0,3520.0,48520.0,0.0,0.0,48520.0,'Hutang','jl','-',NULL,38000.0,0.0,0.0);
+INSERT INTO hpenjualan VALUES('ST0126010002','2026-01-22','C002','SL02',5,'Penjualan','Warung Bu Yati',61000.0,0.0,6710.0,67710.0,67710.0,0.0,0.0,'Kas','jl','-',NULL,50000.0,0.0,0.0);
+INSERT INTO hpenjualan VALUES('KA-260124-0001','2026-01-24','UMUM','',6,'Penjualan','UMUM',24000.0,0.0,0.0,24000.0,24000.0,0.0,0.0,'Kas','jl','-',NULL,18000.0,0.0,0.0);
+INSERT INTO hpenjualan VALUES('KA-260126-0001','2026-01-26','UMUM','',7,'Penjualan','UMUM',36000.0,0.0,0.0,36000.0,36000.0,0.0,0.0,'Kas','jl','-',NULL,27000.0,0.0,0.0);
+INSERT INTO hpenjualan VALUES('KA-260126-0002','2026-01-26','UMUM','',8,'Penjualan','UMUM',38500.0,0.0,3520.0,42020.0,42020.0,0.0,0.0,'Kas','jl','-',NULL,33000.0,0.0,0.0);
+CREATE TABLE dpenjualan (
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    ID INTEGER DEFAULT NULL,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE,
+    satuan2 TEXT COLLATE NOCASE,
+    satuan3 TEXT COLLATE NOCASE,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    Disc TEXT DEFAULT '',
+    hargaasli REAL DEFAULT 0,
+    jml_kembali REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
+    hpp REAL DEFAULT 0,
+    konversi REAL DEFAULT 0,
+    harga_bersih REAL DEFAULT 0,
+    
+    
+    nilai_kembali REAL DEFAULT NULL
+);
+INSERT INTO dpenjualan VALUES('K1-260120-0001','B001',1,'Gula Pasir 1 kg',2.0,'PCS','PCS','PCS',16000.0,32000.0,'',0.0,0.0,2.0,0.0,'n',28000.0,12.0,16000.0,NULL);
+INSERT INTO dpenjualan VALUES('K1-260120-0001','B003',2,'Teh Celup isi 25',1.0,'PCS','PCS','PCS',6500.0,6500.0,'',0.0,0.0,1.0,0.0,'n',5000.0,1.0,6500.0,NULL);
+INSERT INTO dpenjualan VALUES('K1-260120-0002','B002',3,'Minyak Goreng 2 L',2.0,'PCS','PCS','PCS',34000.0,68000.0,'',0.0,0.0,2.0,0.0,'n',60000.0,6.0,34000.0,NULL);
+INSERT INTO dpenjualan VALUES('K1-260121-0001','B004',4,'Sabun Mandi 90 g',2.0,'PCS','PCS','PCS',4000.0,8000.0,'',0.0,0.0,2.0,0.0,'n',6000.0,12.0,4000.0,NULL);
+INSERT INTO dpenjualan VALUES('K1-260121-0001','B005',5,'Air Mineral 600 ml',2.0,'BTL','BTL','BTL',3500.0,7000.0,'',0.0,0.0,2.0,0.0,'n',5000.0,24.0,3250.0,NULL);
+INSERT INTO dpenjualan VALUES('ST0126010001','B001',6,'Gula Pasir 1 kg',2.0,'PCS','PCS','PCS',16000.0,32000.0,NULL,16000.0,0.0,2.0,0.0,'n',0.0,12.0,16000.0,NULL);
+INSERT INTO dpenjualan VALUES('ST0126010001','B003',7,'Teh Celup isi 25',2.0,'PCS','PCS','PCS',6500.0,13000.0,NULL,6500.0,0.0,2.0,0.0,'n',0.0,1.0,6500.0,NULL);
+INSERT INTO dpenjualan VALUES('ST0126010002','B001',8,'Gula Pasir 1 kg',1.0,'PCS','PCS','PCS',16000.0,16000.0,NULL,16000.0,0.0,1.0,0.0,'n',0.0,12.0,16000.0,NULL);
+INSERT INTO dpenjualan VALUES('ST0126010002','B004',9,'Sabun Mandi 90 g',1.0,'LSN','LSN','LSN',45000.0,45000.0,NULL,45000.0,0.0,1.0,0.0,'n',0.0,12.0,45000.0,NULL);
+INSERT INTO dpenjualan VALUES('KA-260124-0001','B006',10,'Keripik Titipan',1.0,'PCS','PCS','PCS',12000.0,12000.0,'',0.0,0.0,1.0,0.0,'y',9000.0,1.0,12000.0,NULL);
+INSERT INTO dpenjualan VALUES('KA-260124-0001','B007',11,'Kacang Titipan',1.0,'PCS','PCS','PCS',12000.0,12000.0,'',0.0,0.0,1.0,0.0,'y',9000.0,1.0,12000.0,NULL);
+INSERT INTO dpenjualan VALUES('KA-260126-0001','B006',12,'Keripik Titipan',2.0,'PCS','PCS','PCS',12000.0,24000.0,'',0.0,0.0,2.0,0.0,'y',18000.0,1.0,12000.0,NULL);
+INSERT INTO dpenjualan VALUES('KA-260126-0001','B007',13,'Kacang Titipan',1.0,'PCS','PCS','PCS',12000.0,12000.0,'',0.0,0.0,1.0,0.0,'y',9000.0,1.0,12000.0,NULL);
+INSERT INTO dpenjualan VALUES('KA-260126-0002','B001',14,'Gula Pasir 1 kg',2.0,'PCS','PCS','PCS',16000.0,32000.0,'',0.0,0.0,2.0,3520.0,'n',28000.0,12.0,16000.0,NULL);
+INSERT INTO dpenjualan VALUES('KA-260126-0002','B003',15,'Teh Celup isi 25',1.0,'PCS','PCS','PCS',6500.0,6500.0,'',0.0,0.0,1.0,0.0,'n',5000.0,1.0,6500.0,NULL);
+CREATE TABLE hrjual (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_trans TEXT COLLATE NOCASE DEFAULT '-',
+    keterangan TEXT DEFAULT '',
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    cara_bayar TEXT DEFAULT NULL,
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    ppn REAL DEFAULT 0
+);
+CREATE TABLE drjual (
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    ID INTEGER DEFAULT NULL,
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    harga REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE TABLE hpenjualan1 (
+    user_id TEXT COLLATE NOCASE DEFAULT '',
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    keterangan TEXT DEFAULT '',
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    uang_muka2 REAL DEFAULT 0,
+    tipe TEXT COLLATE NOCASE DEFAULT '',
+    no_ref TEXT COLLATE NOCASE DEFAULT NULL,
+    no_so TEXT COLLATE NOCASE DEFAULT NULL,
+    cara_bayar TEXT DEFAULT NULL,
+    piutang REAL DEFAULT 0
+);
+CREATE TABLE dpenjualan1 (
+    user_id TEXT COLLATE NOCASE DEFAULT '',
+    ID INTEGER DEFAULT NULL,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE DEFAULT '',
+    satuan2 TEXT COLLATE NOCASE DEFAULT '',
+    satuan3 TEXT COLLATE NOCASE DEFAULT '',
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    Disc TEXT DEFAULT '',
+    hargaasli REAL DEFAULT 0,
+    jml_kembali REAL DEFAULT 0,
+    sisa REAL DEFAULT 0
+);
+CREATE TABLE dpenjualan_gab (
+    user_id TEXT COLLATE NOCASE DEFAULT '',
+    kode TEXT COLLATE NOCASE,
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE DEFAULT '',
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    Disc TEXT DEFAULT '',
+    hargaasli REAL DEFAULT 0
+);
+CREATE TABLE hpenjualan2 (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    keterangan TEXT DEFAULT '',
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    tipe TEXT COLLATE NOCASE DEFAULT 'jl',
+    no_ref TEXT COLLATE NOCASE DEFAULT NULL,
+    cara_bayar TEXT DEFAULT NULL,
+    piutang REAL DEFAULT 0,
+    cek TEXT COLLATE NOCASE DEFAULT NULL,
+    no_so TEXT COLLATE NOCASE DEFAULT NULL,
+    totals REAL DEFAULT NULL
+);
+CREATE TABLE dpenjualan2 (
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    jml_kembali REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE DEFAULT '',
+    satuan2 TEXT COLLATE NOCASE DEFAULT '',
+    satuan3 TEXT COLLATE NOCASE DEFAULT '',
+    harga REAL DEFAULT 0
+);
+CREATE TABLE barangmulti (
+    nomor TEXT COLLATE NOCASE,
+    harga_beli REAL DEFAULT 0,
+    harga_jual REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    nama TEXT DEFAULT '',
+    kode TEXT COLLATE NOCASE,
+    perkiraan_hpp TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi_hpp TEXT DEFAULT '',
+    deskripsi_pendapatan TEXT DEFAULT '',
+    deskripsi_barang TEXT DEFAULT '',
+    perkiraan_barang TEXT COLLATE NOCASE DEFAULT '',
+    perkiraan_pendapatan TEXT COLLATE NOCASE DEFAULT '',
+    stok_min REAL DEFAULT 1,
+    jumlah_awal REAL DEFAULT 0,
+    jumlah_akhir REAL DEFAULT 0,
+    jumlah_beli REAL DEFAULT 0,
+    total_beli REAL DEFAULT 0,
+    Status TEXT COLLATE NOCASE DEFAULT 'Aktif',
+    nunit TEXT COLLATE NOCASE DEFAULT 'PCS',
+    bunit TEXT COLLATE NOCASE DEFAULT 'PCS',
+    konversi REAL DEFAULT 1,
+    KD_GROUP TEXT COLLATE NOCASE DEFAULT '999',
+    kd_dept TEXT COLLATE NOCASE DEFAULT '999',
+    barcode TEXT COLLATE NOCASE DEFAULT '',
+    harga_jual1 REAL DEFAULT 0,
+    harga_jual2 REAL DEFAULT 0,
+    keterangan1 TEXT DEFAULT '',
+    keterangan2 TEXT DEFAULT '',
+    keterangan3 TEXT DEFAULT '',
+    tgl_beli TEXT
+);
+CREATE TABLE barangsync (
+    kode TEXT COLLATE NOCASE,
+    nama TEXT DEFAULT '',
+    barcode TEXT COLLATE NOCASE DEFAULT '',
+    harga_jual REAL DEFAULT 0,
+    harga_jual1 REAL DEFAULT 0,
+    harga_jual2 REAL DEFAULT 0
+);
+CREATE TABLE horbeli (
+    no_po TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    tgl_kirim TEXT,
+    kadaluwarsa TEXT,
+    status TEXT COLLATE NOCASE,
+    kode_pemasok TEXT COLLATE NOCASE,
+    nama_pemasok TEXT,
+    no_ref TEXT,
+    keterangan TEXT,
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    masa INTEGER DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    uang_muka2 REAL DEFAULT 0,
+    sisa2 REAL DEFAULT 0,
+    sisa REAL DEFAULT 0
+);
+CREATE TABLE dorbeli (
+    no_po TEXT COLLATE NOCASE,
+    kode_barang TEXT COLLATE NOCASE,
+    ID INTEGER DEFAULT NULL,
+    nama_barang TEXT,
+    jumlah_order REAL DEFAULT 0,
+    jumlah_terima REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    satuan1 TEXT COLLATE NOCASE,
+    satuan2 TEXT COLLATE NOCASE,
+    satuan3 TEXT COLLATE NOCASE,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    konversi REAL DEFAULT 0
+);
+CREATE TABLE jhutang (
+    no_ref TEXT COLLATE NOCASE,
+    kode_pemasok TEXT COLLATE NOCASE,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    sisa REAL DEFAULT 0
+);
+CREATE TABLE hpembelian (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    keterangan TEXT,
+    kode_pemasok TEXT COLLATE NOCASE,
+    pemasok TEXT,
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    uang_muka2 REAL DEFAULT 0,
+    hutang REAL DEFAULT 0,
+    cara_bayar TEXT,
+    tipe TEXT COLLATE NOCASE,
+    no_ref TEXT COLLATE NOCASE,
+    no_po TEXT COLLATE NOCASE,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
+    Status TEXT COLLATE NOCASE DEFAULT 'g',
+    
+    
+    persen_ppn REAL DEFAULT NULL
+);
+INSERT INTO hpembelian VALUES('PT0126010001','2026-01-23','Pembelian','S001','PT Sumber Pangan Sejahtera',257700.0,0.0,19800.0,277500.0,277500.0,0.0,0.0,'Kas','bl','INV-0123',NULL,'n','g',11.0);
+INSERT INTO hpembelian VALUES('PT0126010002','2026-01-23','Pembelian','S001','PT Sumber Pangan Sejahtera',165000.0,0.0,15400.0,180400.0,0.0,0.0,180400.0,'Kas','bl','INV-0123',NULL,'n','g',11.0);
+INSERT INTO hpembelian VALUES('PT0126010003','2026-01-28','Pembelian','S001','PT Sumber Pangan Sejahtera',540000.0,0.0,59400.0,599400.0,0.0,0.0,599400.0,'Kas','bl','INV-0128',NULL,'n','g',NULL);
+INSERT INTO hpembelian VALUES('PT0126010004','2026-01-30','Pembelian','S001','PT Sumber Pangan Sejahtera',594000.0,0.0,65340.0,659340.0,659340.0,0.0,0.0,'Kas','bl','INV-0130',NULL,'n','g',NULL);
+CREATE TABLE dpembelian (
+    id INTEGER DEFAULT NULL,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE,
+    satuan2 TEXT COLLATE NOCASE,
+    satuan3 TEXT COLLATE NOCASE,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    jml_kembali REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    konversi REAL DEFAULT 0,
+    harga_bersih REAL DEFAULT 0,
+    
+    
+    nilai_kembali REAL DEFAULT NULL
+);
+INSERT INTO dpembelian VALUES(1,'PT0126010001','B002','Minyak Goreng 2 L',6.0,'PCS','PCS','PCS',33300.0,199800.0,0.0,6.0,6.0,33300.0,NULL);
+INSERT INTO dpembelian VALUES(2,'PT0126010001','B005','Air Mineral 600 ml',1.0,'DUS','DUS','DUS',77700.0,77700.0,0.0,1.0,24.0,77700.0,NULL);
+INSERT INTO dpembelian VALUES(3,'PT0126010002','B001','Gula Pasir 1 kg',10.0,'PCS','PCS','PCS',15540.0,155400.0,0.0,10.0,12.0,15540.0,NULL);
+INSERT INTO dpembelian VALUES(4,'PT0126010002','B003','Teh Celup isi 25',5.0,'PCS','PCS','PCS',5000.0,25000.0,0.0,5.0,1.0,5000.0,NULL);
+INSERT INTO dpembelian VALUES(5,'PT0126010003','B002','Minyak Goreng 2 L',3.0,'DUS','DUS','DUS',180000.0,540000.0,0.0,3.0,6.0,180000.0,NULL);
+INSERT INTO dpembelian VALUES(6,'PT0126010004','B001','Gula Pasir 1 kg',33.0,'PCS','PCS','PCS',18000.0,594000.0,0.0,33.0,12.0,18000.0,NULL);
+CREATE TABLE hrbeli (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_trans TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    kode_pemasok TEXT COLLATE NOCASE,
+    pemasok TEXT,
+    cara_bayar TEXT,
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n'
+);
+CREATE TABLE drbeli (
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    ID INTEGER DEFAULT NULL,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0
+);
+CREATE TABLE hpembelian1 (
+    user_id TEXT COLLATE NOCASE,
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    keterangan TEXT,
+    kode_pemasok TEXT COLLATE NOCASE,
+    pemasok TEXT,
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    uang_muka2 REAL DEFAULT 0,
+    no_ref TEXT COLLATE NOCASE,
+    no_po TEXT COLLATE NOCASE,
+    cara_bayar TEXT,
+    hutang REAL DEFAULT 0,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n'
+);
+CREATE TABLE dpembelian1 (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT COLLATE NOCASE,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    jml_kembali REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE,
+    satuan2 TEXT COLLATE NOCASE,
+    satuan3 TEXT COLLATE NOCASE,
+    harga REAL DEFAULT 0
+);
+CREATE TABLE hstock (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    perkiraan_no TEXT,
+    perkiraan_desc TEXT,
+    keterangan TEXT,
+    posisi TEXT,
+    lokasi TEXT
+);
+CREATE TABLE dstock (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    laba REAL DEFAULT 0,
+    rugi REAL DEFAULT 0
+);
+CREATE TABLE penyesuaian (
+    user_id TEXT COLLATE NOCASE DEFAULT '',
+    kode TEXT COLLATE NOCASE,
+    nama TEXT DEFAULT '',
+    satuan TEXT DEFAULT '',
+    komputer REAL DEFAULT 0,
+    manual REAL DEFAULT 0,
+    selisih REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    "Group" TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0
+);
+CREATE TABLE hcosting (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT,
+    keterangan TEXT,
+    KodePerkiraan TEXT,
+    perkiraan TEXT,
+    totals REAL DEFAULT 0
+);
+CREATE TABLE dcosting (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    barcode TEXT
+);
+CREATE TABLE gassembling (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nama TEXT DEFAULT '',
+    Status TEXT DEFAULT 'a'
+);
+CREATE TABLE hproduksi (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT,
+    ket TEXT,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    hpp REAL DEFAULT 0,
+    "Group" TEXT DEFAULT ''
+);
+CREATE TABLE dproduksi (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    barcode TEXT
+);
+CREATE TABLE hrassembling (
+    nomor TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    total REAL DEFAULT 0
+);
+CREATE TABLE drassembling (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    barcode TEXT
+);
+CREATE TABLE laporan (
+    kode TEXT COLLATE NOCASE,
+    laporan TEXT DEFAULT '',
+    grup TEXT COLLATE NOCASE DEFAULT ''
+);
+INSERT INTO laporan VALUES('a1','Neraca','a');
+INSERT INTO laporan VALUES('a2','Neraca Percobaan','a');
+INSERT INTO laporan VALUES('a3','Rugi Laba','a');
+INSERT INTO laporan VALUES('a4','Jurnal Harian','a');
+INSERT INTO laporan VALUES('a5','Buku Bantu','a');
+INSERT INTO laporan VALUES('a6','Detail Buku Bantu','a');
+INSERT INTO laporan VALUES('a7','Neraca (Grup)','a');
+INSERT INTO laporan VALUES('a8','Neraca Sub Grup','a');
+INSERT INTO laporan VALUES('a9','Neraca Percobaan (Grup)','a');
+INSERT INTO laporan VALUES('a10','Rugi Laba Sub Grup','a');
+INSERT INTO laporan VALUES('a11','Perbandingan Harga','a');
+INSERT INTO laporan VALUES('a12','Buku Besar','a');
+INSERT INTO laporan VALUES('a12a','Rugi Laba (Akumulasi)','a');
+INSERT INTO laporan VALUES('a13','Rekap Jurnal','a');
+INSERT INTO laporan VALUES('a14','Neraca Lajur','a');
+INSERT INTO laporan VALUES('a15','Arus Perkiraan','a');
+INSERT INTO laporan VALUES('a16','Rugi Laba Bulan Ini','a');
+INSERT INTO laporan VALUES('a17','Perubahan Modal','a');
+INSERT INTO laporan VALUES('a18','Neraca Komparatif','a');
+INSERT INTO laporan VALUES('a19','Rugi Laba Bulanan Komparatif','a');
+INSERT INTO laporan VALUES('a20','Neraca Actual VS Budget','a');
+INSERT INTO laporan VALUES('a21','Rugi Laba Actual VS Budget','a');
+INSERT INTO laporan VALUES('a22','Mutasi Tahunan','a');
+INSERT INTO laporan VALUES('a23','Rugi Laba Tahunan Komparatif','a');
+INSERT INTO laporan VALUES('a24','Neraca Harian','a');
+INSERT INTO laporan VALUES('a25','Rugi Laba Harian','a');
+INSERT INTO laporan VALUES('b1','Daftar Barang','b');
+INSERT INTO laporan VALUES('b3','Persediaan Barang','b');
+INSERT INTO laporan VALUES('b5','Persediaan Barang per Perkiraan / Konsinyasi','b');
+INSERT INTO laporan VALUES('b6','Keluar Masuk Barang','b');
+INSERT INTO laporan VALUES('b7','Stock Minimum','b');
+INSERT INTO laporan VALUES('b8','Penjualan Terbanyak (Quantity)','b');
+INSERT INTO laporan VALUES('b9','Harga Beli Persediaan Barang','b');
+INSERT INTO laporan VALUES('b10','Harga Jual Persediaan Barang','b');
+INSERT INTO laporan VALUES('b11','Harian Assembling','b');
+INSERT INTO laporan VALUES('b12','Harian Costing','b');
+INSERT INTO laporan VALUES('b13','Harian Mutasi Barang','b');
+INSERT INTO laporan VALUES('b14','Stock Opname','b');
+INSERT INTO laporan VALUES('b15','Persediaan Barang per Option','b');
+INSERT INTO laporan VALUES('b16','Penjualan di Bawah HPP','b');
+INSERT INTO laporan VALUES('b17','Stock Minimum per Option','b');
+INSERT INTO laporan VALUES('b18','Harian Re-Stock (Penyesuaian Barang)','b');
+INSERT INTO laporan VALUES('b19','Slow Moving Inventory','b');
+INSERT INTO laporan VALUES('b20','Stock Opname per Option','b');
+INSERT INTO laporan VALUES('b21','Assembling Pergroup','b');
+INSERT INTO laporan VALUES('b81','Penjualan Terbanyak (Nominal)','b');
+INSERT INTO laporan VALUES('c1','Harian Transaksi Pembelian Langsung','c');
+INSERT INTO laporan VALUES('c2','Harian Transaksi Pembelian (Dari Order)','c');
+INSERT INTO laporan VALUES('c3','Harian Order Pembelian','c');
+INSERT INTO laporan VALUES('c4','Harian Detail Order Pembelian','c');
+INSERT INTO laporan VALUES('c5','Order Pembelian (Status : Sudah Dikirim)','c');
+INSERT INTO laporan VALUES('c6','Order Pembelian (Status : Kadaluwarsa)','c');
+INSERT INTO laporan VALUES('c7','Harian Retur Pembelian','c');
+INSERT INTO laporan VALUES('c8','Penyesuaian Transaksi Pembelian','c');
+INSERT INTO laporan VALUES('c10','Pembelian Per Pemasok','c');
+INSERT INTO laporan VALUES('c11','Pembelian Terbanyak','c');
+INSERT INTO laporan VALUES('d1','Harian Transaksi Penjualan Langsung','d');
+INSERT INTO laporan VALUES('d2','Harian Transaksi Penjualan (Dari Order)','d');
+INSERT INTO laporan VALUES('d3','Harian Order Penjualan','d');
+INSERT INTO laporan VALUES('d4','Harian Detail Order Penjualan','d');
+INSERT INTO laporan VALUES('d5','Order Penjualan (Status : Sudah Dikirim)','d');
+INSERT INTO laporan VALUES('d6','Order Penjualan (Status : Kadaluwarsa)','d');
+INSERT INTO laporan VALUES('d7','Harian Retur Penjualan','d');
+INSERT INTO laporan VALUES('d8','Penjualan per Salesman','d');
+INSERT INTO laporan VALUES('d9','Penyesuaian Transaksi Penjualan','d');
+INSERT INTO laporan VALUES('d11','Harian Transaksi Penjualan (Per Pelanggan)','d');
+INSERT INTO laporan VALUES('d12','Laba Penjualan','d');
+INSERT INTO laporan VALUES('d13','Penjualan per User','d');
+INSERT INTO laporan VALUES('d14','Frekwensi Barang Keluar - Best Buy','d');
+INSERT INTO laporan VALUES('d15','Transaksi Penjualan Per Pelanggan','d');
+INSERT INTO laporan VALUES('d16','Best Buy per User','d');
+INSERT INTO laporan VALUES('d17','Penjualan per Pelanggan','d');
+INSERT INTO laporan VALUES('d18','Distribusi Reward ke Pelanggan','d');
+INSERT INTO laporan VALUES('d19','Harian Transaksi Penjualan per Salesman','d');
+INSERT INTO laporan VALUES('d20','Best Buy per Keterangan Barang','d');
+INSERT INTO laporan VALUES('d21','Penjualan BKP / Non BKP','d');
+INSERT INTO laporan VALUES('e1','Daftar Pemasok','e');
+INSERT INTO laporan VALUES('e2','Harian Transaksi Hutang','e');
+INSERT INTO laporan VALUES('e3','Harian Transaksi Pembayaran Hutang','e');
+INSERT INTO laporan VALUES('e4','Umur Hutang (Jatuh tempo < 30 hari)','e');
+INSERT INTO laporan VALUES('e5','Umur Hutang (Jatuh tempo antara 30 sampai 60 hari)','e');
+INSERT INTO laporan VALUES('e6','Umur Hutang (Jatuh tempo > 60 hari)','e');
+INSERT INTO laporan VALUES('e7','Total Hutang (Detail)','e');
+INSERT INTO laporan VALUES('e8','Total Hutang (Tanpa Detail)','e');
+INSERT INTO laporan VALUES('e9','Kartu Hutang per Pemasok','e');
+INSERT INTO laporan VALUES('e10','Pembayaran Hutang per Pemasok','e');
+INSERT INTO laporan VALUES('e11','Umur Hutang (AP Aging)','e');
+INSERT INTO laporan VALUES('f1','Daftar Pelanggan','f');
+INSERT INTO laporan VALUES('f2','Harian Transaksi Piutang','f');
+INSERT INTO laporan VALUES('f3','Harian Transaksi Pembayaran Piutang','f');
+INSERT INTO laporan VALUES('f4','Umur Piutang (Jatuh tempo < 30 hari)','f');
+INSERT INTO laporan VALUES('f5','Umur Piutang (Jatuh tempo antara 30 sampai 60 hari)','f');
+INSERT INTO laporan VALUES('f6','Umur Piutang (Jatuh tempo > 60 hari)','f');
+INSERT INTO laporan VALUES('f7','Total Piutang (Detail)','f');
+INSERT INTO laporan VALUES('f8','Total Piutang (Tanpa Detail)','f');
+INSERT INTO laporan VALUES('f9','Kartu Piutang per Pelanggan','f');
+INSERT INTO laporan VALUES('f10','Pembayaran Piutang per Pelanggan','f');
+INSERT INTO laporan VALUES('f11','Piutang per Salesman','f');
+INSERT INTO laporan VALUES('f11a','Pembayaran Piutang per Salesman','f');
+INSERT INTO laporan VALUES('f12','Umur Piutang (AR Aging)','f');
+INSERT INTO laporan VALUES('f13','Kartu Voucher','f');
+INSERT INTO laporan VALUES('g1','Harian Transaksi Kas Masuk','g');
+INSERT INTO laporan VALUES('g2','Harian Transaksi Kas Keluar','g');
+INSERT INTO laporan VALUES('g3','Harian Transaksi Bank Masuk','g');
+INSERT INTO laporan VALUES('g4','Harian Transaksi Bank Keluar','g');
+INSERT INTO laporan VALUES('g5','Harian Transaksi BG Masuk','g');
+INSERT INTO laporan VALUES('g6','Harian Transaksi BG Keluar','g');
+INSERT INTO laporan VALUES('g7','Harian Pencairan BG Masuk','g');
+CREATE TABLE impor_qvx (
+    id TEXT PRIMARY KEY,
+    nomor TEXT NOT NULL
+);
+CREATE TABLE impor_qvx_piutang (
+    id TEXT PRIMARY KEY,
+    nomor TEXT NOT NULL
+);
+CREATE TABLE hpp_baris_kasir (
+    ID INTEGER PRIMARY KEY,
+    hpp REAL
+);
+INSERT INTO hpp_baris_kasir VALUES(12,3000.0);
+INSERT INTO hpp_baris_kasir VALUES(13,3000.0);
+INSERT INTO hpp_baris_kasir VALUES(15,2745.8333333333334849);
+DELETE FROM sqlite_sequence;
+INSERT INTO sqlite_sequence VALUES('barang',7);
+INSERT INTO sqlite_sequence VALUES('keluar_masuk2',26);
+INSERT INTO sqlite_sequence VALUES('pelanggan',4);
+INSERT INTO sqlite_sequence VALUES('TDL_DETAILTRANSAKSI',15);
+CREATE UNIQUE INDEX ix_user1_user_id ON user1 (user_id);
+CREATE INDEX ix_coa_template ON coa_template (kodecoa, perkiraan);
+CREATE INDEX ix_temp_report_user ON temp_report (user_id);
+CREATE UNIQUE INDEX ix_coa_perkiraan ON coa (perkiraan);
+CREATE INDEX ix_coa_tingkat ON coa (tingkat, perkiraan);
+CREATE INDEX ix_penghubung_kode ON penghubung (kode);
+CREATE INDEX ix_penghubung1_kode ON penghubung1 (kode);
+CREATE UNIQUE INDEX ux_hjurnal_nomor ON hjurnal (nomor);
+CREATE INDEX ix_hjurnal_tanggal ON hjurnal (tanggal, kode);
+CREATE INDEX ix_djurnal_nomor ON djurnal (nomor);
+CREATE INDEX ix_djurnal_perkiraan ON djurnal (perkiraan, tanggal);
+CREATE INDEX ix_djurnal_tanggal ON djurnal (tanggal);
+CREATE INDEX ix_djurnal_saldo ON djurnal (perkiraan, tanggal, debet, kredit);
+CREATE INDEX ix_editjurnal_user ON editjurnal (user_id);
+CREATE INDEX ix_jurnalsalah_user ON Jurnalsalah (user_id);
+CREATE TRIGGER tolak_djurnal_angka_tambah BEFORE INSERT ON djurnal
+WHEN typeof(NEW.debet) NOT IN ('integer', 'real') OR typeof(NEW.kredit) NOT IN ('integer', 'real')
+    OR abs(NEW.debet) >= 999999999999.995 OR abs(NEW.kredit) >= 999999999999.995
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai debet atau kredit jurnal bukan angka yang sah atau melebihi batas !');
+END;
+CREATE TRIGGER tolak_djurnal_angka_ubah BEFORE UPDATE OF debet, kredit ON djurnal
+WHEN (NEW.debet IS NOT OLD.debet
+        AND (typeof(NEW.debet) NOT IN ('integer', 'real') OR abs(NEW.debet) >= 999999999999.995))
+    OR (NEW.kredit IS NOT OLD.kredit
+        AND (typeof(NEW.kredit) NOT IN ('integer', 'real') OR abs(NEW.kredit) >= 999999999999.995))
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai debet atau kredit jurnal bukan angka yang sah atau melebihi batas !');
+END;
+CREATE TRIGGER tolak_hapus_perkiraan_jurnal BEFORE DELETE ON coa
+WHEN EXISTS (SELECT 1 FROM djurnal WHERE perkiraan = OLD.perkiraan)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini sudah dipakai di jurnal, tidak dapat dihapus !');
+END;
+CREATE TRIGGER tolak_hapus_perkiraan_penghubung BEFORE DELETE ON coa
+WHEN EXISTS (SELECT 1 FROM penghubung WHERE perkiraan = OLD.perkiraan)
+    OR EXISTS (SELECT 1 FROM penghubung1 WHERE nomor = OLD.perkiraan)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai sebagai perkiraan penghubung, tidak dapat dihapus !');
+END;
+CREATE UNIQUE INDEX ix_barang_kode ON barang (kode);
+CREATE INDEX ix_barang_nama ON barang (nama);
+CREATE INDEX ix_barang_barcode ON barang (barcode);
+CREATE INDEX ix_tbl_group ON TBL_GROUP (KD_GROUP);
+CREATE INDEX ix_tbl_dept ON TBL_DEPT (CODE_GROUP, CODE_DEPT);
+CREATE INDEX ix_keluar_masuk2_kartu ON keluar_masuk2 (inv_code, tanggal, waktu, id);
+CREATE INDEX ix_keluar_masuk2_urut ON keluar_masuk2 (inv_code, id);
+CREATE INDEX ix_keluar_masuk2_tanggal ON keluar_masuk2 (tanggal);
+CREATE INDEX ix_tbl_transaksi_kd ON TBL_TRANSAKSI (KD_TRANSAKSI);
+CREATE INDEX ix_tbl_transaksi_tgl ON TBL_TRANSAKSI (TGL_TRANSAKSI);
+CREATE INDEX ix_tbl_transaksi_hari ON TBL_TRANSAKSI (Status, TGL_TRANSAKSI);
+CREATE INDEX ix_tbl_transaksi_tutup ON TBL_TRANSAKSI (Status, closing, TGL_TRANSAKSI);
+CREATE INDEX ix_tbl_transaksi_kasir ON TBL_TRANSAKSI (closing, TGL_TRANSAKSI, KD_KASIR);
+CREATE INDEX ix_tdl_detail_status ON TDL_DETAILTRANSAKSI (Status);
+CREATE INDEX ix_tdl_detail_kd ON TDL_DETAILTRANSAKSI (KD_TRANSAKSI);
+CREATE INDEX ix_tdl_detail_kode ON TDL_DETAILTRANSAKSI (kode);
+CREATE INDEX ix_tbl_transaksihis_tgl ON TBL_TRANSAKSIHIS (TGL_TRANSAKSI);
+CREATE INDEX ix_tbl_transaksihis_kd ON TBL_TRANSAKSIHIS (KD_TRANSAKSI);
+CREATE INDEX ix_tdl_detailhis_kd ON TDL_DETAILTRANSAKSIHIS (KD_TRANSAKSI);
+CREATE UNIQUE INDEX ix_pemasok_kode ON pemasok (kode);
+CREATE INDEX ix_pemasok_status2 ON pemasok (status2, kode);
+CREATE UNIQUE INDEX ix_salesman_kodes ON salesman (kodes);
+CREATE UNIQUE INDEX ix_pelanggan_kode ON pelanggan (kode);
+CREATE INDEX ix_pelanggan_status2 ON pelanggan (status2, kode);
+CREATE INDEX ix_pelanggan_nama ON pelanggan (nama);
+CREATE UNIQUE INDEX ux_job_kode ON job (kode);
+CREATE INDEX ix_job_kdpelanggan ON job (kdpelanggan, kode);
+CREATE INDEX ix_job_grup ON job (grup, kode);
+CREATE INDEX ix_jobhis_kode ON jobhis (kode);
+CREATE INDEX ix_jobhis_kdpelanggan ON jobhis (kdpelanggan, kode);
+CREATE INDEX ix_jobhis_grup ON jobhis (grup, kode);
+CREATE INDEX ix_jobcosting_kode ON jobcosting (kode, tanggal);
+CREATE UNIQUE INDEX ux_jobcosting_nomor ON jobcosting (nomor);
+CREATE INDEX ix_jobcostinghis_kode ON jobcostinghis (kode, tanggal);
+CREATE INDEX ix_jobbahan_nomor ON jobbahan (nomor);
+CREATE UNIQUE INDEX ux_hmutasi_nomor ON hmutasi (nomor);
+CREATE INDEX ix_hmutasi_tanggal ON hmutasi (tanggal);
+CREATE INDEX ix_dmutasi_nomor ON dmutasi (nomor, ID);
+CREATE TRIGGER tolak_stok_gudang_minus_tambah BEFORE INSERT ON barang
+WHEN NEW.jumlah_akhir < -0.000001
+    AND COALESCE((SELECT COALESCE(Status, '') FROM jumlahakhir ORDER BY rowid LIMIT 1), 'y') <> 'y'
+BEGIN
+    SELECT RAISE(ABORT, 'Stok barang di gudang tidak boleh minus !');
+END;
+CREATE TRIGGER tolak_stok_gudang_minus_ubah BEFORE UPDATE OF jumlah_akhir ON barang
+WHEN NEW.jumlah_akhir < -0.000001 AND NEW.jumlah_akhir < OLD.jumlah_akhir - 0.000001
+    AND COALESCE((SELECT COALESCE(Status, '') FROM jumlahakhir ORDER BY rowid LIMIT 1), 'y') <> 'y'
+BEGIN
+    SELECT RAISE(ABORT, 'Stok barang di gudang tidak boleh minus !');
+END;
+CREATE TRIGGER tolak_stok_etalase_minus_tambah BEFORE INSERT ON barang
+WHEN NEW.jumlah_etalase < -0.000001
+    AND COALESCE((SELECT COALESCE(Status, '') FROM jumlahakhir ORDER BY rowid LIMIT 1), 'y') <> 'y'
+BEGIN
+    SELECT RAISE(ABORT, 'Stok barang di etalase tidak boleh minus !');
+END;
+CREATE TRIGGER tolak_stok_etalase_minus_ubah BEFORE UPDATE OF jumlah_etalase ON barang
+WHEN NEW.jumlah_etalase < -0.000001 AND NEW.jumlah_etalase < OLD.jumlah_etalase - 0.000001
+    AND COALESCE((SELECT COALESCE(Status, '') FROM jumlahakhir ORDER BY rowid LIMIT 1), 'y') <> 'y'
+BEGIN
+    SELECT RAISE(ABORT, 'Stok barang di etalase tidak boleh minus !');
+END;
+CREATE TRIGGER tolak_hapus_perkiraan_barang BEFORE DELETE ON coa
+WHEN EXISTS (SELECT 1 FROM barang WHERE perkiraan_barang = OLD.perkiraan OR perkiraan_pendapatan = OLD.perkiraan
+                 OR perkiraan_hpp = OLD.perkiraan)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data barang, tidak dapat dihapus !');
+END;
+CREATE TRIGGER tolak_hapus_perkiraan_mitra BEFORE DELETE ON coa
+WHEN EXISTS (SELECT 1 FROM pelanggan WHERE perkiraan = OLD.perkiraan)
+    OR EXISTS (SELECT 1 FROM pemasok WHERE perkiraan = OLD.perkiraan)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data pelanggan atau pemasok, tidak dapat dihapus !');
+END;
+CREATE INDEX ix_tdl_detailhis_kode ON TDL_DETAILTRANSAKSIHIS (kode);
+CREATE INDEX ix_dmutasi_kode ON dmutasi (kode);
+CREATE INDEX ix_jobbahan_kode ON jobbahan (kode);
+CREATE INDEX ix_tbl_transaksi_pelanggan ON TBL_TRANSAKSI (kd_pelanggan);
+CREATE INDEX ix_tbl_transaksihis_pelanggan ON TBL_TRANSAKSIHIS (kd_pelanggan);
+CREATE TRIGGER tolak_hapus_barang_dipakai BEFORE DELETE ON barang
+WHEN EXISTS (SELECT 1 FROM keluar_masuk2 WHERE inv_code = OLD.kode)
+    OR EXISTS (SELECT 1 FROM TDL_DETAILTRANSAKSI WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM TDL_DETAILTRANSAKSIHIS WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM dmutasi WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM jobbahan WHERE kode = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Barang ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE TRIGGER tolak_hapus_pelanggan_dipakai BEFORE DELETE ON pelanggan
+WHEN EXISTS (SELECT 1 FROM TBL_TRANSAKSI WHERE kd_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM TBL_TRANSAKSIHIS WHERE kd_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM job WHERE kdpelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM jobhis WHERE kdpelanggan = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pelanggan ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE UNIQUE INDEX ix_bank_kode ON bank (kode);
+CREATE UNIQUE INDEX ux_hkasbank_nomor ON hkasbank (nomor);
+CREATE INDEX ix_hkasbank_tanggal ON hkasbank (tanggal);
+CREATE UNIQUE INDEX ux_hbank_nomor ON hbank (nomor);
+CREATE INDEX ix_hbank_tanggal ON hbank (tanggal);
+CREATE INDEX ix_dkasbank_nomor ON dkasbank (nomor);
+CREATE INDEX ix_dkasbank_tanggal ON dkasbank (tanggal);
+CREATE UNIQUE INDEX ux_bg_nomor ON bg (nomor);
+CREATE INDEX ix_bg_status ON bg (Status);
+CREATE INDEX ix_voucher_pelanggan ON voucher (kode_pelanggan, tanggal, id);
+CREATE TRIGGER tolak_bank_tanpa_perkiraan_tambah BEFORE INSERT ON bank
+WHEN TRIM(COALESCE(NEW.perkiraan, '')) = ''
+BEGIN
+    SELECT RAISE(ABORT, 'Bank harus memiliki Nomor Perkiraan !');
+END;
+CREATE TRIGGER tolak_bank_tanpa_perkiraan_ubah BEFORE UPDATE OF perkiraan ON bank
+WHEN TRIM(COALESCE(NEW.perkiraan, '')) = '' AND TRIM(COALESCE(OLD.perkiraan, '')) <> ''
+BEGIN
+    SELECT RAISE(ABORT, 'Bank harus memiliki Nomor Perkiraan !');
+END;
+CREATE TRIGGER tolak_hapus_perkiraan_bank BEFORE DELETE ON coa
+WHEN EXISTS (SELECT 1 FROM bank WHERE perkiraan = OLD.perkiraan COLLATE NOCASE)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data bank, tidak dapat dihapus !');
+END;
+CREATE INDEX ix_bg_pelanggan ON bg (kode_pelanggan);
+CREATE INDEX ix_bg_pemasok ON bg (kode_pemasok);
+CREATE TRIGGER tolak_hapus_pelanggan_kasbank BEFORE DELETE ON pelanggan
+WHEN EXISTS (SELECT 1 FROM bg WHERE kode_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM voucher WHERE kode_pelanggan = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pelanggan ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE TRIGGER tolak_hapus_pemasok_kasbank BEFORE DELETE ON pemasok
+WHEN EXISTS (SELECT 1 FROM bg WHERE kode_pemasok = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pemasok ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE INDEX ix_hutang_pemasok ON hutang (kode_pemasok, status, tanggal);
+CREATE UNIQUE INDEX ux_hutang_nomor ON hutang (nomor);
+CREATE INDEX ix_hutang_jatuh_tempo ON hutang (jatuh_tempo, status);
+CREATE INDEX ix_hutang_status ON hutang (status, tanggal);
+CREATE INDEX ix_hutang_umur ON hutang (kode_pemasok, status, jatuh_tempo, sisa);
+CREATE INDEX ix_dtrhutang_nomor ON dtrhutang (nomor);
+CREATE UNIQUE INDEX ux_bhutang_nomor ON bhutang (nomor);
+CREATE INDEX ix_bhutang_tanggal ON bhutang (tanggal);
+CREATE INDEX ix_dbhutang_nomor ON dbhutang (nomor);
+CREATE INDEX ix_piutang_pelanggan ON piutang (kode_pelanggan, status, tanggal);
+CREATE UNIQUE INDEX ux_piutang_nomor ON piutang (nomor);
+CREATE INDEX ix_piutang_jatuh_tempo ON piutang (jatuh_tempo, status);
+CREATE INDEX ix_piutang_status ON piutang (status, tanggal);
+CREATE INDEX ix_piutang_umur ON piutang (kode_pelanggan, status, jatuh_tempo, sisa);
+CREATE INDEX ix_dtrpiutang_nomor ON dtrpiutang (nomor);
+CREATE UNIQUE INDEX ux_bpiutang_nomor ON bpiutang (nomor);
+CREATE INDEX ix_bpiutang_tanggal ON bpiutang (tanggal);
+CREATE INDEX ix_dbpiutang_nomor ON dbpiutang (nomor);
+CREATE TRIGGER tolak_piutang_angka_tambah BEFORE INSERT ON piutang
+WHEN (typeof(NEW.debet) NOT IN ('integer', 'real') OR abs(NEW.debet) >= 999999999999.995)
+    OR (typeof(NEW.kredit) NOT IN ('integer', 'real') OR abs(NEW.kredit) >= 999999999999.995)
+    OR (typeof(NEW.sisa) NOT IN ('integer', 'real') OR abs(NEW.sisa) >= 999999999999.995)
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai piutang bukan angka yang sah atau melebihi batas !');
+END;
+CREATE TRIGGER tolak_piutang_angka_ubah BEFORE UPDATE OF debet, kredit, sisa ON piutang
+WHEN (NEW.debet IS NOT OLD.debet AND (typeof(NEW.debet) NOT IN ('integer', 'real') OR abs(NEW.debet) >= 999999999999.995))
+    OR (NEW.kredit IS NOT OLD.kredit AND (typeof(NEW.kredit) NOT IN ('integer', 'real') OR abs(NEW.kredit) >= 999999999999.995))
+    OR (NEW.sisa IS NOT OLD.sisa AND (typeof(NEW.sisa) NOT IN ('integer', 'real') OR abs(NEW.sisa) >= 999999999999.995))
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai piutang bukan angka yang sah atau melebihi batas !');
+END;
+CREATE TRIGGER tolak_hutang_angka_tambah BEFORE INSERT ON hutang
+WHEN (typeof(NEW.debet) NOT IN ('integer', 'real') OR abs(NEW.debet) >= 999999999999.995)
+    OR (typeof(NEW.kredit) NOT IN ('integer', 'real') OR abs(NEW.kredit) >= 999999999999.995)
+    OR (typeof(NEW.sisa) NOT IN ('integer', 'real') OR abs(NEW.sisa) >= 999999999999.995)
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai hutang bukan angka yang sah atau melebihi batas !');
+END;
+CREATE TRIGGER tolak_hutang_angka_ubah BEFORE UPDATE OF debet, kredit, sisa ON hutang
+WHEN (NEW.debet IS NOT OLD.debet AND (typeof(NEW.debet) NOT IN ('integer', 'real') OR abs(NEW.debet) >= 999999999999.995))
+    OR (NEW.kredit IS NOT OLD.kredit AND (typeof(NEW.kredit) NOT IN ('integer', 'real') OR abs(NEW.kredit) >= 999999999999.995))
+    OR (NEW.sisa IS NOT OLD.sisa AND (typeof(NEW.sisa) NOT IN ('integer', 'real') OR abs(NEW.sisa) >= 999999999999.995))
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai hutang bukan angka yang sah atau melebihi batas !');
+END;
+CREATE TRIGGER tolak_hutang_sisa_tambah BEFORE INSERT ON hutang
+WHEN CASE WHEN NEW.kredit < 0 THEN NEW.sisa ELSE -NEW.sisa END > 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa hutang tidak boleh melewati 0 !');
+END;
+CREATE TRIGGER tolak_hutang_sisa_ubah BEFORE UPDATE OF sisa, kredit ON hutang
+WHEN CASE WHEN NEW.kredit < 0 THEN NEW.sisa ELSE -NEW.sisa END > 0.005 AND CASE WHEN NEW.kredit < 0 THEN NEW.sisa ELSE -NEW.sisa END > COALESCE(CASE WHEN OLD.kredit < 0 THEN OLD.sisa ELSE -OLD.sisa END, 0) + 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa hutang tidak boleh melewati 0 !');
+END;
+CREATE INDEX ix_bpiutang_pelanggan ON bpiutang (kode_pelanggan);
+CREATE INDEX ix_bhutang_pemasok ON bhutang (kode_pemasok);
+CREATE TRIGGER tolak_hapus_pelanggan_piutang BEFORE DELETE ON pelanggan
+WHEN EXISTS (SELECT 1 FROM piutang WHERE kode_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM bpiutang WHERE kode_pelanggan = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pelanggan ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE TRIGGER tolak_hapus_pemasok_hutang BEFORE DELETE ON pemasok
+WHEN EXISTS (SELECT 1 FROM hutang WHERE kode_pemasok = OLD.kode)
+    OR EXISTS (SELECT 1 FROM bhutang WHERE kode_pemasok = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pemasok ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE INDEX ix_horjual_kd_order ON horjual (kd_order);
+CREATE UNIQUE INDEX ux_horjual_no_so ON horjual (no_so);
+CREATE INDEX ix_horjual_status ON horjual (status, tgl_kirim);
+CREATE INDEX ix_dorjual_no_so ON dorjual (no_so);
+CREATE UNIQUE INDEX ix_dorjual_id ON dorjual (ID);
+CREATE INDEX ix_jpiutang_no_ref ON jpiutang (no_ref);
+CREATE UNIQUE INDEX ux_hpenjualan_nomor ON hpenjualan (nomor);
+CREATE INDEX ix_hpenjualan_tanggal ON hpenjualan (tanggal);
+CREATE UNIQUE INDEX ix_hpenjualan_id ON hpenjualan (ID);
+CREATE INDEX ix_dpenjualan_nomor ON dpenjualan (nomor);
+CREATE UNIQUE INDEX ix_dpenjualan_id ON dpenjualan (ID);
+CREATE UNIQUE INDEX ux_hrjual_nomor ON hrjual (nomor);
+CREATE INDEX ix_hrjual_tanggal ON hrjual (tanggal);
+CREATE INDEX ix_drjual_nomor ON drjual (nomor);
+CREATE UNIQUE INDEX ix_drjual_id ON drjual (ID);
+CREATE INDEX ix_hpenjualan1_user ON hpenjualan1 (user_id);
+CREATE INDEX ix_dpenjualan1_user ON dpenjualan1 (user_id, ID);
+CREATE INDEX ix_dpenjualan_gab_user ON dpenjualan_gab (user_id);
+CREATE INDEX ix_hpenjualan2_tanggal ON hpenjualan2 (tanggal);
+CREATE INDEX ix_hpenjualan2_nomor ON hpenjualan2 (nomor);
+CREATE INDEX ix_dpenjualan2_nomor ON dpenjualan2 (nomor);
+CREATE INDEX ix_barangmulti_kode ON barangmulti (kode);
+CREATE INDEX ix_barangmulti_nomor ON barangmulti (nomor);
+CREATE TRIGGER tolak_sisa_baris_dorjual_tambah BEFORE INSERT ON dorjual
+WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)), 0) > 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang order penjualan tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
+END;
+CREATE TRIGGER tolak_sisa_baris_dorjual_ubah BEFORE UPDATE OF sisa, jumlah_order, satuan1, satuan3 ON dorjual
+WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)), 0)
+    > COALESCE(max(min(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode_barang)) END)) - OLD.sisa,
+         OLD.sisa - max(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode_barang)) END)), 0), 0) + 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang order penjualan tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
+END;
+CREATE TRIGGER tolak_sisa_baris_dpenjualan_tambah BEFORE INSERT ON dpenjualan
+WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)), 0) > 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang penjualan yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dijual !');
+END;
+CREATE TRIGGER tolak_sisa_baris_dpenjualan_ubah BEFORE UPDATE OF sisa, jumlah, satuan, satuan3 ON dpenjualan
+WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)), 0)
+    > COALESCE(max(min(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode)) END)) - OLD.sisa,
+         OLD.sisa - max(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode)) END)), 0), 0) + 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang penjualan yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dijual !');
+END;
+CREATE TRIGGER isi_konversi_dpenjualan AFTER INSERT ON dpenjualan
+WHEN NEW.konversi IS NULL OR NEW.konversi <= 0
+BEGIN
+    UPDATE dpenjualan SET konversi = COALESCE((SELECT konversi FROM barang WHERE kode = NEW.kode), 1),
+        harga_bersih = CASE WHEN NEW.harga_bersih IS NULL OR NEW.harga_bersih = 0 THEN NEW.harga ELSE NEW.harga_bersih END
+    WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER isi_konversi_dorjual AFTER INSERT ON dorjual
+WHEN NEW.konversi IS NULL OR NEW.konversi <= 0
+BEGIN
+    UPDATE dorjual SET konversi = COALESCE((SELECT konversi FROM barang WHERE kode = NEW.kode_barang), 1)
+    WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER tolak_uang_muka_horjual BEFORE UPDATE OF uang_muka ON horjual
+WHEN NEW.uang_muka < -0.005 AND NEW.uang_muka < OLD.uang_muka - 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa uang muka order penjualan tidak boleh kurang dari 0 !');
+END;
+CREATE TRIGGER tolak_jumlah_dorjual BEFORE INSERT ON dorjual
+WHEN NEW.jumlah_order < 0
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang order penjualan tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_jumlah_dorjual_ubah BEFORE UPDATE OF jumlah_order ON dorjual
+WHEN NEW.jumlah_order < 0 AND NEW.jumlah_order < OLD.jumlah_order
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang order penjualan tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_jumlah_drjual BEFORE INSERT ON drjual
+WHEN NEW.jumlah < 0
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang retur penjualan tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_jumlah_drjual_ubah BEFORE UPDATE OF jumlah ON drjual
+WHEN NEW.jumlah < 0 AND NEW.jumlah < OLD.jumlah
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang retur penjualan tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_jumlah_dpenjualan_order BEFORE INSERT ON dpenjualan
+WHEN NEW.jumlah < 0 AND (SELECT tipe FROM hpenjualan WHERE nomor = NEW.nomor) = 'do'
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang pengiriman order tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_jumlah_dpenjualan_order_ubah BEFORE UPDATE OF jumlah ON dpenjualan
+WHEN NEW.jumlah < 0 AND NEW.jumlah < OLD.jumlah AND (SELECT tipe FROM hpenjualan WHERE nomor = NEW.nomor) = 'do'
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang pengiriman order tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_hapus_horjual_uang_muka BEFORE DELETE ON horjual
+WHEN (SELECT TOTAL(kredit) + TOTAL(piutang) - TOTAL(debet) FROM jpiutang
+      WHERE no_ref = OLD.no_so
+         OR no_ref IN (SELECT no_so FROM horjual
+                       WHERE kd_order = CASE WHEN COALESCE(OLD.kd_order, '') = '' THEN OLD.no_so ELSE OLD.kd_order END))
+    >= 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Order ini masih memiliki uang muka yang belum terpakai, tidak dapat dihapus !');
+END;
+CREATE INDEX ix_dpenjualan_kode ON dpenjualan (kode);
+CREATE INDEX ix_dorjual_kode ON dorjual (kode_barang);
+CREATE INDEX ix_drjual_kode ON drjual (kode);
+CREATE INDEX ix_hpenjualan_pelanggan ON hpenjualan (kode_pelanggan);
+CREATE INDEX ix_horjual_pelanggan ON horjual (kode_pelanggan);
+CREATE INDEX ix_hrjual_pelanggan ON hrjual (kode_pelanggan);
+CREATE TRIGGER tolak_hapus_barang_penjualan BEFORE DELETE ON barang
+WHEN EXISTS (SELECT 1 FROM dpenjualan WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM dorjual WHERE kode_barang = OLD.kode)
+    OR EXISTS (SELECT 1 FROM drjual WHERE kode = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Barang ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE TRIGGER tolak_hapus_pelanggan_penjualan BEFORE DELETE ON pelanggan
+WHEN EXISTS (SELECT 1 FROM hpenjualan WHERE kode_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM horjual WHERE kode_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM hrjual WHERE kode_pelanggan = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pelanggan ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE UNIQUE INDEX ux_horbeli_no_po ON horbeli (no_po);
+CREATE INDEX ix_horbeli_status ON horbeli (status, tgl_kirim);
+CREATE INDEX ix_dorbeli_no_po ON dorbeli (no_po);
+CREATE UNIQUE INDEX ix_dorbeli_id ON dorbeli (ID);
+CREATE INDEX ix_jhutang_no_ref ON jhutang (no_ref);
+CREATE UNIQUE INDEX ux_hpembelian_nomor ON hpembelian (nomor);
+CREATE INDEX ix_hpembelian_tanggal ON hpembelian (tanggal);
+CREATE INDEX ix_dpembelian_nomor ON dpembelian (nomor);
+CREATE UNIQUE INDEX ix_dpembelian_id ON dpembelian (id);
+CREATE UNIQUE INDEX ux_hrbeli_nomor ON hrbeli (nomor);
+CREATE INDEX ix_hrbeli_tanggal ON hrbeli (tanggal);
+CREATE INDEX ix_hrbeli_no_trans ON hrbeli (no_trans);
+CREATE INDEX ix_drbeli_nomor ON drbeli (nomor);
+CREATE UNIQUE INDEX ix_drbeli_id ON drbeli (ID);
+CREATE INDEX ix_hpembelian1_user ON hpembelian1 (user_id);
+CREATE INDEX ix_dpembelian1_user ON dpembelian1 (user_id);
+CREATE TRIGGER tolak_sisa_baris_dorbeli_tambah BEFORE INSERT ON dorbeli
+WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)), 0) > 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang order pembelian tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
+END;
+CREATE TRIGGER tolak_sisa_baris_dorbeli_ubah BEFORE UPDATE OF sisa, jumlah_order, satuan1, satuan3 ON dorbeli
+WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)), 0)
+    > COALESCE(max(min(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode_barang)) END)) - OLD.sisa,
+         OLD.sisa - max(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode_barang)) END)), 0), 0) + 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang order pembelian tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
+END;
+CREATE TRIGGER tolak_sisa_baris_dpembelian_tambah BEFORE INSERT ON dpembelian
+WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)), 0) > 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang pembelian yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dibeli !');
+END;
+CREATE TRIGGER tolak_sisa_baris_dpembelian_ubah BEFORE UPDATE OF sisa, jumlah, satuan, satuan3 ON dpembelian
+WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)), 0)
+    > COALESCE(max(min(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode)) END)) - OLD.sisa,
+         OLD.sisa - max(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode)) END)), 0), 0) + 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang pembelian yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dibeli !');
+END;
+CREATE TRIGGER isi_konversi_dpembelian AFTER INSERT ON dpembelian
+WHEN NEW.konversi IS NULL OR NEW.konversi <= 0
+BEGIN
+    UPDATE dpembelian SET konversi = COALESCE((SELECT konversi FROM barang WHERE kode = NEW.kode), 1),
+        harga_bersih = CASE WHEN NEW.harga_bersih IS NULL OR NEW.harga_bersih = 0 THEN NEW.harga ELSE NEW.harga_bersih END
+    WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER isi_konversi_dorbeli AFTER INSERT ON dorbeli
+WHEN NEW.konversi IS NULL OR NEW.konversi <= 0
+BEGIN
+    UPDATE dorbeli SET konversi = COALESCE((SELECT konversi FROM barang WHERE kode = NEW.kode_barang), 1)
+    WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER tolak_uang_muka_horbeli BEFORE UPDATE OF uang_muka ON horbeli
+WHEN NEW.uang_muka < -0.005 AND NEW.uang_muka < OLD.uang_muka - 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa uang muka order pembelian tidak boleh kurang dari 0 !');
+END;
+CREATE TRIGGER tolak_jumlah_dorbeli BEFORE INSERT ON dorbeli
+WHEN NEW.jumlah_order < 0
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang order pembelian tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_jumlah_dorbeli_ubah BEFORE UPDATE OF jumlah_order ON dorbeli
+WHEN NEW.jumlah_order < 0 AND NEW.jumlah_order < OLD.jumlah_order
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang order pembelian tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_jumlah_drbeli BEFORE INSERT ON drbeli
+WHEN NEW.jumlah < 0
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang retur pembelian tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_jumlah_drbeli_ubah BEFORE UPDATE OF jumlah ON drbeli
+WHEN NEW.jumlah < 0 AND NEW.jumlah < OLD.jumlah
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang retur pembelian tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_jumlah_dpembelian_order BEFORE INSERT ON dpembelian
+WHEN NEW.jumlah < 0 AND (SELECT tipe FROM hpembelian WHERE nomor = NEW.nomor) = 'do'
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang penerimaan order tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_jumlah_dpembelian_order_ubah BEFORE UPDATE OF jumlah ON dpembelian
+WHEN NEW.jumlah < 0 AND NEW.jumlah < OLD.jumlah AND (SELECT tipe FROM hpembelian WHERE nomor = NEW.nomor) = 'do'
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang penerimaan order tidak boleh negatif !');
+END;
+CREATE TRIGGER tolak_hapus_horbeli_uang_muka BEFORE DELETE ON horbeli
+WHEN OLD.uang_muka >= 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Order ini masih memiliki uang muka yang belum terpakai, tidak dapat dihapus !');
+END;
+CREATE INDEX ix_dpembelian_kode ON dpembelian (kode);
+CREATE INDEX ix_dorbeli_kode ON dorbeli (kode_barang);
+CREATE INDEX ix_drbeli_kode ON drbeli (kode);
+CREATE INDEX ix_hpembelian_pemasok ON hpembelian (kode_pemasok);
+CREATE INDEX ix_horbeli_pemasok ON horbeli (kode_pemasok);
+CREATE INDEX ix_hrbeli_pemasok ON hrbeli (kode_pemasok);
+CREATE TRIGGER tolak_hapus_barang_pembelian BEFORE DELETE ON barang
+WHEN EXISTS (SELECT 1 FROM dpembelian WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM dorbeli WHERE kode_barang = OLD.kode)
+    OR EXISTS (SELECT 1 FROM drbeli WHERE kode = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Barang ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE TRIGGER tolak_hapus_pemasok_pembelian BEFORE DELETE ON pemasok
+WHEN EXISTS (SELECT 1 FROM hpembelian WHERE kode_pemasok = OLD.kode)
+    OR EXISTS (SELECT 1 FROM horbeli WHERE kode_pemasok = OLD.kode)
+    OR EXISTS (SELECT 1 FROM hrbeli WHERE kode_pemasok = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pemasok ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE INDEX ix_barang_deskripsi_nama ON barang (deskripsi_barang, nama);
+CREATE UNIQUE INDEX ux_hstock_nomor ON hstock (nomor);
+CREATE INDEX ix_hstock_tanggal ON hstock (tanggal);
+CREATE INDEX ix_dstock_nomor ON dstock (nomor, ID);
+CREATE INDEX ix_penyesuaian_user ON penyesuaian (user_id);
+CREATE UNIQUE INDEX ux_hcosting_nomor ON hcosting (nomor);
+CREATE INDEX ix_hcosting_tanggal ON hcosting (tanggal, nomor);
+CREATE INDEX ix_dcosting_nomor ON dcosting (nomor, ID);
+CREATE UNIQUE INDEX ux_hproduksi_nomor ON hproduksi (nomor);
+CREATE INDEX ix_hproduksi_tanggal ON hproduksi (tanggal, nomor);
+CREATE INDEX ix_dproduksi_nomor ON dproduksi (nomor, ID);
+CREATE INDEX ix_hrassembling_nomor ON hrassembling (nomor);
+CREATE INDEX ix_drassembling_nomor ON drassembling (nomor, ID);
+CREATE INDEX ix_dstock_kode ON dstock (kode);
+CREATE INDEX ix_dcosting_kode ON dcosting (kode);
+CREATE INDEX ix_dproduksi_kode ON dproduksi (kode);
+CREATE INDEX ix_hproduksi_kode ON hproduksi (kode);
+CREATE TRIGGER tolak_hapus_barang_stok BEFORE DELETE ON barang
+WHEN EXISTS (SELECT 1 FROM dstock WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM dcosting WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM dproduksi WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM hproduksi WHERE kode = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Barang ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE INDEX laporan_grup ON laporan (grup);
+CREATE TRIGGER catat_hpp_baris_kasir AFTER INSERT ON TDL_DETAILTRANSAKSI
+BEGIN
+    INSERT OR REPLACE INTO hpp_baris_kasir (ID, hpp) SELECT NEW.ID, hpp FROM barang WHERE kode = NEW.kode;
+END;
+CREATE TRIGGER hapus_hpp_baris_kasir AFTER DELETE ON TDL_DETAILTRANSAKSI
+BEGIN
+    DELETE FROM hpp_baris_kasir WHERE ID = OLD.ID;
+END;
+COMMIT;
+PRAGMA user_version = 6;
