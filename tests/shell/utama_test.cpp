@@ -554,9 +554,11 @@ TEST_F(Utama, JendelaBelumAdaTetapTampilTapiMati)
     EXPECT_EQ(m12->text(), QStringLiteral("&Isi Jurnal Baru"));
     EXPECT_TRUE(m12->isVisible());
     EXPECT_FALSE(m12->isEnabled());
+    // The set-up wizard's tests register a stand-in customer list in this program: the launcher's
+    // entry then follows it.
     QWidget* label11 = kendali(m->launcher, QStringLiteral("Label11"));
     EXPECT_FALSE(label11->isHidden());
-    EXPECT_FALSE(label11->isEnabled());
+    EXPECT_EQ(label11->isEnabled(), ui::adaJendela(QStringLiteral("Dpelanggan")));
     EXPECT_FALSE(m->ikon[2]->isEnabled());  // TPembelian
     // Commands of the main window itself are always there.
     for (const char* nama : {"mcal", "mkel", "m87a", "rol", "mnRs"})
