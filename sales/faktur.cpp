@@ -267,19 +267,21 @@ void periksaDasarHarga(const QSqlDatabase& db, const Faktur& f, DaftarBarang& da
     }
 }
 
-// The price an order's line of the item offers in `satuan`: the first line of the item, as the
-// order page stored it, by the line's own box size in the other unit; none without such a line.
-std::optional<double> hargaOrder(const QSqlDatabase& db, const QString& noSo, const barang::Barang& item,
-                                 const QString& satuan)
+// The prices the order's lines of the item offer in `satuan`, each by the line's own box size in
+// the other unit: an order may hold the item on more than one line, at more than one price.
+QList<std::optional<double>> hargaOrder(const QSqlDatabase& db, const QString& noSo, const barang::Barang& item,
+                                        const QString& satuan)
 {
     QSqlQuery q = sql::jalankan(db,
                                 QStringLiteral("SELECT harga, satuan1, konversi FROM dorjual WHERE no_so = ? AND "
-                                               "kode_barang = ? ORDER BY rowid LIMIT 1"),
+                                               "kode_barang = ? ORDER BY rowid"),
                                 {noSo, item.kode});
-    if (!sql::lanjut(q))
-        return std::nullopt;
-    const double konversi = q.value(2).toDouble() > 0 ? q.value(2).toDouble() : item.konversi;
-    return retur_baris::hargaDipilih(item, {q.value(1).toString(), q.value(0).toDouble(), konversi}, satuan);
+    QList<std::optional<double>> hasil;
+    while (sql::lanjut(q)) {
+        const double konversi = q.value(2).toDouble() > 0 ? q.value(2).toDouble() : item.konversi;
+        hasil << retur_baris::hargaDipilih(item, {q.value(1).toString(), q.value(0).toDouble(), konversi}, satuan);
+    }
+    return hasil;
 }
 
 // Right 59 at the save: without it a line stays at a price the page offered it, one of the

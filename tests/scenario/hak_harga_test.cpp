@@ -230,6 +230,22 @@ TEST_F(HakHarga, HargaJualDiketikDitolakDiSetiapSimpanan)
     harapPersediaanSamaStok();
 }
 
+// An order holding the item on two lines at two prices offers both: "Dari Order" at the second
+// line's price is no typed price, and one on neither line still is.
+TEST_F(HakHarga, DariOrderMenawarkanSetiapBarisBarangnya)
+{
+    order_jual::Order o = order(18000);
+    o.baris.push_back({QStringLiteral("A"), QStringLiteral("Gula"), 2, QStringLiteral("KG"), 17000, 2 * 17000});
+    o.total = o.totals = 2 * 18000 + 2 * 17000;
+    const QString so = order_jual::simpan(db, kAdmin, o).nomor;
+    uji::harusDitolak(db, [&] { penjualan::simpan(db, kBudi, dariOrder(so, 16000), uji::kJamUsaha); },
+                      hak_harga::pesanHargaDiubah(QStringLiteral("A"), QStringLiteral("KG"), 16000, 18000));
+    const double kas = saldo(kKas);
+    penjualan::simpan(db, kBudi, dariOrder(so, 17000), uji::kJamUsaha);
+    EXPECT_TRUE(uji::samaSen(saldo(kKas) - kas, 2 * 17000)) << saldo(kKas) - kas;
+    harapPersediaanSamaStok();
+}
+
 // A return tied to a sale: without 59 at the price sold, and for anyone no more than the sale
 // charged (1 KG sold at 15,000.00 gives back at most 15,000.00).
 TEST_F(HakHarga, ReturDariPenjualanPalingBanyakHargaJual)
