@@ -209,8 +209,11 @@ private:
         auto* self = static_cast<PernyataanLama*>(diri);
         auto* stmt = static_cast<sqlite3_stmt*>(p);
         if (jenis == SQLITE_TRACE_STMT) {
-            // Its first step (a trigger's program reports here too: the first report counts).
-            self->awal_.try_emplace(stmt, pakaiKini());
+            // Its first step (a trigger's program reports here too, once for each row it fires
+            // on: the first report counts, and the others cost no clock reading, which at a system
+            // call each would weigh on a statement's every row as the bare one never is).
+            if (self->awal_.find(stmt) == self->awal_.end())
+                self->awal_.emplace(stmt, pakaiKini());
             return 0;
         }
         const auto it = self->awal_.find(stmt);

@@ -183,7 +183,7 @@ struct ResepRekap {
     const char* kode;
     const char* nama;
     const char* sisa;       // what is left on credit
-    const char* lainLain;   // further values summed, as c1.. columns
+    const char* lainLain;   // further sums, as c1.. columns
     const char* kolomUrut;  // where the sequence number goes
     const char* layout;
 };
@@ -191,27 +191,29 @@ struct ResepRekap {
 const ResepRekap& resep(Rekap jenis)
 {
     static const ResepRekap jual{"hpenjualan", "kode_pelanggan", "pelanggan", "piutang",
-                                 "ppn AS c1, voucher AS c2, Disc AS c3", "t1", "jualperpel"};
-    static const ResepRekap beli{"hpembelian", "kode_pemasok", "pemasok", "hutang", "ppn AS c1", "c2", "beliperpem"};
+                                 "SUM(ppn) AS c1, SUM(voucher) AS c2, SUM(Disc) AS c3", "t1", "jualperpel"};
+    static const ResepRekap beli{"hpembelian", "kode_pemasok", "pemasok", "hutang", "SUM(ppn) AS c1", "c2",
+                                 "beliperpem"};
     return jenis == Rekap::Penjualan ? jual : beli;
 }
 
 // One row per partner in code order, its code and name from the document that comes first by
-// date and number, its `nilai` (values of a document, as columns) summed over its documents as
-// SUM sums them, then the sequence number.
+// date and number, its `jumlah` (sums of a document's values, as columns) summed over its
+// documents, then the sequence number.
 lp::DataLaporan rekapPerMitra(const QSqlDatabase& db, const QString& tabel, const QString& kode, const QString& nama,
-                              const QString& nilai, const QString& kolomUrut, const QDate& dari, const QDate& sampai)
+                              const QString& jumlah, const QString& kolomUrut, const QDate& dari, const QDate& sampai)
 {
-    // Each stretch of days read document by document in the order of `_awal` (the date index,
-    // each day's documents put in number order as the text compares them) and summed per partner here once the file is free:
-    // a GROUP BY in each stretch's statement sorted all its documents afresh every time, which
-    // cost more than the whole sum read in one statement. Ordering by code alone keeps that order
-    // within a partner, so its first row is its first document, `_awal` the least of its own.
+    // Each stretch of days summed per partner by the engine (a stretch's documents are a few
+    // thousand, sorted by partner in a fraction of reading them row by row here), the stretches'
+    // sums added up here, in the stretches' order. With MIN as the statement's one MIN or MAX,
+    // the code and name are the engine's from the row holding that least `_awal`: the stretch's
+    // first document by date, each day's in number order as the text compares them; across the
+    // stretches, the first stretch's row of a partner comes first and is the row kept.
     lp::DataLaporan data =
         barisPeriodeUrutTanggal(db,
-                                QStringLiteral("SELECT %2 AS t2, %3 AS t3, %4, tanggal || char(1) || nomor AS _awal "
-                                               "FROM %1 WHERE tanggal >= ? AND tanggal < ? ORDER BY tanggal, nomor COLLATE BINARY")
-                                    .arg(tabel, kode, nama, nilai),
+                                QStringLiteral("SELECT %2 AS t2, %3 AS t3, %4, MIN(tanggal || char(1) || nomor) AS _awal "
+                                               "FROM %1 WHERE tanggal >= ? AND tanggal < ? GROUP BY %2")
+                                    .arg(tabel, kode, nama, jumlah),
                                 dari, sampai);
     const int awal = data.indeks(QStringLiteral("_awal"));
     QList<int> jumlahKolom;
@@ -230,9 +232,11 @@ lp::DataLaporan rekapPerMitra(const QSqlDatabase& db, const QString& tabel, cons
 lp::DataLaporan barisRekap(const QSqlDatabase& db, Rekap jenis, const QDate& dari, const QDate& sampai)
 {
     const ResepRekap& r = resep(jenis);
-    const QString nilai = QStringLiteral("total AS n1, biaya_kirim AS n2, totals AS n3, uang_muka AS n4, %1 AS n5, %2")
-                               .arg(dokumen::sqlSisaTerhutang({}, QLatin1String(r.sisa)), QLatin1String(r.lainLain));
-    return rekapPerMitra(db, QLatin1String(r.tabel), QLatin1String(r.kode), QLatin1String(r.nama), nilai,
+    const QString jumlah =
+        QStringLiteral("SUM(total) AS n1, SUM(biaya_kirim) AS n2, SUM(totals) AS n3, SUM(uang_muka) AS n4, "
+                       "SUM(%1) AS n5, %2")
+            .arg(dokumen::sqlSisaTerhutang({}, QLatin1String(r.sisa)), QLatin1String(r.lainLain));
+    return rekapPerMitra(db, QLatin1String(r.tabel), QLatin1String(r.kode), QLatin1String(r.nama), jumlah,
                          QLatin1String(r.kolomUrut), dari, sampai);
 }
 
@@ -247,7 +251,7 @@ lp::Laporan laporanRekap(const BingkaiCetak& bingkai, Rekap jenis, lp::DataLapor
 lp::DataLaporan barisReward(const QSqlDatabase& db, double pool, const QDate& dari, const QDate& sampai)
 {
     lp::DataLaporan data = rekapPerMitra(db, QStringLiteral("hpenjualan"), QStringLiteral("kode_pelanggan"),
-                                         QStringLiteral("pelanggan"), QStringLiteral("total AS n1"),
+                                         QStringLiteral("pelanggan"), QStringLiteral("SUM(total) AS n1"),
                                          QStringLiteral("t1"), dari, sampai);
     const int n1 = data.indeks(QStringLiteral("n1"));
     double semua = 0;
