@@ -815,6 +815,11 @@ void putuskan(const QSqlDatabase& db)
         jalankanSkrip(db, bacaResource(path));
 }
 
+void putuskan(const QSqlDatabase& db, const QString& nama)
+{
+    jalankanSkrip(db, bacaResource(QStringLiteral(":/putuskan/") + nama));
+}
+
 void putuskanSaatDibuka(const QSqlDatabase& db)
 {
     try {

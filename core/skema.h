@@ -67,6 +67,11 @@ void putuskan(const QSqlDatabase& db);
 // another program holds past the wait opens all the same, reading only: what is still empty is
 // decided at a later opening, and every reader names a document whose facts are empty meanwhile.
 void putuskanSaatDibuka(const QSqlDatabase& db);
+// One of those scripts, :/putuskan/<nama>, inside the caller's transaction: a save that meets a
+// row whose facts are still empty runs it first, so that rows an older program wrote since the
+// opening are decided by the same rule; what the document cannot tell stays empty, listed in
+// `fakta_belum_pasti`, and whoever meets it names the document instead of booking a guess.
+void putuskan(const QSqlDatabase& db, const QString& nama);
 
 // A document whose facts are still undecided, as `fakta_belum_pasti` holds it.
 struct FaktaBelumPasti {

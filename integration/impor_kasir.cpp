@@ -20,7 +20,7 @@
 #include "integration/kasir.h"
 #include "ledger/jurnal.h"
 #include "masterdata/barang.h"
-#include "masterdata/fakta.h"
+#include "core/skema.h"
 #include "masterdata/mitra.h"
 #include "masterdata/ppn_baris.h"
 #include "receivables/pos_terbuka.h"
@@ -1014,7 +1014,7 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
     Simpanan s(db, userId);
     s.periksaHak({hak::imporKasir});
     // Boxes of lines an older program carried since the file was opened, decided as at the opening.
-    fakta::putuskan(db, QStringLiteral("konversi-baris-kasir.sql"));
+    skema::putuskan(db, QStringLiteral("konversi-baris-kasir.sql"));
     // The cashier program may have written since the checks: the day is checked again under the
     // lock, where nothing can change it any more.
     const QVariantList rentang = rentangHari(p.hari);

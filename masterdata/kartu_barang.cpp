@@ -12,7 +12,7 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/barang.h"
-#include "masterdata/fakta.h"
+#include "core/skema.h"
 #include "masterdata/kartu_stok.h"
 
 namespace selvantar::kartu {
@@ -358,7 +358,7 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
     s.periksaHak({hakJendela});
     // Lines an older program wrote since the file was opened have their box decided as at the
     // opening, by the same script.
-    fakta::putuskan(s.db(), QStringLiteral("konversi-baris-kasir.sql"));
+    skema::putuskan(s.db(), QStringLiteral("konversi-baris-kasir.sql"));
     struct Baris {
         qint64 id;
         QString kdTransaksi, kode, nama, satuan, waktu;

@@ -15,7 +15,7 @@
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
 #include "masterdata/baris_barang.h"
-#include "masterdata/fakta.h"
+#include "core/skema.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
 #include "masterdata/retur_baris.h"
@@ -114,7 +114,7 @@ double bagianKembali(const retur_baris::SisaBaris& sebelum, const retur_baris::S
 // charged to nobody at a guess: refused, naming the sale.
 QString pemasokDariJual(const QSqlDatabase& db, const QString& nomorJual, const QVariant& rowid, const QString& kode)
 {
-    fakta::putuskan(db, QStringLiteral("pemasok-baris-jual.sql"));
+    skema::putuskan(db, QStringLiteral("pemasok-baris-jual.sql"));
     const QString pemasok =
         sql::satuNilai(db, QStringLiteral("SELECT TRIM(COALESCE(kd_pemasok, '')) FROM dpenjualan WHERE rowid = ?"), {rowid})
             .value_or(QVariant())

@@ -20,7 +20,6 @@
 #include "integration/kasir.h"
 #include "ledger/perawatan.h"
 #include "ledger/saldo.h"
-#include "masterdata/fakta.h"
 #include "masterdata/kartu_barang.h"
 #include "receivables/pelunasan.h"
 #include "sales/cetak_jual.h"
@@ -107,8 +106,8 @@ TEST_F(BerkasLama, OpenedByThisVersionItsDocumentsAreWorkedOnAsWritten)
 {
     const QStringList sebelum = angka();
     skema::terapkan(db_);
-    fakta::putuskan(db_, QStringLiteral("konversi-baris-kasir.sql"));
-    fakta::putuskan(db_, QStringLiteral("pemasok-baris-jual.sql"));
+    skema::putuskan(db_, QStringLiteral("konversi-baris-kasir.sql"));
+    skema::putuskan(db_, QStringLiteral("pemasok-baris-jual.sql"));
     EXPECT_EQ(angka(), sebelum);
     // The waiting box line has its box decided, as its own cost tells it at the average noted
     // with it (1 DUS costed 168,000 at 14,000): 12, though the item's box is 10 by now.

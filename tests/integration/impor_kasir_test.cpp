@@ -20,7 +20,6 @@
 #include "integration/kasir.h"
 #include "core/hak.h"
 #include "core/nomor_dokumen.h"
-#include "masterdata/fakta.h"
 #include "masterdata/kartu_barang.h"
 #include "masterdata/pelanggan.h"
 #include "purchases/pembelian.h"
@@ -535,8 +534,8 @@ protected:
     void bukaLagi()
     {
         skema::terapkan(db());
-        fakta::putuskan(db(), QStringLiteral("konversi-baris-kasir.sql"));
-        fakta::putuskan(db(), QStringLiteral("pemasok-baris-jual.sql"));
+        skema::putuskan(db(), QStringLiteral("konversi-baris-kasir.sql"));
+        skema::putuskan(db(), QStringLiteral("pemasok-baris-jual.sql"));
     }
 
     // What an opening may not move: journals, running totals, stock card rows, open items.

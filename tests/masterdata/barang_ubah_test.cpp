@@ -10,7 +10,7 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/barang_ubah.h"
-#include "masterdata/fakta.h"
+#include "core/skema.h"
 #include "masterdata/kartu_stok.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
@@ -491,7 +491,7 @@ TEST_F(UbahBarang, KonversiDapatDikembalikanKeYangDipakaiPenjualanKasir)
         SCOPED_TRACE(k.nama);
         d.jalankan(QString::fromLatin1(k.berkas));
         // Opened again: the boxes the file did not note are decided.
-        fakta::putuskan(d.db(), QStringLiteral("konversi-baris-kasir.sql"));
+        skema::putuskan(d.db(), QStringLiteral("konversi-baris-kasir.sql"));
         EXPECT_EQ(koreksi(k.konversi), k.tolakan);
         EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("konversi")).toDouble(),
                          k.tolakan.isEmpty() ? k.konversi : 10);
