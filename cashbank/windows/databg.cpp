@@ -241,10 +241,8 @@ void databg::isiJumlah(double nilai, double jumlahBayar)
 
 void databg::kunciGiroDaftar(bool kunci)
 {
-    for (QLineEdit* k : {txtnomor, txtbank, Text1}) {
-        k->setReadOnly(kunci);
-        k->setFocusPolicy(kunci ? Qt::NoFocus : Qt::StrongFocus);
-    }
+    for (QLineEdit* k : {txtnomor, txtbank, Text1})
+        ui::kotakTampil(k, kunci);
 }
 
 void databg::tampilkan()

@@ -90,7 +90,8 @@ private:
     // The one dialog, given to the chain's window with its receiver.
     static databg* ambil(const RantaiGiro& rantai);
     // A giro taken from the list is a paper of its register's number, bank and value: those boxes
-    // take no typing (and no focus) while it is the dialog's giro; any other giro opens them again.
+    // are shown only (ui::kotakTampil: no typing, no focus) while it is the dialog's giro; any other
+    // giro opens them again.
     void kunciGiroDaftar(bool kunci);
     // The value and the amount due into their boxes, and the rest.
     void isiJumlah(double nilai, double jumlahBayar);

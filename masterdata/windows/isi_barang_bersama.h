@@ -100,7 +100,6 @@ protected:
     // "Keluar" (and Esc): the item list comes forward.
     void keluar();
 
-
     QSqlDatabase db_;
     Sesi sesi_;
 
